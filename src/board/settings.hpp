@@ -1,0 +1,38 @@
+// The game's preference entries, each under its fixed key. A getter with a default writes that
+// default when the key is missing and then reads it; one without a default reads 0.
+#pragma once
+
+#include <string>
+
+namespace tessera {
+
+struct Settings {
+    static bool HasKey(const std::string& key);
+
+    static int GetBest();  ///< "best", default 0
+    static void SetBest(int value);
+    static int GetSound();  ///< "sound", default 1 (on)
+    static void SetSound(int value);
+    static int GetTimePlay();  ///< "timeplay", default 0 (the tutorial has not been played)
+    static void SetTimePlay(int value);
+    static int GetContinue();  ///< "continue", default 0; 1 when a saved game waits
+    static void SetContinue(int value);
+    static std::string GetContinueData();  ///< "continuedata", default ""
+    static void SetContinueData(const std::string& value);
+    static int GetMaxLevel();  ///< "maxlevel", default 1
+    static void SetMaxLevel(int value);
+    static int GetStar(int index);  ///< "star" + index, default 1
+    static void SetStar(int value, int index);
+    static int GetLevel();  ///< "level", default 1
+    static void SetLevel(int value);
+    static int GetBGSound();  ///< "soundbg", default 1
+    static void SetBGSound(int value);
+    static int GetMusic();  ///< "music", default 1
+    static void SetMusic(int value);
+    static int GetTypeMove();  ///< "typemove", no default (reads 0)
+    static void SetTypeMove(int value);
+    static int GetTime();  ///< "time", no default (reads 0)
+    static void SetTime(int value);
+};
+
+}  // namespace tessera

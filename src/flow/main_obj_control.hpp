@@ -1,0 +1,48 @@
+// The registry of the board-side components: every component reaches the board, the tray, the
+// drag controller and the rest through `MainObjControl::Instant()`.
+#pragma once
+
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class ColorControl;
+class EffectCtr;
+class PattemCreater;
+class NextViewerControl;
+class Grid;
+class PlaneView;
+class GroundView;
+class CameraScript;
+class ScoreCtr;
+class ShowHelpCtr;
+class ScreenCtr;
+class Tutorial;
+class ColiderCtr;
+
+class MainObjControl : public Component {
+public:
+    ColorControl* colorControl = nullptr;
+    EffectCtr* effectCtr = nullptr;
+    PattemCreater* pattemCreater = nullptr;
+    NextViewerControl* nextViewerCtr = nullptr;
+    Grid* grid = nullptr;
+    PlaneView* planeViewCrt = nullptr;
+    GroundView* groundView = nullptr;
+    CameraScript* camScript = nullptr;
+    ScoreCtr* scoreCtr = nullptr;
+    ShowHelpCtr* helpCtr = nullptr;
+    ScreenCtr* screenCtr = nullptr;
+    Tutorial* tutorial = nullptr;
+    CameraScript* cam = nullptr;
+    ColiderCtr* coliderCtr = nullptr;
+
+    /// The registry, stored at creation.
+    static MainObjControl* Instant() { return main; }
+    static inline MainObjControl* main = nullptr;
+
+    /// Stores itself and sets the frame rate to 60 and the time scale to 1.
+    void Awake() override;
+};
+
+}  // namespace tessera

@@ -1,0 +1,108 @@
+// Tessera's entry point: the command line, the choice of window or headless runner, and the frame
+// loop — input, updates, routines, render, end of frame.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "platform/core/display.hpp"
+#include "platform/core/launch_options.hpp"
+#include "platform/core/state_dump.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/script_runner.hpp"
+#include "scene/game_scene.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Headless frames run without a script: ten seconds of play.
+constexpr long kDefaultHeadlessFrames = 600;
+
+struct Game {
+    Scene scene;
+    std::unique_ptr<Display> display;
+    PointerDispatch pointer;
+
+    void Frame() {
+        Time::Advance(display->NextFrameSeconds());
+        display->PumpEvents(scene);       // input
+        pointer.Dispatch(scene);          // touches on colliders
+        scene.RunUpdates();               // Start and Update of every component
+        scene.routines.StepFrame();       // routines waiting on this frame or on a time
+        display->Render(scene);           // render
+        scene.routines.StepEndOfFrame();  // end-of-frame waits
+        Input::EndFrame();
+        display->Pace();
+    }
+};
+
+void ApplyOptions(const LaunchOptions& o) {
+    LogLevel level = LogLevel::Info;
+    Log::ParseLevel(o.logLevel, level);
+    Log::level = level;
+    const uint64_t seed = o.seed ? *o.seed
+                                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
+    Application::isHeadless = o.headless;
+    PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
+}
+
+int RunHeadless(Game& game, const LaunchOptions& o) {
+    if (!o.script.empty()) {
+        ScriptRunner runner(game.scene, *game.display, [&game] { game.Frame(); }, std::cout);
+        if (o.script == "-") return runner.Run(std::cin, std::cerr);
+        std::ifstream file(o.script);
+        if (!file) {
+            std::cerr << "cannot open script " << o.script << "\n";
+            return 2;
+        }
+        return runner.Run(file, std::cerr);
+    }
+    const long frames = o.frames >= 0 ? o.frames : kDefaultHeadlessFrames;
+    for (long i = 0; i < frames && !Application::quitRequested; ++i) game.Frame();
+    std::cout << StateDump::Build().dump() << std::endl;
+    std::cerr << "ran " << frames << " headless frames (" << frames / 60.0 << " s of game time)\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParsedOptions parsed = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "tessera: " << parsed.error << "\n";
+        return 2;
+    }
+    const LaunchOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << LaunchUsage();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "tessera " << Application::version << "\n";
+        return 0;
+    }
+    ApplyOptions(o);
+    if (!o.artSheet.empty()) {
+        std::cerr << "tessera: the art sheet is not available in this build\n";
+        return 1;
+    }
+
+    Game game;
+    std::string error;
+    DisplayOptions display{o.width, o.height, o.headless, true};
+    game.display = CreateDisplay(display, error);
+    if (!game.display) {
+        std::cerr << "tessera: cannot open the display: " << error << "\n";
+        return 1;
+    }
+    tessera::BuildGameScene(game.scene);
+    tessera::RegisterDumpFields();
+    Time::timeScale = o.timeScale;
+
+    if (o.headless) return RunHeadless(game, o);
+    while (!Application::quitRequested) game.Frame();
+    return 0;
+}

@@ -1,0 +1,105 @@
+// Device information and system requests on a Linux desktop.
+#include "application.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include "log.hpp"
+#include "prefs.hpp"
+#include "random.hpp"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+// Language names and the ISO 639 codes that select them.
+constexpr std::array<std::pair<const char*, const char*>, 33> kLanguages{{
+    {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
+    {"de", "German"},     {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},   {"et", "Estonian"},
+    {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},     {"iw", "Hebrew"},    {"hi", "Hindi"},
+    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"nl", "Dutch"},      {"no", "Norwegian"}, {"nb", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},   {"sv", "Swedish"},
+    {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},
+}};
+constexpr std::array kExtraNames{"Vietnamese", "Chinese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+
+std::string NewUuid() {
+    // Version 4: random bits, with the version and variant fields set.
+    uint64_t hi = Random::Next(), lo = Random::Next();
+    if (std::ifstream urandom("/dev/urandom", std::ios::binary); urandom) {
+        urandom.read(reinterpret_cast<char*>(&hi), sizeof hi);
+        urandom.read(reinterpret_cast<char*>(&lo), sizeof lo);
+    }
+    hi = (hi & ~0xF000ull) | 0x4000ull;
+    lo = (lo & ~(0xC0ull << 56)) | (0x80ull << 56);
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(hi >> 32), unsigned((hi >> 16) & 0xFFFF),
+                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
+    return text;
+}
+}  // namespace
+
+std::string Application::deviceUniqueIdentifier() {
+    std::string id = PlayerPrefs::GetString(deviceIdKey);
+    if (id.empty()) {
+        id = NewUuid();
+        PlayerPrefs::SetString(deviceIdKey, id);
+    }
+    return id;
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (isHeadless) {
+        Log::Info("open url: ", url);
+        return;
+    }
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        Log::Warn("cannot start xdg-open for ", url);
+        return;
+    }
+    // xdg-open returns at once after handing the address over; reap it so no zombie is left.
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+std::string Application::LanguageFromLocale(const std::string& locale) {
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "English";
+    const std::string lang = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string region = locale.find('_') != std::string::npos
+                                   ? locale.substr(locale.find('_') + 1, 2)
+                                   : std::string();
+    if (lang == "vi") return "Vietnamese";
+    if (lang == "zh") {
+        if (region == "TW" || region == "HK" || region == "MO" || locale.find("Hant") != std::string::npos)
+            return "ChineseTraditional";
+        if (region == "CN" || region == "SG" || locale.find("Hans") != std::string::npos) return "ChineseSimplified";
+        return "Chinese";
+    }
+    for (auto& [code, name] : kLanguages)
+        if (lang == code) return name;
+    return "Unknown";
+}
+
+std::string Application::LanguageFromEnvironment() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
+    return "English";
+}
+
+bool Application::IsLanguageName(const std::string& name) {
+    for (auto& [code, n] : kLanguages)
+        if (name == n) return true;
+    for (const char* n : kExtraNames)
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace engine

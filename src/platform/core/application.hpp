@@ -1,0 +1,37 @@
+// What the game knows of the application and the device, and what it may ask of the system.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct Application {
+    /// The application's store identifier; a setting.
+    static inline std::string identifier = "com.tessera.puzzle";
+    static inline std::string version = TESSERA_VERSION;
+    /// The device's language, named as the engine names languages ("English", "Vietnamese",
+    /// "ChineseSimplified", …; "Unknown" when not recognised).
+    static inline std::string systemLanguage = "English";
+    static inline std::string deviceModel = "Linux desktop";
+    /// Whether the application is running without a window (then URLs are logged, not opened).
+    static inline bool isHeadless = false;
+
+    /// A random UUID made on the first run and kept in the preferences.
+    static std::string deviceUniqueIdentifier();
+    /// Opens an address in the system's browser (as one argument to xdg-open, no shell).
+    static void OpenURL(const std::string& url);
+    /// Asks the frame loop to end after this frame.
+    static void Quit() { quitRequested = true; }
+    static inline bool quitRequested = false;
+
+    /// The language name for a POSIX locale such as "vi_VN.UTF-8" or "zh_TW".
+    static std::string LanguageFromLocale(const std::string& locale);
+    /// The language of LC_ALL, LC_MESSAGES or LANG, the first one set.
+    static std::string LanguageFromEnvironment();
+    /// Whether `name` is one of the language names.
+    static bool IsLanguageName(const std::string& name);
+    /// The key under which the device identifier is kept.
+    static constexpr const char* deviceIdKey = "deviceid";
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The base of every behaviour attached to a scene object: lifecycle calls, routines, and access
+// to its object and the object's other components.
+#pragma once
+
+#include "routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// Called once, when the object is first active in the hierarchy (after the scene or template
+    /// that made it has set every field).
+    virtual void Awake() {}
+    /// Called each time the component becomes active and enabled.
+    virtual void OnEnable() {}
+    /// Called before the component's first Update.
+    virtual void Start() {}
+    /// Called once per frame while active and enabled.
+    virtual void Update() {}
+    /// Called each time the component stops being active and enabled.
+    virtual void OnDisable() {}
+    /// The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The primary pointer was pressed on a collider of this object.
+    virtual void OnMouseDown() {}
+    /// The pointer that pressed this object's collider is still held (called each frame).
+    virtual void OnMouseDrag() {}
+    /// The pointer that pressed this object's collider was released (anywhere).
+    virtual void OnMouseUp() {}
+
+    /// Starts `routine` on this component: its first step runs inside this call.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+
+    /// Enables or disables the component (OnEnable/OnDisable when that changes its activity).
+    void SetEnabled(bool value);
+    bool enabled() const { return enabled_; }
+    /// Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    GameObject* gameObject = nullptr;
+    Transform* transform() const;
+    Scene& scene() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  ///< OnEnable has run without a matching OnDisable
+};
+
+}  // namespace engine

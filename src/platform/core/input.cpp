@@ -1,0 +1,41 @@
+// Pointer bookkeeping: a press and a release in the same frame both show, so a quick tap is seen.
+#include "input.hpp"
+
+namespace engine {
+
+void Input::PointerDown(Vector2 screen) {
+    mousePosition = screen;
+    held_ = true;
+    pressed_ = true;
+}
+
+void Input::PointerMove(Vector2 screen) { mousePosition = screen; }
+
+void Input::PointerUp(Vector2 screen) {
+    mousePosition = screen;
+    if (!held_) return;
+    held_ = false;
+    released_ = true;
+}
+
+void Input::PointerCancel() {
+    if (!held_) return;
+    held_ = false;
+    released_ = true;
+}
+
+void Input::EndFrame() {
+    pressed_ = released_ = false;
+    backKeyDown = false;
+    inputString.clear();
+    editKey = EditKey::None;
+}
+
+void Input::Reset() {
+    EndFrame();
+    held_ = false;
+    mousePosition = {};
+    compositionString.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Player input as the game reads it: the primary pointer (mouse or first finger), the back key
+// (Escape, or Android's back) and typed text. The backends feed it; the frame loop clears the
+// per-frame flags after the frame.
+#pragma once
+
+#include <string>
+
+#include "math.hpp"
+
+namespace engine {
+
+enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Enter };
+
+struct Input {
+    /// Pointer position in screen pixels, origin at the bottom left.
+    static inline Vector2 mousePosition;
+    /// Text typed this frame (UTF-8), for input fields.
+    static inline std::string inputString;
+    /// Text being composed by an input method, not yet committed.
+    static inline std::string compositionString;
+    /// An editing key pressed this frame.
+    static inline EditKey editKey = EditKey::None;
+    /// The back key went down this frame.
+    static inline bool backKeyDown = false;
+
+    /// The pointer is held / went down / went up this frame.
+    static bool GetMouseButton(int button) { return button == 0 && held_; }
+    static bool GetMouseButtonDown(int button) { return button == 0 && pressed_; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && released_; }
+
+    // Backend side.
+    static void PointerDown(Vector2 screen);
+    static void PointerMove(Vector2 screen);
+    static void PointerUp(Vector2 screen);
+    /// The pointer is gone without a release (focus lost, touch cancelled).
+    static void PointerCancel();
+    static void BackKey() { backKeyDown = true; }
+    /// Clears what lasts one frame.
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static inline bool held_ = false;
+    static inline bool pressed_ = false;
+    static inline bool released_ = false;
+};
+
+}  // namespace engine

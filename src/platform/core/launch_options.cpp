@@ -1,0 +1,96 @@
+// Command-line parsing: every flag checked, every value validated, one error line on a mistake.
+#include "launch_options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "application.hpp"
+#include "log.hpp"
+
+namespace engine {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return !s.empty() && ec == std::errc() && p == end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
+           h <= 8192;
+}
+}  // namespace
+
+std::string LaunchUsage() {
+    return "usage: tessera [options]\n"
+           "  A block-placing puzzle: drag pieces onto the 8x8 board; full rows and columns clear.\n"
+           "\n"
+           "  --headless          run without a window, in fixed frames of 1/60 s\n"
+           "  --script FILE|-     headless: run the commands in FILE (or standard input)\n"
+           "  --frames N          headless without a script: run N frames\n"
+           "  --seed N            seed the random source, so that a run replays\n"
+           "  --prefs FILE        keep the preferences in FILE (default $XDG_DATA_HOME/tessera/prefs.json)\n"
+           "  --lang NAME         the system language (English, Vietnamese, ChineseSimplified, ...)\n"
+           "  --size WxH          window or frame size in pixels (default 540x1080)\n"
+           "  --timescale X       game speed (default 1)\n"
+           "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
+           "  --log-level LEVEL   debug, info, warn or error (default info)\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    LaunchOptions& o = result.options;
+    auto fail = [&](const std::string& why) {
+        result.error = why;
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--script") {
+            if (!value(o.script) || o.script.empty()) return fail("--script needs a file name or -");
+        } else if (a == "--seed") {
+            uint64_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a non-negative integer");
+            o.seed = seed;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsPath) || o.prefsPath.empty()) return fail("--prefs needs a file name");
+        } else if (a == "--lang") {
+            if (!value(o.language) || !Application::IsLanguageName(o.language))
+                return fail("--lang needs a language name such as English, Vietnamese or ChineseSimplified");
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x1080");
+        } else if (a == "--timescale") {
+            if (!value(v) || !ParseNumber(v, o.timeScale) || !std::isfinite(o.timeScale) || o.timeScale < 0 ||
+                o.timeScale > 1000)
+                return fail("--timescale needs a number from 0 to 1000");
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a non-negative integer");
+        } else if (a == "--log-level") {
+            LogLevel level;
+            if (!value(o.logLevel) || !Log::ParseLevel(o.logLevel, level))
+                return fail("--log-level needs debug, info, warn or error");
+        } else if (a == "--art-sheet") {
+            if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
+        } else {
+            return fail("unknown option " + a + " (see --help)");
+        }
+    }
+    if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The command line: `tessera [--headless] [--script FILE|-] [--seed N] …`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::string script;           ///< "-" for standard input; empty for none
+    std::optional<uint64_t> seed;
+    std::string prefsPath;        ///< empty: the XDG default
+    std::string language;         ///< empty: from the locale
+    int width = 540;
+    int height = 1080;
+    float timeScale = 1;
+    long frames = -1;             ///< headless frames to run without a script; -1: the default
+    std::string logLevel = "info";
+    std::string artSheet;         ///< write the art sheet PNG and exit
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    LaunchOptions options;
+    std::string error;  ///< one line saying what is wrong; empty when the command line is good
+};
+
+ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+/// The `--help` text.
+std::string LaunchUsage();
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The platform log: plain diagnostic lines on stderr, filtered by level. Never shown to players.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+struct Log {
+    static inline LogLevel level = LogLevel::Info;
+    static void Write(LogLevel lvl, std::string_view text);
+
+    /// Joins the arguments with `<<` into one line.
+    template <class... Args>
+    static void Debug(const Args&... args) { Emit(LogLevel::Debug, args...); }
+    template <class... Args>
+    static void Info(const Args&... args) { Emit(LogLevel::Info, args...); }
+    template <class... Args>
+    static void Warn(const Args&... args) { Emit(LogLevel::Warn, args...); }
+    template <class... Args>
+    static void Error(const Args&... args) { Emit(LogLevel::Error, args...); }
+
+    /// Parses "debug", "info", "warn" or "error".
+    static bool ParseLevel(std::string_view name, LogLevel& out);
+
+private:
+    template <class... Args>
+    static void Emit(LogLevel lvl, const Args&... args) {
+        if (lvl < level) return;
+        std::ostringstream line;
+        (line << ... << args);
+        Write(lvl, line.str());
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// Scene objects, their activation and the lifecycle calls of their components.
+#include "scene.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() {
+    // Routines may hold references to objects: end them while the objects still exist.
+    routines.Clear();
+}
+
+GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t)
+    : name(std::move(n)), transform(t.get()), scene_(&scene) {
+    Attach(std::move(t));
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform; t; t = t->parent())
+        if (!t->gameObject->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    scene_->Register(raw);
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (Transform* child : transform->children()) child->gameObject->CollectSubtree(out);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    const bool parentActive = !transform->parent() || transform->parent()->gameObject->activeInHierarchy();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree);
+    std::vector<bool> before;
+    before.reserve(subtree.size());
+    for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
+    activeSelf_ = value;
+    if (!parentActive) return;  // nothing below changes activity in the hierarchy
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        const bool now = subtree[i]->activeInHierarchy();
+        if (now == before[i]) continue;
+        if (now) scene_->Activate(*subtree[i]);
+        else scene_->Deactivate(*subtree[i]);
+    }
+}
+
+GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, Transform* parent) {
+    SceneBuild build(*this);
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(t))));
+    GameObject* go = objects_.back().get();
+    if (parent) go->transform->SetParent(parent, false);
+    return go;
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    SceneBuild build(*this);
+    GameObject* go = CreateObject(prefab.name, parent);
+    if (prefab.build) prefab.build(*go);
+    return go;
+}
+
+void Scene::Register(Component* c) {
+    components_.push_back(c);
+    GameObject* go = c->gameObject;
+    if (buildDepth_ > 0) {
+        if (std::find(pendingAwake_.begin(), pendingAwake_.end(), go) == pendingAwake_.end()) pendingAwake_.push_back(go);
+        return;
+    }
+    if (go->activeInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && go->activeInHierarchy() && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Awake in creation order; objects made by an Awake are queued and handled in turn.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        GameObject* go = pendingAwake_[i];
+        if (go->activeInHierarchy()) Activate(*go);
+    }
+    pendingAwake_.clear();
+}
+
+void Scene::Activate(GameObject& go) {
+    // Index loop: an Awake may add components to its own object.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (!go.activeInHierarchy()) return;  // the Awake deactivated its own object
+        if (c->enabled_ && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Scene::Deactivate(GameObject& go) {
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        routines.StopAll(c);
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& go : objects_)
+        if (go->name == name) return go.get();
+    return nullptr;
+}
+
+Coroutine Component::StartCoroutine(Routine routine) { return scene().routines.Start(this, std::move(routine)); }
+void Component::StopCoroutine(Coroutine c) { scene().routines.Stop(c); }
+void Component::StopAllCoroutines() { scene().routines.StopAll(this); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!awoken_ || !gameObject->activeInHierarchy()) return;
+    if (value && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!value && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject->activeInHierarchy(); }
+Transform* Component::transform() const { return gameObject->transform; }
+Scene& Component::scene() const { return gameObject->scene(); }
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The one scene: owns every object, calls the components' lifecycle steps in creation order and
+// owns the routine scheduler. Objects are never destroyed while the scene lives (they are pooled).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_object.hpp"
+#include "routine_scheduler.hpp"
+
+namespace engine {
+
+/// A template object: `build` adds and sets the components of a fresh object, as a scene editor's
+/// saved object would. `Scene::Instantiate` makes one.
+struct Prefab {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
+    template <class T = Transform>
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), std::make_unique<T>(), parent);
+    }
+    /// Makes a copy of a template under `parent`; its components are awoken once `build` is done.
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+    /// While a build scope is open, new components wait for their Awake until the outermost scope
+    /// closes, so that every field set after AddComponent is in place when Awake runs.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    /// Start for components that have not started, then Update for every active one, in creation
+    /// order. Components created during this step start next frame.
+    void RunUpdates();
+    /// Sends the application's pause (true) or resume (false) to every active component.
+    void SendApplicationPause(bool paused);
+
+    RoutineScheduler routines;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    /// Every component in creation order (the order of Awake, Start and Update).
+    const std::vector<Component*>& components() const { return components_; }
+    /// Finds an object by name (first created wins), or null.
+    GameObject* Find(const std::string& name) const;
+
+private:
+    friend class GameObject;
+    GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
+    void Register(Component* c);
+    void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
+    void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> pendingAwake_;
+    int buildDepth_ = 0;
+};
+
+/// A build scope: `SceneBuild build(scene);` defers Awake until it closes.
+class SceneBuild {
+public:
+    explicit SceneBuild(Scene& s) : scene_(s) { scene_.BeginBuild(); }
+    ~SceneBuild() { scene_.EndBuild(); }
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The engine layer's public face for game code: include this, and the game's namespace sees the
+// engine's types by their plain names.
+#pragma once
+
+#include "platform/core/application.hpp"
+#include "platform/core/collider.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/curve.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/json.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/prefs.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/routine.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/screen.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/render/camera.hpp"
+
+namespace tessera {
+using namespace engine;
+}

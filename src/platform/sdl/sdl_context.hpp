@@ -1,0 +1,23 @@
+// Inside the platform only: the SDL objects a frame is drawn with. Game code never sees SDL.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+class Scene;
+
+struct SdlContext {
+    SDL_Window* window = nullptr;      ///< null when headless
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;    ///< the headless frame buffer (null in a window)
+    int width = 0;                     ///< drawable pixels
+    int height = 0;
+};
+
+/// Draws one frame of the scene into the context's renderer (without presenting it).
+void DrawScene(Scene& scene, SdlContext& context);
+/// Writes the renderer's current frame as a PNG.
+bool SaveFramePng(SdlContext& context, const char* path, const char** error);
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+// The SDL side of a frame: a portrait window (or an off-screen software surface when headless),
+// its events mapped to Input and to the application's pause, frame pacing and screenshots.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/application.hpp"
+#include "platform/core/display.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/screen.hpp"
+#include "platform/core/time.hpp"
+#include "platform/sdl/sdl_context.hpp"
+
+namespace engine {
+namespace {
+
+// Longest frame the game is told about: after a stall, time jumps at most this far.
+constexpr double kMaxFrameSeconds = 0.1;
+
+class SdlDisplay final : public Display {
+public:
+    ~SdlDisplay() override {
+        if (context_.renderer) SDL_DestroyRenderer(context_.renderer);
+        if (context_.surface) SDL_FreeSurface(context_.surface);
+        if (context_.window) SDL_DestroyWindow(context_.window);
+        SDL_Quit();
+    }
+
+    bool Open(const DisplayOptions& o, std::string& error) {
+        headless_ = o.headless;
+        render_ = o.render;
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are read as fingers, once
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (SDL_Init(headless_ ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) != 0) return Fail(error, "SDL_Init");
+        if (headless_) {
+            context_.surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!context_.surface) return Fail(error, "SDL_CreateRGBSurfaceWithFormat");
+            context_.renderer = SDL_CreateSoftwareRenderer(context_.surface);
+            if (!context_.renderer) return Fail(error, "SDL_CreateSoftwareRenderer");
+        } else {
+            context_.window = SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                               o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!context_.window) return Fail(error, "SDL_CreateWindow");
+            context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!context_.renderer) context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_SOFTWARE);
+            if (!context_.renderer) return Fail(error, "SDL_CreateRenderer");
+            SDL_RendererInfo info;
+            vsync_ = SDL_GetRendererInfo(context_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+            SDL_StartTextInput();
+        }
+        UpdateSize();
+        lastCounter_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    void PumpEvents(Scene& scene) override {
+        if (headless_) return;
+        for (SDL_Event e; SDL_PollEvent(&e);) Handle(scene, e);
+    }
+
+    void Render(Scene& scene) override {
+        if (!render_) return;
+        DrawScene(scene, context_);
+        if (!headless_) SDL_RenderPresent(context_.renderer);
+    }
+
+    bool Screenshot(const std::string& path, std::string& error) override {
+        const char* why = nullptr;
+        if (SaveFramePng(context_, path.c_str(), &why)) return true;
+        error = why ? why : "cannot write the screenshot";
+        return false;
+    }
+
+    double NextFrameSeconds() override {
+        if (headless_) return 1.0 / 60.0;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        return std::clamp(seconds, 0.0, kMaxFrameSeconds);
+    }
+
+    void Pace() override {
+        if (headless_ || vsync_) return;
+        // Without vsync, sleep to the next frame's deadline so that an idle game leaves the core free.
+        const double frame = 1.0 / std::max(1, Time::targetFrameRate);
+        const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
+        if (elapsed < frame) SDL_Delay(Uint32((frame - elapsed) * 1000.0));
+    }
+
+private:
+    bool Fail(std::string& error, const char* what) {
+        error = std::string(what) + ": " + SDL_GetError();
+        return false;
+    }
+
+    void UpdateSize() {
+        if (context_.window) SDL_GetRendererOutputSize(context_.renderer, &context_.width, &context_.height);
+        else {
+            context_.width = context_.surface->w;
+            context_.height = context_.surface->h;
+        }
+        Screen::width = context_.width;
+        Screen::height = context_.height;
+        int windowW = context_.width;
+        if (context_.window) SDL_GetWindowSize(context_.window, &windowW, nullptr);
+        Screen::pixelDensity = windowW > 0 ? float(context_.width) / float(windowW) : 1.0f;
+    }
+
+    // Window points (origin top left) to drawable pixels (origin bottom left).
+    Vector2 FromWindow(int x, int y) const {
+        return {x * Screen::pixelDensity, float(context_.height) - y * Screen::pixelDensity};
+    }
+    Vector2 FromFinger(float nx, float ny) const { return {nx * context_.width, (1 - ny) * context_.height}; }
+
+    void Handle(Scene& scene, const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                // Closing sends the application to the background first, so a game in play is kept.
+                if (!paused_) scene.SendApplicationPause(true);
+                paused_ = true;
+                Application::Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: SetPaused(scene, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(scene, false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(scene, true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::PointerCancel();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::PointerDown(FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::PointerUp(FromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0) {
+                    finger_ = e.tfinger.fingerId;
+                    Input::PointerDown(FromFinger(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == finger_) Input::PointerMove(FromFinger(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == finger_) {
+                    finger_ = -1;
+                    Input::PointerUp(FromFinger(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_TEXTINPUT: Input::inputString += e.text.text; break;
+            case SDL_TEXTEDITING: Input::compositionString = e.edit.text; break;
+            case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
+            default: break;
+        }
+    }
+
+    void Key(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: Input::BackKey(); break;
+            case SDLK_BACKSPACE: Input::editKey = EditKey::Backspace; break;
+            case SDLK_DELETE: Input::editKey = EditKey::Delete; break;
+            case SDLK_LEFT: Input::editKey = EditKey::Left; break;
+            case SDLK_RIGHT: Input::editKey = EditKey::Right; break;
+            case SDLK_HOME: Input::editKey = EditKey::Home; break;
+            case SDLK_END: Input::editKey = EditKey::End; break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: Input::editKey = EditKey::Enter; break;
+            case SDLK_F12: {
+                std::string error;
+                const std::string path = "tessera-" + std::to_string(SDL_GetTicks()) + ".png";
+                if (Screenshot(path, error)) Log::Info("screenshot written to ", path);
+                else Log::Warn("screenshot: ", error);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    void SetPaused(Scene& scene, bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (paused) Input::PointerCancel();
+        scene.SendApplicationPause(paused);
+    }
+
+    SdlContext context_;
+    bool headless_ = false;
+    bool render_ = true;
+    bool vsync_ = false;
+    bool paused_ = false;
+    SDL_FingerID finger_ = -1;
+    Uint64 lastCounter_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::string& error) {
+    auto display = std::make_unique<SdlDisplay>();
+    if (!display->Open(options, error)) return nullptr;
+    return display;
+}
+
+}  // namespace engine

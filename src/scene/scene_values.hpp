@@ -1,0 +1,25 @@
+// Every value a designer tunes, in one place: the scene's objects take their settings from here.
+#pragma once
+
+#include "platform/engine.hpp"
+
+namespace tessera::scene {
+
+/// The camera: half the visible height in world units and the clear colour behind everything.
+struct CameraValues {
+    float orthographicSize = 8.0f;
+    Vector3 position = {3.5f, 2.5f, -10.0f};
+    Color background = Color::Hex(0x141a2e);
+};
+
+struct SceneValues {
+    CameraValues camera;
+};
+
+/// The values the game ships with.
+inline const SceneValues& Values() {
+    static const SceneValues values;
+    return values;
+}
+
+}  // namespace tessera::scene
