@@ -75,6 +75,16 @@ bool WriteAtomically(const std::string& path, const std::string& text, std::stri
     }
     return true;
 }
+// A crash between creating a temporary file and renaming it leaves the temporary behind.
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+}
 }  // namespace
 
 std::string PlayerPrefs::DefaultPath() {
@@ -92,6 +102,7 @@ void PlayerPrefs::Open(const std::string& path) {
     lastWriteOk = true;
     warnedUnwritable = false;
     if (path.empty()) return;
+    RemoveStaleTemporaries(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (std::filesystem::exists(path)) Log::Warn("preferences: cannot read ", path, "; starting empty");

@@ -26,7 +26,8 @@ std::vector<std::string> Split(const std::string& line) {
     return words;
 }
 
-bool ParseFloat(const std::string& s, float& out) {
+template <class T>
+bool ParseFloat(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
@@ -97,11 +98,13 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     const size_t argc = words.size() - 1;
     auto wrongArgs = [&](const char* usage) { return Result{false, false, "usage: " + std::string(usage)}; };
     float x = 0, y = 0;
+    double seconds = 0;
     long n = 0;
 
     if (cmd == "wait") {
-        if (argc != 1 || !ParseFloat(words[1], x) || x < 0) return wrongArgs("wait SECONDS (a number >= 0)");
-        Frames(static_cast<long>(std::ceil(double(x) * 60.0 - 1e-9)));
+        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0 || seconds > 1e6)
+            return wrongArgs("wait SECONDS (a number >= 0)");
+        Frames(static_cast<long>(std::ceil(seconds * 60.0 - 1e-9)));
     } else if (cmd == "frames") {
         if (argc != 1 || !ParseInt(words[1], n) || n < 0) return wrongArgs("frames N (an integer >= 0)");
         Frames(n);

@@ -1,0 +1,196 @@
+// Routine semantics: first step inside the start call, resumption order, game and real time,
+// ends by deactivation and by stopping, nested waits.
+#include <string>
+#include <vector>
+
+#include "engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string> log;
+
+    Routine Steps(std::string name, int count) {
+        for (int i = 0; i < count; ++i) {
+            log.push_back(name + std::to_string(i));
+            co_await WaitForNextFrame{};
+        }
+        log.push_back(name + "-end");
+    }
+    Routine AfterGameSeconds(double s) {
+        co_await WaitForSeconds(s);
+        log.push_back("game@" + std::to_string(Time::frameCount));
+    }
+    Routine AfterRealSeconds(double s) {
+        co_await WaitForSecondsRealtime(s);
+        log.push_back("real@" + std::to_string(Time::frameCount));
+    }
+    Routine Child(std::string name, double s) {
+        log.push_back(name + "-start");
+        co_await WaitForSeconds(s);
+        log.push_back(name + "-end");
+    }
+    Routine Parent() {
+        log.push_back("parent-start");
+        co_await Child("a", 0.1);
+        log.push_back("parent-after-a");
+        co_await Child("b", 0.0);
+        log.push_back("parent-end");
+    }
+    Routine WaitOn(Coroutine other) {
+        co_await other;
+        log.push_back("waited@" + std::to_string(Time::frameCount));
+    }
+    Routine EndOfFrame() {
+        co_await WaitForEndOfFrame{};
+        log.push_back("end-of-frame@" + std::to_string(Time::frameCount));
+    }
+    Routine StopsItself() {
+        log.push_back("before-stop");
+        StopAllCoroutines();
+        co_await WaitForNextFrame{};
+        log.push_back("after-stop");
+    }
+    Routine StartsAnother() {
+        log.push_back("outer");
+        StartCoroutine(Steps("inner", 1));
+        co_await WaitForNextFrame{};
+        log.push_back("outer-end");
+    }
+};
+
+class RoutineTest : public EngineTest {
+protected:
+    Recorder* MakeRecorder() { return scene.CreateObject("recorder")->AddComponent<Recorder>(); }
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartCall) {
+    Recorder* r = MakeRecorder();
+    Coroutine c = r->StartCoroutine(r->Steps("x", 2));
+    EXPECT_EQ(r->log, std::vector<std::string>{"x0"});
+    EXPECT_TRUE(scene.routines.IsRunning(c));
+    Step();
+    Step();
+    EXPECT_EQ(r->log, (std::vector<std::string>{"x0", "x1", "x-end"}));
+    EXPECT_FALSE(scene.routines.IsRunning(c));
+}
+
+TEST_F(RoutineTest, ResumesInStartOrderAndNewRoutinesOnlyRunTheirFirstStep) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->Steps("a", 2));
+    r->StartCoroutine(r->StartsAnother());
+    r->StartCoroutine(r->Steps("b", 2));
+    EXPECT_EQ(r->log, (std::vector<std::string>{"a0", "outer", "inner0", "b0"}));
+    r->log.clear();
+    Step();
+    // inner started inside outer's first step, so it comes before b.
+    EXPECT_EQ(r->log, (std::vector<std::string>{"a1", "outer-end", "inner-end", "b1"}));
+}
+
+TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScale) {
+    struct Case {
+        float timeScale;
+        double wait;
+        std::string expected;
+    };
+    // 0.2 s at 1/60 s per frame is 12 frames; at time scale 5 it is 0.04 s of real time.
+    const Case cases[] = {{1.0f, 0.2, "game@12"}, {5.0f, 0.2, "game@3"}, {1.0f, 0.0, "game@1"}};
+    for (const Case& c : cases) {
+        Scene fresh;
+        Time::Reset();
+        Time::timeScale = c.timeScale;
+        auto* r = fresh.CreateObject("r")->AddComponent<Recorder>();
+        r->StartCoroutine(r->AfterGameSeconds(c.wait));
+        for (int i = 0; i < 30 && r->log.empty(); ++i) {
+            Time::Advance(1.0 / 60.0);
+            fresh.routines.StepFrame();
+        }
+        EXPECT_EQ(r->log, std::vector<std::string>{c.expected}) << "scale " << c.timeScale << " wait " << c.wait;
+    }
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
+    Recorder* r = MakeRecorder();
+    Time::timeScale = 0;
+    r->StartCoroutine(r->AfterGameSeconds(0.1));
+    r->StartCoroutine(r->AfterRealSeconds(0.1));
+    Steps(120);
+    EXPECT_EQ(r->log, std::vector<std::string>{"real@6"});
+    Time::timeScale = 1;
+    Steps(6);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"real@6", "game@126"}));
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesWithoutTheirEndActions) {
+    Recorder* r = MakeRecorder();
+    GameObject* parent = scene.CreateObject("parent");
+    r->transform()->SetParent(parent->transform);
+    Coroutine c = r->StartCoroutine(r->Steps("x", 3));
+    Step();
+    parent->SetActive(false);
+    EXPECT_FALSE(scene.routines.IsRunning(c));
+    parent->SetActive(true);
+    Steps(5);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"x0", "x1"}));
+}
+
+TEST_F(RoutineTest, StopCoroutineEndsOnlyThatRoutine) {
+    Recorder* r = MakeRecorder();
+    Coroutine a = r->StartCoroutine(r->Steps("a", 3));
+    r->StartCoroutine(r->Steps("b", 1));
+    r->StopCoroutine(a);
+    r->StopCoroutine(a);  // a second stop is harmless
+    Steps(3);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"a0", "b0", "b-end"}));
+}
+
+TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextSuspension) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->StopsItself());
+    Steps(2);
+    EXPECT_EQ(r->log, std::vector<std::string>{"before-stop"});
+    EXPECT_EQ(scene.routines.RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitingARoutineWaitsUntilItEnds) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->Parent());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"parent-start", "a-start"}));
+    Steps(5);
+    EXPECT_EQ(r->log.size(), 2u);
+    Steps(1);  // 0.1 s = 6 frames: a ends, the parent goes on in the same step
+    EXPECT_EQ(r->log, (std::vector<std::string>{"parent-start", "a-start", "a-end", "parent-after-a", "b-start"}));
+    Steps(1);
+    EXPECT_EQ(r->log.back(), "parent-end");
+}
+
+TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
+    Recorder* r = MakeRecorder();
+    Coroutine timed = r->StartCoroutine(r->AfterGameSeconds(0.05));  // 3 frames
+    r->StartCoroutine(r->WaitOn(timed));
+    Steps(3);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"game@3", "waited@3"}));
+    r->StartCoroutine(r->WaitOn(timed));  // already ended: goes on at once
+    EXPECT_EQ(r->log.back(), "waited@3");
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrame) {
+    Recorder* r = MakeRecorder();
+    Step();
+    r->StartCoroutine(r->EndOfFrame());
+    Step();
+    EXPECT_EQ(r->log, std::vector<std::string>{"end-of-frame@2"});
+}
+
+TEST_F(RoutineTest, StoppedChildLetsItsWaiterGoOn) {
+    Recorder* r = MakeRecorder();
+    auto* other = scene.CreateObject("other")->AddComponent<Recorder>();
+    Coroutine child = other->StartCoroutine(other->AfterGameSeconds(10));
+    r->StartCoroutine(r->WaitOn(child));
+    other->gameObject->SetActive(false);
+    EXPECT_EQ(r->log, std::vector<std::string>{"waited@0"});
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,152 @@
+// Lifecycle calls and activation semantics of scene objects, transforms and pointer delivery.
+#include <string>
+#include <vector>
+
+#include "engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+std::vector<std::string> calls;
+
+struct Lifecycle : Component {
+    std::string tag;
+    int value = 0;
+    void Awake() override { calls.push_back(tag + ".Awake(" + std::to_string(value) + ")"); }
+    void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+    void Start() override { calls.push_back(tag + ".Start"); }
+    void Update() override { calls.push_back(tag + ".Update"); }
+    void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+    void OnMouseDown() override { calls.push_back(tag + ".OnMouseDown"); }
+    void OnMouseUp() override { calls.push_back(tag + ".OnMouseUp"); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+    Lifecycle* Make(const std::string& tag, Transform* parent = nullptr) {
+        auto* c = scene.CreateObject(tag, parent)->AddComponent<Lifecycle>();
+        c->tag = tag;
+        return c;
+    }
+};
+
+TEST_F(SceneTest, AwakeWaitsForTheBuildToSetFields) {
+    {
+        SceneBuild build(scene);
+        auto* a = Make("a");
+        a->value = 7;
+        auto* b = Make("b");
+        b->value = 9;
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake(7)", "a.OnEnable", "b.Awake(9)", "b.OnEnable"}));
+    calls.clear();
+    Step();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(SceneTest, ParentDeactivationDisablesChildrenAndReactivationDoesNotAwakeAgain) {
+    auto* parent = Make("p");
+    auto* child = Make("c", parent->transform());
+    Step();
+    calls.clear();
+    parent->gameObject->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_FALSE(child->gameObject->activeInHierarchy());
+    EXPECT_TRUE(child->gameObject->activeSelf());
+    calls.clear();
+    Step();
+    EXPECT_TRUE(calls.empty());
+    parent->gameObject->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(SceneTest, ObjectMadeInactiveAwakesOnFirstActivation) {
+    Lifecycle* c = nullptr;
+    {
+        SceneBuild build(scene);
+        c = Make("late");
+        c->gameObject->SetActive(false);
+    }
+    EXPECT_TRUE(calls.empty());
+    c->gameObject->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake(0)", "late.OnEnable"}));
+}
+
+TEST_F(SceneTest, ChildOfInactiveParentKeepsItsOwnFlagSilently) {
+    auto* parent = Make("p");
+    auto* child = Make("c", parent->transform());
+    parent->gameObject->SetActive(false);
+    calls.clear();
+    child->gameObject->SetActive(false);
+    child->gameObject->SetActive(true);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SceneTest, InstantiateBuildsThenAwakes) {
+    Prefab prefab{"block", [](GameObject& go) {
+                      auto* c = go.AddComponent<Lifecycle>();
+                      c->tag = "block";
+                      c->value = 3;
+                      go.transform->localScale = {0.5f, 0.5f, 1};
+                  }};
+    GameObject* parent = scene.CreateObject("pool");
+    parent->transform->localPosition = {2, 1, 0};
+    GameObject* go = scene.Instantiate(prefab, parent->transform);
+    EXPECT_EQ(calls, (std::vector<std::string>{"block.Awake(3)", "block.OnEnable"}));
+    EXPECT_EQ(go->transform->parent(), parent->transform);
+    EXPECT_EQ(go->transform->position(), (Vector3{2, 1, 0}));
+}
+
+TEST_F(SceneTest, TransformComposesParentsAndKeepsWorldPositionWhenAsked) {
+    GameObject* root = scene.CreateObject("root");
+    root->transform->localPosition = {1, 2, 0};
+    root->transform->localScale = {2, 2, 1};
+    root->transform->localEulerAngles = {0, 0, 90};
+    GameObject* child = scene.CreateObject("child", root->transform);
+    child->transform->localPosition = {1, 0, 0};
+    const Vector3 p = child->transform->position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 4, 1e-5);  // (1,0) scaled by 2, turned a quarter counter-clockwise, moved by (1,2)
+    child->transform->SetParent(nullptr, true);
+    EXPECT_NEAR(child->transform->localPosition.x, 1, 1e-5);
+    EXPECT_NEAR(child->transform->localPosition.y, 4, 1e-5);
+    EXPECT_EQ(child->transform->localScale, (Vector3{2, 2, 1}));
+    child->transform->SetPosition({5, 5, 0});
+    child->transform->SetParent(root->transform, true);
+    const Vector3 back = child->transform->position();
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 5, 1e-4);
+}
+
+TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {
+    Screen::width = 100;
+    Screen::height = 100;
+    auto* cam = scene.CreateObject("cam")->AddComponent<Camera>();
+    cam->orthographicSize = 5;  // the screen shows -5..5 in both directions
+    auto* below = Make("below");
+    below->gameObject->AddComponent<BoxCollider2D>()->size = {4, 4};
+    auto* above = Make("above");
+    above->gameObject->AddComponent<BoxCollider2D>()->size = {2, 2};
+    PointerDispatch dispatch;
+    calls.clear();
+    Input::PointerDown(cam->WorldToScreenPoint({0.5f, 0.5f, 0}).xy());
+    dispatch.Dispatch(scene);
+    Input::EndFrame();
+    Input::PointerUp(cam->WorldToScreenPoint({4.5f, 4.5f, 0}).xy());
+    dispatch.Dispatch(scene);
+    EXPECT_EQ(calls, (std::vector<std::string>{"above.OnMouseDown", "above.OnMouseUp"}));
+    calls.clear();
+    Input::EndFrame();
+    Input::PointerDown(cam->WorldToScreenPoint({1.5f, -1.5f, 0}).xy());
+    dispatch.Dispatch(scene);
+    EXPECT_EQ(calls, std::vector<std::string>{"below.OnMouseDown"});
+}
+
+}  // namespace
+}  // namespace engine::testing
