@@ -1,5 +1,6 @@
 // Tessera's entry point: the command line, the choice of window or headless runner, and the frame
 // loop — input, updates, routines, render, end of frame.
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,9 @@ namespace {
 // Headless frames run without a script: ten seconds of play.
 constexpr long kDefaultHeadlessFrames = 600;
 
+volatile std::sig_atomic_t stopSignal = 0;
+void OnStopSignal(int) { stopSignal = 1; }
+
 struct Game {
     Scene scene;
     std::unique_ptr<Display> display;
@@ -34,6 +38,11 @@ struct Game {
         scene.routines.StepEndOfFrame();  // end-of-frame waits
         Input::EndFrame();
         display->Pace();
+        if (stopSignal && !Application::quitRequested) {
+            // Interrupted from outside: leave as the player closing the window would, keeping the game.
+            scene.SendApplicationPause(true);
+            Application::Quit();
+        }
     }
 };
 
@@ -85,6 +94,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     ApplyOptions(o);
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     if (!o.artSheet.empty()) {
         std::cerr << "tessera: the art sheet is not available in this build\n";
         return 1;
