@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/launch_options.hpp"
 #include "platform/core/state_dump.hpp"
@@ -31,6 +32,8 @@ struct Game {
     void Frame() {
         Time::Advance(display->NextFrameSeconds());
         display->PumpEvents(scene);       // input
+        ads::AdNetwork::Poll();           // ad events due this frame
+        if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
         pointer.Dispatch(scene);          // touches on colliders
         scene.RunUpdates();               // Start and Update of every component
         scene.routines.StepFrame();       // routines waiting on this frame or on a time
@@ -55,6 +58,7 @@ void ApplyOptions(const LaunchOptions& o) {
     Random::InitState(seed);
     Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
     Application::isHeadless = o.headless;
+    ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
 }
 

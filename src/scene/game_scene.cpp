@@ -1,6 +1,7 @@
 // The scene's objects and wiring.
 #include "scene/game_scene.hpp"
 
+#include "flow/ads_crt.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "flow/main_canvas.hpp"
@@ -31,6 +32,12 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* canvas = scene.CreateObject("MainCanvas");
     canvas->AddComponent<MainCanvas>();
+
+    GameObject* adsObject = scene.CreateObject("Ads");
+    auto* ads = adsObject->AddComponent<AdsCrt>();
+    ads->TEST_EnableOnlyForTest = values.ads.testMode;
+    ads->bannerID = values.ads.bannerID;
+    ads->fullID = values.ads.fullID;
 }
 
 void RegisterDumpFields() {

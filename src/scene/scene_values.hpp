@@ -1,6 +1,8 @@
 // Every value a designer tunes, in one place: the scene's objects take their settings from here.
 #pragma once
 
+#include <string>
+
 #include "platform/engine.hpp"
 
 namespace tessera::scene {
@@ -12,8 +14,16 @@ struct CameraValues {
     Color background = Color::Hex(0x141a2e);
 };
 
+/// Ad unit ids and the test switch (test mode serves the ad layer's sample units).
+struct AdsValues {
+    bool testMode = false;
+    std::string bannerID = "tessera-banner-main";
+    std::string fullID = "tessera-interstitial-main";
+};
+
 struct SceneValues {
     CameraValues camera;
+    AdsValues ads;
 };
 
 /// The values the game ships with.
