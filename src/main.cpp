@@ -12,6 +12,7 @@
 #include "platform/core/state_dump.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/script_runner.hpp"
+#include "platform/net/http_client.hpp"
 #include "scene/game_scene.hpp"
 
 using namespace engine;
@@ -33,6 +34,7 @@ struct Game {
         Time::Advance(display->NextFrameSeconds());
         display->PumpEvents(scene);       // input
         ads::AdNetwork::Poll();           // ad events due this frame
+        net::HttpClient::Poll();          // requests that finished
         if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
         pointer.Dispatch(scene);          // touches on colliders
         scene.RunUpdates();               // Start and Update of every component
