@@ -114,8 +114,10 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Collide(Particle& p, Vector3 before, const std::vector<BoxCollider2D*>& boxes) {
     for (BoxCollider2D* box : boxes) {
-        if (!box->OverlapPoint(p.position.xy()) || box->OverlapPoint(before.xy())) continue;
         const Vector2 lo = box->worldMin(), hi = box->worldMax();
+        // Strictly inside: a particle resting on a surface is outside and bounces again.
+        auto inside = [&](Vector3 q) { return q.x > lo.x && q.x < hi.x && q.y > lo.y && q.y < hi.y; };
+        if (!inside(p.position) || inside(before)) continue;
         if (before.y >= hi.y || before.y <= lo.y) {
             p.position.y = before.y >= hi.y ? hi.y : lo.y;
             p.velocity.y = -p.velocity.y * bounce;
