@@ -85,10 +85,13 @@ public:
     }
 
     void Pace() override {
-        if (headless_ || vsync_) return;
-        // Without vsync, sleep to the next frame's deadline so that an idle game leaves the core free.
+        if (headless_) return;
+        // Sleep to the next frame's deadline so that an idle game leaves the core free. With vsync
+        // the present has waited already, unless the renderer only claims it (the software
+        // renderer does, on virtual displays too): a frame done in under half its time did not wait.
         const double frame = 1.0 / std::max(1, Time::targetFrameRate);
         const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
+        if (vsync_ && elapsed >= frame * 0.5) return;
         if (elapsed < frame) SDL_Delay(Uint32((frame - elapsed) * 1000.0));
     }
 
