@@ -18,7 +18,19 @@
 #include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "platform/render/ui/button.hpp"
+#include "platform/render/ui/canvas.hpp"
+#include "platform/render/ui/graphic.hpp"
+#include "platform/render/ui/input_field.hpp"
+#include "platform/render/ui/rect_transform.hpp"
 
 namespace tessera {
 using namespace engine;

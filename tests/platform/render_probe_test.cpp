@@ -82,6 +82,23 @@ TEST_F(RenderProbe, SpriteTintMultipliesItsPixels) {
     ExpectColor(At(Frame(), 140, 120), Color(0.5f, 0.25f, 0));
 }
 
+TEST_F(RenderProbe, RotationAndScaleTurnTheQuad) {
+    Bitmap bar(16, 4);
+    bar.Clear(Color::white());
+    // 2 × 0.5 units, turned upright: it covers x 1.75..2.25 and y 1..3, pixels 170..190 × 80..160.
+    SpriteRenderer* r = AddSprite(Sprite::FromImage(bar, 8), {2, 2, 0});
+    r->transform()->localEulerAngles = {0, 0, 90};
+    Bitmap f = Frame();
+    ExpectColor(At(f, 180, 90), Color(1, 1, 1));
+    ExpectColor(At(f, 180, 150), Color(1, 1, 1));
+    ExpectColor(At(f, 150, 120), Color(0, 0, 0));
+    r->transform()->localEulerAngles = {};
+    r->transform()->localScale = {0.5f, 4, 1};  // 1 × 2 units: pixels 160..200 × 80..160
+    f = Frame();
+    ExpectColor(At(f, 165, 85), Color(1, 1, 1));
+    ExpectColor(At(f, 150, 120), Color(0, 0, 0));
+}
+
 TEST_F(RenderProbe, HigherSortingOrderDrawsOnTop) {
     AddSprite(Sprite::FromImage(White(8), 8), {0, 0, 0}, 5)->color = Color(0, 1, 0);
     AddSprite(Sprite::FromImage(White(8), 8), {0, 0, 0}, 2)->color = Color(1, 0, 0);
