@@ -1,0 +1,8 @@
+// Particle bursts.
+#include "board/effect_ctr.hpp"
+
+namespace tessera {
+
+void EffectCtr::Effect(Vector2, int) { ++count; }
+
+}  // namespace tessera

@@ -1,0 +1,13 @@
+// Distance and text of a board coordinate.
+#include "board/vec2.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tessera {
+
+int Vec2::FastDistance(const Vec2& a, const Vec2& b) { return std::max(std::abs(a.R - b.R), std::abs(a.C - b.C)); }
+
+std::string Vec2::Print() const { return "(" + std::to_string(R) + "," + std::to_string(C) + ")"; }
+
+}  // namespace tessera
