@@ -42,7 +42,7 @@ public:
     int minR = 0, maxR = 0, minC = 0, maxC = 0;
 
 private:
-    std::array<int, kMaxCells> delta{};
+    std::array<int, kMaxCells> delta;
     size_t count = 0;
 };
 
@@ -65,36 +65,35 @@ bool Grid::InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col
     return false;
 }
 
-// Calls `visit(row, col)` for each anchor where the piece fits, row-major, until it returns true.
-template <class Visit>
-void Grid::ScanFits(const std::vector<CubeUnit*>& listUnit, Visit visit) const {
+int Grid::CountFits(const std::vector<CubeUnit*>& listUnit, int enough, Vec2* first) const {
     const int rows = grid.rows();
     const int cols = grid.cols();
+    int found = 0;
     const Footprint piece(listUnit, cols);
     if (!piece.usable()) {
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                if (!InvalidPoint(listUnit, r, c) && visit(r, c)) return;
-        return;
+            for (int c = 0; c < cols; ++c) {
+                if (InvalidPoint(listUnit, r, c)) continue;
+                if (found++ == 0 && first) *first = Vec2(r, c);
+                if (found >= enough) return found;
+            }
+        return found;
     }
     const CubeUnit* const* cells = grid.data();
     for (int r = -piece.minR; r < rows - piece.maxR; ++r)
-        for (int c = -piece.minC; c < cols - piece.maxC; ++c)
-            if (piece.FitsAt(cells, r * cols + c) && visit(r, c)) return;
+        for (int c = -piece.minC; c < cols - piece.maxC; ++c) {
+            if (!piece.FitsAt(cells, r * cols + c)) continue;
+            if (found++ == 0 && first) *first = Vec2(r, c);
+            if (found >= enough) return found;
+        }
+    return found;
 }
 
-bool Grid::InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
-    bool fits = false;
-    ScanFits(listUnit, [&fits](int, int) { return fits = true; });
-    return !fits;
-}
+bool Grid::InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const { return CountFits(listUnit, 1, nullptr) == 0; }
 
 Vec2 Grid::GetPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
     Vec2 place;
-    ScanFits(listUnit, [&place](int r, int c) {
-        place = Vec2(r, c);
-        return true;
-    });
+    CountFits(listUnit, 1, &place);
     return place;
 }
 
@@ -103,11 +102,7 @@ Vector2 Grid::PosValidPattem(const std::vector<CubeUnit*>& listUnit) const {
     return {static_cast<float>(place.C), static_cast<float>(place.R)};
 }
 
-bool Grid::ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const {
-    int found = 0;
-    ScanFits(listUnit, [&found](int, int) { return ++found >= 2; });
-    return found >= 2;
-}
+bool Grid::ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const { return CountFits(listUnit, 2, nullptr) >= 2; }
 
 bool Grid::IsEmptyGrid() const {
     for (int r = 0; r < grid.rows(); ++r)

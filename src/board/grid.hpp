@@ -128,8 +128,9 @@ public:
 
 private:
     bool OutOfBoard(int r, int c) const { return r < 0 || c < 0 || r >= numberRow || c >= numberCol; }
-    template <class Visit>
-    void ScanFits(const std::vector<CubeUnit*>& listUnit, Visit visit) const;
+    // Counts the anchors where the piece fits, row-major, stopping at `enough`; the first goes
+    // to `first` when given.
+    int CountFits(const std::vector<CubeUnit*>& listUnit, int enough, Vec2* first) const;
     // Moves the block of cell (r, c), if any, off the board into a vanish list.
     void TakeForVanish(int r, int c, const std::vector<CubeUnit*>& newCubeUnit, std::vector<unitWait>& out);
 };
