@@ -129,4 +129,15 @@ int Grid::insideBorder(const CubeUnit* cubeUnit) const {
 
 int Grid::GetRandGray() const { return Random::Range(0, 5); }
 
+std::vector<std::string> Grid::Rows() const {
+    std::vector<std::string> rows(static_cast<size_t>(std::max(numberRow, 0)), std::string(static_cast<size_t>(std::max(numberCol, 0)), '.'));
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            if (const CubeUnit* cube = grid(r, c)) {
+                const int id = cube->myData.ID;
+                rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = id >= 0 && id <= 9 ? static_cast<char>('0' + id) : '?';
+            }
+    return rows;
+}
+
 }  // namespace tessera

@@ -3,6 +3,7 @@
 // piece would complete, clears full lines after a drop and scores them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/cell_array.hpp"
@@ -74,6 +75,9 @@ public:
     int insideBorder(const CubeUnit* cubeUnit) const;
     /// A gray level drawn uniformly from 0 to 4.
     int GetRandGray() const;
+    /// The board as text, row 0 first, one character a column: '.' for an empty cell, else the
+    /// block's palette ID digit. Before Preload every cell reads empty.
+    std::vector<std::string> Rows() const;
 
     // Line preview while a piece hovers where it fits.
 

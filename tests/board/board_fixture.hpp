@@ -93,19 +93,7 @@ protected:
                 if (rowsFromZero[r][c] != '.') Put(r, c, rowsFromZero[r][c] - '0');
     }
 
-    /// The board as a picture, row 0 first, like the state dump.
-    std::vector<std::string> Picture() const {
-        std::vector<std::string> rows;
-        for (int r = 0; r < grid->numberRow; ++r) {
-            std::string row;
-            for (int c = 0; c < grid->numberCol; ++c) {
-                const CubeUnit* cube = grid->grid(r, c);
-                row += cube ? static_cast<char>('0' + cube->myData.ID) : '.';
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    std::vector<std::string> Picture() const { return grid->Rows(); }
 
     /// Writes a piece onto the board with its anchor on (row, col), as a drop does, and returns
     /// the board blocks in piece order.
