@@ -12,7 +12,12 @@ namespace tessera {
 
 void PattemCreater::Awake() {
     assert(pattemDataSave && "PattemCreater needs its catalogue asset");
-    pattemDataSave->Validate();
+    try {
+        pattemDataSave->Validate();
+    } catch (const PattemTableError& e) {
+        Log::Error(e.what());
+        throw;
+    }
     listPattemsInfor = pattemDataSave->listPattemsInfor;
     for (const PattemInfor& entry : listPattemsInfor) dataInfor.emplace(entry.type, Decode(entry.grid));
 }

@@ -50,13 +50,14 @@ Grid* BuildBoard(Scene& scene, Transform* parent, const scene::BoardValues& valu
 }
 
 // The board side: palette, bursts, block pool, board and floating scores, in the registry.
-void BuildBoardSide(Scene& scene, MainObjControl& registry, const scene::SceneValues& values) {
+void BuildBoardSide(Scene& scene, MainObjControl& registry, const scene::SceneValues& values,
+                    const PattemTableObj& catalogue) {
     Transform* root = registry.transform();
     registry.colorControl = BuildPalette(scene, root, values.palette);
     registry.effectCtr = scene.CreateObject("EffectCtr", root)->AddComponent<EffectCtr>();
     auto* creater = scene.CreateObject("PattemCreater", root)->AddComponent<PattemCreater>();
     creater->cubeTemplate = BlockTemplate(values.block);
-    creater->pattemDataSave = &scene::PieceCatalogue();
+    creater->pattemDataSave = &catalogue;
     registry.pattemCreater = creater;
     registry.grid = BuildBoard(scene, root, values.board);
     registry.scoreCtr = scene.CreateObject("ScoreCtr", root)->AddComponent<ScoreCtr>();
@@ -66,6 +67,9 @@ void BuildBoardSide(Scene& scene, MainObjControl& registry, const scene::SceneVa
 
 void BuildGameScene(Scene& scene) {
     const auto& values = scene::Values();
+    // Loaded before the build opens, so that a broken catalogue stops start-up with its own
+    // message before any component has been made.
+    const PattemTableObj& catalogue = scene::PieceCatalogue();
     SceneBuild build(scene);
 
     GameObject* cameraObject = scene.CreateObject("Main Camera");
@@ -81,7 +85,7 @@ void BuildGameScene(Scene& scene) {
     auto* registry = board->AddComponent<MainObjControl>();
     registry->camScript = cameraScript;
     registry->cam = cameraScript;
-    BuildBoardSide(scene, *registry, values);
+    BuildBoardSide(scene, *registry, values, catalogue);
 
     GameObject* canvas = scene.CreateObject("MainCanvas");
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
