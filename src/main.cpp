@@ -13,6 +13,7 @@
 #include "platform/engine.hpp"
 #include "platform/headless/script_runner.hpp"
 #include "platform/net/http_client.hpp"
+#include "platform/render/art/art_sheet.hpp"
 #include "scene/game_scene.hpp"
 
 using namespace engine;
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     if (!o.artSheet.empty()) {
-        std::cerr << "tessera: the art sheet is not available in this build\n";
+        std::string error;
+        if (art::WriteArtSheet(o.artSheet, 1, error)) return 0;
+        std::cerr << "tessera: cannot write the art sheet: " << error << "\n";
         return 1;
     }
 
