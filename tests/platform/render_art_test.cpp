@@ -26,7 +26,7 @@ float Hue(Color c) {
 
 float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-float Coverage(const Image& img) {
+float Coverage(const Bitmap& img) {
     double sum = 0;
     for (size_t i = 3; i < img.pixels.size(); i += 4) sum += img.pixels[i];
     return float(sum / 255.0 / (img.pixels.size() / 4));
@@ -54,7 +54,7 @@ TEST(Palette, GrayLevelsDrainTheColourStepByStep) {
 
 TEST(Art, BlockCentreShowsItsColourAndEdgesStayClear) {
     for (int id = 0; id < kGemCount; ++id) {
-        const Image block = DrawBlock(GemColor(id), 96);
+        const Bitmap block = DrawBlock(GemColor(id), 96);
         ASSERT_EQ(block.width, 96);
         const Color centre = block.Get(48, 60);
         EXPECT_EQ(block.At(48, 60)[3], 255);
@@ -64,10 +64,10 @@ TEST(Art, BlockCentreShowsItsColourAndEdgesStayClear) {
 }
 
 TEST(Art, SpritesScaleWithThePixelSize) {
-    using Draw = Image (*)(int);
+    using Draw = Bitmap (*)(int);
     for (Draw draw : {Draw(DrawBoardCell), Draw(DrawShadowCell), Draw(DrawHintMarker), Draw(DrawFinger), Draw(DrawCup),
                       Draw(DrawCrown), Draw(DrawSoftDot), Draw(DrawSpark), Draw(DrawRing)}) {
-        const Image small = draw(48), large = draw(144);
+        const Bitmap small = draw(48), large = draw(144);
         EXPECT_EQ(small.width, 48);
         EXPECT_EQ(large.width, 144);
         EXPECT_GT(Coverage(large), 0.03f);
@@ -76,7 +76,7 @@ TEST(Art, SpritesScaleWithThePixelSize) {
 }
 
 TEST(Art, IconsAreWhiteAndDifferFromEachOther) {
-    std::vector<Image> icons;
+    std::vector<Bitmap> icons;
     for (Icon icon : kAllIcons) icons.push_back(DrawIcon(icon, 64));
     for (size_t a = 0; a < icons.size(); ++a) {
         EXPECT_GT(Coverage(icons[a]), 0.05f) << IconName(kAllIcons[a]);

@@ -15,7 +15,7 @@ namespace {
 uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 // A minimal decoder for what EncodePng writes: 8-bit RGBA, one or more IDAT chunks.
-Image Decode(const std::vector<uint8_t>& png) {
+Bitmap Decode(const std::vector<uint8_t>& png) {
     const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     EXPECT_TRUE(std::equal(signature, signature + 8, png.begin()));
     size_t at = 8;
@@ -41,7 +41,7 @@ Image Decode(const std::vector<uint8_t>& png) {
     std::vector<uint8_t> raw((stride + 1) * size_t(h));
     uLongf rawSize = uLongf(raw.size());
     EXPECT_EQ(uncompress(raw.data(), &rawSize, packed.data(), uLong(packed.size())), Z_OK);
-    Image out(w, h);
+    Bitmap out(w, h);
     for (int y = 0; y < h; ++y) {
         const uint8_t filter = raw[size_t(y) * (stride + 1)];
         const uint8_t* in = &raw[size_t(y) * (stride + 1) + 1];
@@ -65,7 +65,7 @@ Image Decode(const std::vector<uint8_t>& png) {
 
 TEST(Png, DecodesBackToTheSamePixels) {
     // Gradients, flat areas and noise so that every row filter gets chosen somewhere.
-    Image img(37, 23);
+    Bitmap img(37, 23);
     unsigned seed = 7;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -76,7 +76,7 @@ TEST(Png, DecodesBackToTheSamePixels) {
             p[2] = y < 8 ? 200 : uint8_t(seed >> 16);
             p[3] = uint8_t(255 - x);
         }
-    const Image back = Decode(EncodePng(img));
+    const Bitmap back = Decode(EncodePng(img));
     ASSERT_EQ(back.width, img.width);
     ASSERT_EQ(back.height, img.height);
     EXPECT_EQ(back.pixels, img.pixels);
@@ -84,9 +84,9 @@ TEST(Png, DecodesBackToTheSamePixels) {
 
 TEST(Png, WriteReportsAnUnwritablePath) {
     std::string error;
-    EXPECT_FALSE(WritePng(Image(2, 2), "/nonexistent-dir/x.png", error));
+    EXPECT_FALSE(WritePng(Bitmap(2, 2), "/nonexistent-dir/x.png", error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
-    EXPECT_FALSE(WritePng(Image(), (std::filesystem::temp_directory_path() / "empty.png").string(), error));
+    EXPECT_FALSE(WritePng(Bitmap(), (std::filesystem::temp_directory_path() / "empty.png").string(), error));
 }
 
 }  // namespace

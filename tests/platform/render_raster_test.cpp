@@ -10,7 +10,7 @@ namespace {
 TEST(Raster, CircleIsOpaqueInsideClearOutsideAndSoftOnTheEdge) {
     Canvas c(40, 40);
     c.Fill([](Vector2 p) { return sd::Circle(p, {20.5f, 20.5f}, 10); }, Paint::Solid(Color(1, 0, 0)));
-    const Image img = c.ToImage();
+    const Bitmap img = c.ToImage();
     EXPECT_EQ(img.At(20, 20)[3], 255);
     EXPECT_EQ(img.At(20, 20)[0], 255);
     EXPECT_EQ(img.At(2, 2)[3], 0);
@@ -27,7 +27,7 @@ TEST(Raster, PolygonDistanceMatchesABoxOfTheSameCorners) {
 TEST(Raster, LinearGradientRunsFromOneColourToTheOther) {
     Canvas c(100, 4);
     c.Fill([](Vector2) { return -1.0f; }, Paint::Linear({0, 0}, Color(1, 0, 0), {100, 0}, Color(0, 0, 1)));
-    const Image img = c.ToImage();
+    const Bitmap img = c.ToImage();
     EXPECT_GT(img.At(1, 1)[0], 240);
     EXPECT_GT(img.At(98, 1)[2], 240);
     EXPECT_NEAR(img.At(50, 1)[0], 127, 4);
@@ -37,7 +37,7 @@ TEST(Raster, StrokeLeavesTheInsideEmptyAndShadowFadesWithDistance) {
     Canvas c(60, 60);
     auto box = [](Vector2 p) { return sd::RoundedBox(p, {30, 30}, {20, 20}, 4); };
     c.Stroke(box, 2, Paint::Solid(Color::white()));
-    Image img = c.ToImage();
+    Bitmap img = c.ToImage();
     EXPECT_EQ(img.At(30, 30)[3], 0);
     EXPECT_GT(img.At(10, 30)[3], 200);
 

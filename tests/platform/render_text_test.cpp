@@ -12,7 +12,7 @@ namespace {
 TextRasterizer& R() { return TextRasterizer::Default(); }
 
 // Ink in the left and right thirds of an image's bottom rows (final mem closes its bottom).
-std::pair<int, int> BottomInk(const Image& img, int baseline) {
+std::pair<int, int> BottomInk(const Bitmap& img, int baseline) {
     int left = 0, right = 0;
     for (int y = baseline - 4; y <= baseline; ++y)
         for (int x = 0; x < img.width; ++x)
@@ -23,7 +23,7 @@ std::pair<int, int> BottomInk(const Image& img, int baseline) {
     return {left, right};
 }
 
-int InkBaseline(const Image& img) {
+int InkBaseline(const Bitmap& img) {
     for (int y = img.height - 1; y >= 0; --y)
         for (int x = 0; x < img.width; ++x)
             if (img.At(x, y)[3] > 128) return y;
@@ -54,7 +54,7 @@ TEST(Text, SplitsRunsByScriptKeepingSpacesWithTheirWords) {
 
 TEST(Text, HebrewRunsRightToLeft) {
     // "היום" ends in a final mem, a closed box: written right to left it is the leftmost glyph.
-    const Image img = R().Render("היום", TextStyle{120});
+    const Bitmap img = R().Render("היום", TextStyle{120});
     const auto [left, right] = BottomInk(img, InkBaseline(img));
     EXPECT_GT(left, 2 * right);
 }
@@ -80,16 +80,16 @@ TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
 }
 
 TEST(Text, AlignmentMovesShortLinesInsideTheWidestOne) {
-    auto firstInk = [](const Image& img, int y0, int y1) {
+    auto firstInk = [](const Bitmap& img, int y0, int y1) {
         for (int x = 0; x < img.width; ++x)
             for (int y = y0; y < y1; ++y)
                 if (img.At(x, y)[3] > 128) return x;
         return img.width;
     };
     TextStyle style{40};
-    const Image left = R().Render("i\nwide line", style);
+    const Bitmap left = R().Render("i\nwide line", style);
     style.align = HorizontalAlign::Right;
-    const Image right = R().Render("i\nwide line", style);
+    const Bitmap right = R().Render("i\nwide line", style);
     const int firstLine = int(R().Measure("i", style).lineHeight);
     EXPECT_LT(firstInk(left, 0, firstLine), 10);
     EXPECT_GT(firstInk(right, 0, firstLine), right.width * 3 / 4);
@@ -97,7 +97,7 @@ TEST(Text, AlignmentMovesShortLinesInsideTheWidestOne) {
 
 TEST(Text, CacheReturnsTheSameImageForTheSameFontSizeAndText) {
     const TextStyle style{30};
-    const Image* a = &R().RenderCached("1234", style);
+    const Bitmap* a = &R().RenderCached("1234", style);
     EXPECT_EQ(a, &R().RenderCached("1234", style));
     EXPECT_NE(a, &R().RenderCached("1234", TextStyle{31}));
     EXPECT_EQ(R().RenderCached("1234", style).pixels, R().Render("1234", style).pixels);

@@ -65,7 +65,7 @@ void FilterRow(const uint8_t* row, const uint8_t* above, size_t n, std::vector<u
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const Bitmap& image) {
     const size_t stride = size_t(image.width) * 4;
     std::vector<uint8_t> raw;
     raw.reserve((stride + 1) * size_t(image.height));
@@ -88,7 +88,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     return out;
 }
 
-bool WritePng(const Image& image, const std::string& path, std::string& error) {
+bool WritePng(const Bitmap& image, const std::string& path, std::string& error) {
     if (image.empty()) {
         error = "empty image";
         return false;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "image.hpp"
+#include "bitmap.hpp"
 
 namespace engine {
 
 /// The bytes of a PNG file (8-bit RGBA, no interlace) holding `image`.
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const Bitmap& image);
 /// Writes `image` to `path` as a PNG; false with `error` when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path, std::string& error);
+bool WritePng(const Bitmap& image, const std::string& path, std::string& error);
 
 }  // namespace engine

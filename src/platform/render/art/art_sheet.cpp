@@ -20,8 +20,8 @@ namespace {
 using text::TextRasterizer;
 using text::TextStyle;
 
-Image Tinted(const Image& white, Color c) {
-    Image out = white;
+Bitmap Tinted(const Bitmap& white, Color c) {
+    Bitmap out = white;
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             uint8_t* p = out.At(x, y);
@@ -35,20 +35,20 @@ Image Tinted(const Image& white, Color c) {
 
 struct Sheet {
     float k;  // pixels per point
-    Image image;
+    Bitmap image;
     TextRasterizer& text = TextRasterizer::Default();
 
     int S(float points) const { return int(std::lround(points * k)); }
 
     int Caption(const std::string& words, int x, int y, float size = 26, Color c = Color::Hex(0xAEB7DA)) {
         TextStyle style{S(size), true};
-        const Image img = Tinted(text.Render(words, style), c);
+        const Bitmap img = Tinted(text.Render(words, style), c);
         image.DrawOver(img, x, y);
         return img.height;
     }
     int Label(const std::string& words, int x, int y, float size, int centreWidth = 0, Color c = Color::Hex(0xE6EAF7)) {
         TextStyle style{S(size), false, text::HorizontalAlign::Center};
-        const Image img = Tinted(text.Render(words, style), c);
+        const Bitmap img = Tinted(text.Render(words, style), c);
         image.DrawOver(img, centreWidth > 0 ? x + (centreWidth - img.width) / 2 : x, y);
         return img.height;
     }
@@ -68,10 +68,10 @@ int Palette(Sheet& s, int y) {
 int Sprites(Sheet& s, int x0, int y) {
     y += s.Caption("Sprites", x0, y) + s.S(12);
     const int cell = s.S(120), gap = s.S(18);
-    const Image newLabel = s.text.Render("NEW\nBEST", TextStyle{s.S(30), true, text::HorizontalAlign::Center, 0.85f});
+    const Bitmap newLabel = s.text.Render("NEW\nBEST", TextStyle{s.S(30), true, text::HorizontalAlign::Center, 0.85f});
     struct Item {
         const char* name;
-        Image image;
+        Bitmap image;
     };
     std::vector<Item> items;
     items.push_back({"board cell", DrawBoardCell(cell)});
@@ -112,9 +112,9 @@ int Icons(Sheet& s, int x0, int y) {
 
 int Title(Sheet& s, int x0, int y) {
     y += s.Caption("Game over title and panel", x0, y) + s.S(12);
-    const Image panel = DrawPanel(s.S(720), s.S(260), float(s.S(36)), Color::Hex(0x2E3766), Color::Hex(0x1C2246));
+    const Bitmap panel = DrawPanel(s.S(720), s.S(260), float(s.S(36)), Color::Hex(0x2E3766), Color::Hex(0x1C2246));
     s.image.DrawOver(panel, x0, y);
-    const Image title = DrawTitle(s.text.Render("GAME OVER", TextStyle{s.S(92), true}));
+    const Bitmap title = DrawTitle(s.text.Render("GAME OVER", TextStyle{s.S(92), true}));
     s.image.DrawOver(title, x0 + (panel.width - title.width) / 2, y + (panel.height - title.height) / 2);
     return y + panel.height;
 }
@@ -137,8 +137,8 @@ int Languages(Sheet& s, int y) {
 
 }  // namespace
 
-Image ComposeArtSheet(float density) {
-    Sheet s{std::max(0.25f, density), Image()};
+Bitmap ComposeArtSheet(float density) {
+    Sheet s{std::max(0.25f, density), Bitmap()};
     // Drawn on a tall page, then cut to what the sections used.
     const int w = s.S(1900), h = s.S(2800);
     Canvas bg(w, h);
@@ -153,7 +153,7 @@ Image ComposeArtSheet(float density) {
     ry = Icons(s, right, ry + s.S(10));
     ry = Title(s, right, ry + s.S(10));
     const int end = std::min(h, Languages(s, std::max(paletteEnd, ry) + s.S(40)) + s.S(30));
-    Image page(w, end);
+    Bitmap page(w, end);
     std::copy_n(s.image.pixels.begin(), page.pixels.size(), page.pixels.begin());
     return page;
 }

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/render/image.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace engine::art {
 
 /// The art sheet drawn at `density` pixels per point (1: blocks 96 pixels wide).
-Image ComposeArtSheet(float density = 1);
+Bitmap ComposeArtSheet(float density = 1);
 /// Writes the sheet as a PNG; false with `error` on failure.
 bool WriteArtSheet(const std::string& path, float density, std::string& error);
 

@@ -91,7 +91,7 @@ Shape ShapeOf(Icon icon) {
 
 }  // namespace
 
-Image DrawIcon(Icon icon, int px) {
+Bitmap DrawIcon(Icon icon, int px) {
     const float s = float(px);
     const Shape unit = ShapeOf(icon);
     auto shape = [&](Vector2 p) { return unit(p / s) * s; };

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/render/image.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace engine::art {
 
@@ -13,7 +13,7 @@ constexpr std::array<Icon, 9> kAllIcons = {Icon::Pause, Icon::SoundOn, Icon::Sou
                                            Icon::Share, Icon::Leaderboard, Icon::Close, Icon::Edit};
 
 /// The icon `icon`, `px` pixels square, with a faint drop shadow.
-Image DrawIcon(Icon icon, int px);
+Bitmap DrawIcon(Icon icon, int px);
 /// A short lower-case name ("pause", "sound-on", …).
 const char* IconName(Icon icon);
 

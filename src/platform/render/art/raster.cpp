@@ -114,7 +114,7 @@ void Canvas::Blend(int x, int y, Color s, float coverage) {
     d.a = a + d.a * (1 - a);
 }
 
-void Canvas::FillMask(const Image& mask, int x0, int y0, const Paint& paint, float opacity) {
+void Canvas::FillMask(const Bitmap& mask, int x0, int y0, const Paint& paint, float opacity) {
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
             const int cx = x0 + x, cy = y0 + y;
@@ -124,7 +124,7 @@ void Canvas::FillMask(const Image& mask, int x0, int y0, const Paint& paint, flo
         }
 }
 
-void Canvas::ShadowMask(const Image& mask, int x0, int y0, float blur, Color color) {
+void Canvas::ShadowMask(const Bitmap& mask, int x0, int y0, float blur, Color color) {
     const int r = std::max(1, int(blur * 0.5f));
     const int pad = 2 * r + 1, w = mask.width + 2 * pad, h = mask.height + 2 * pad;
     std::vector<float> a(size_t(w) * size_t(h), 0);
@@ -140,7 +140,7 @@ void Canvas::ShadowMask(const Image& mask, int x0, int y0, float blur, Color col
         }
 }
 
-void Canvas::DrawImage(const Image& image, int x0, int y0, float opacity) {
+void Canvas::DrawImage(const Bitmap& image, int x0, int y0, float opacity) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const int cx = x0 + x, cy = y0 + y;
@@ -150,8 +150,8 @@ void Canvas::DrawImage(const Image& image, int x0, int y0, float opacity) {
         }
 }
 
-Image Canvas::ToImage() const {
-    Image out(width_, height_);
+Bitmap Canvas::ToImage() const {
+    Bitmap out(width_, height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const Color& p = px_[size_t(y) * size_t(width_) + size_t(x)];

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
-#include "platform/render/image.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace engine::art {
 
@@ -50,7 +50,7 @@ std::vector<Vector2> StarCorners(Vector2 centre, float outer, float inner, int p
 /// Lighter (t > 0, towards white) or darker (t < 0, towards black) by the fraction |t|.
 Color Shade(Color c, float t);
 
-/// A premultiplied float picture that shapes are painted into, then turned into an Image.
+/// A premultiplied float picture that shapes are painted into, then turned into an Bitmap.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -73,13 +73,13 @@ public:
         Cover([&](Vector2 p) { return 1 - SmoothStep(-blur, blur, shape(p)); }, Paint::Solid(color), 1);
     }
     /// Paints through a coverage mask (its alpha channel) placed with its top left at (x, y).
-    void FillMask(const Image& mask, int x, int y, const Paint& paint, float opacity = 1);
+    void FillMask(const Bitmap& mask, int x, int y, const Paint& paint, float opacity = 1);
     /// A soft shadow of a mask: its alpha blurred by about `blur` pixels, offset by (x, y).
-    void ShadowMask(const Image& mask, int x, int y, float blur, Color color);
+    void ShadowMask(const Bitmap& mask, int x, int y, float blur, Color color);
     /// Draws an image over the canvas with its top left at (x, y).
-    void DrawImage(const Image& image, int x, int y, float opacity = 1);
+    void DrawImage(const Bitmap& image, int x, int y, float opacity = 1);
 
-    Image ToImage() const;
+    Bitmap ToImage() const;
     static float SmoothStep(float e0, float e1, float x);
 
 private:

@@ -29,7 +29,7 @@ void Sparkle(Canvas& c, Vector2 at, float size, float opacity) {
 
 }  // namespace
 
-Image DrawBlock(Color base, int px) {
+Bitmap DrawBlock(Color base, int px) {
     const float s = float(px), m = 0.035f, b = 0.13f;
     Canvas c(px, px);
     auto outer = [&](Vector2 p) { return Box(p, s, m, m, 1 - m, 1 - m, 0.14f); };
@@ -54,7 +54,7 @@ Image DrawBlock(Color base, int px) {
     return c.ToImage();
 }
 
-Image DrawBoardCell(int px) {
+Bitmap DrawBoardCell(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto cell = [&](Vector2 p) { return Box(p, s, 0.05f, 0.05f, 0.95f, 0.95f, 0.13f); };
@@ -66,7 +66,7 @@ Image DrawBoardCell(int px) {
     return c.ToImage();
 }
 
-Image DrawShadowCell(int px) {
+Bitmap DrawShadowCell(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto cell = [&](Vector2 p) { return Box(p, s, 0.05f, 0.05f, 0.95f, 0.95f, 0.14f); };
@@ -75,7 +75,7 @@ Image DrawShadowCell(int px) {
     return c.ToImage();
 }
 
-Image DrawHintMarker(int px) {
+Bitmap DrawHintMarker(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto cell = [&](Vector2 p) { return Box(p, s, 0.1f, 0.1f, 0.9f, 0.9f, 0.14f); };
@@ -85,7 +85,7 @@ Image DrawHintMarker(int px) {
     return c.ToImage();
 }
 
-Image DrawFinger(int px) {
+Bitmap DrawFinger(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto hand = [&](Vector2 p) {
@@ -107,7 +107,7 @@ Image DrawFinger(int px) {
     return c.ToImage();
 }
 
-Image DrawCup(int px) {
+Bitmap DrawCup(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto cup = [&](Vector2 p) {
@@ -131,7 +131,7 @@ Image DrawCup(int px) {
     return c.ToImage();
 }
 
-Image DrawCrown(int px) {
+Bitmap DrawCrown(int px) {
     const float s = float(px);
     Canvas c(px, px);
     const std::array<Vector2, 7> outline = {P(0.14f, 0.78f, s), P(0.1f, 0.32f, s), P(0.33f, 0.52f, s), P(0.5f, 0.22f, s),
@@ -150,7 +150,7 @@ Image DrawCrown(int px) {
     return c.ToImage();
 }
 
-Image DrawNewBest(int px, const Image& label) {
+Bitmap DrawNewBest(int px, const Bitmap& label) {
     const float s = float(px);
     Canvas c(px, px);
     const auto burst = StarCorners(P(0.5f, 0.5f, s), 0.48f * s, 0.4f * s, 14);
@@ -165,7 +165,7 @@ Image DrawNewBest(int px, const Image& label) {
     return c.ToImage();
 }
 
-Image DrawTitle(const Image& text) {
+Bitmap DrawTitle(const Bitmap& text) {
     const int pad = std::max(4, text.height / 6);
     Canvas c(text.width + 2 * pad, text.height + 2 * pad);
     const float h = float(text.height);
@@ -177,7 +177,7 @@ Image DrawTitle(const Image& text) {
     return c.ToImage();
 }
 
-Image DrawPanel(int w, int h, float radius, Color top, Color bottom) {
+Bitmap DrawPanel(int w, int h, float radius, Color top, Color bottom) {
     const float pad = radius * 0.3f;
     Canvas c(w, h);
     auto panel = [&](Vector2 p) {
@@ -189,7 +189,7 @@ Image DrawPanel(int w, int h, float radius, Color top, Color bottom) {
     return c.ToImage();
 }
 
-Image DrawRoundButton(Color color, int px) {
+Bitmap DrawRoundButton(Color color, int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto face = [&](Vector2 p) { return sd::Circle(p, P(0.5f, 0.48f, s), 0.42f * s); };
@@ -201,7 +201,7 @@ Image DrawRoundButton(Color color, int px) {
     return c.ToImage();
 }
 
-Image DrawSoftDot(int px) {
+Bitmap DrawSoftDot(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto dot = [&](Vector2 p) { return sd::Circle(p, P(0.5f, 0.5f, s), 0.5f * s); };
@@ -210,7 +210,7 @@ Image DrawSoftDot(int px) {
     return c.ToImage();
 }
 
-Image DrawSpark(int px) {
+Bitmap DrawSpark(int px) {
     const float s = float(px);
     Canvas c(px, px);
     c.Fill([&](Vector2 p) { return sd::Circle(p, P(0.5f, 0.5f, s), 0.3f * s); },
@@ -220,7 +220,7 @@ Image DrawSpark(int px) {
     return c.ToImage();
 }
 
-Image DrawRing(int px) {
+Bitmap DrawRing(int px) {
     const float s = float(px);
     Canvas c(px, px);
     c.Shadow([&](Vector2 p) { return sd::Ring(p, P(0.5f, 0.5f, s), 0.4f * s, 0.02f * s); }, 0.06f * s, kWhite.WithAlpha(0.6f));

@@ -4,35 +4,35 @@
 #pragma once
 
 #include "platform/core/math.hpp"
-#include "platform/render/image.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace engine::art {
 
 /// A bevelled gem block `px` pixels square (one board cell at `px` pixels per world unit).
-Image DrawBlock(Color base, int px);
+Bitmap DrawBlock(Color base, int px);
 /// An empty board cell: a dark inset square, `px` pixels.
-Image DrawBoardCell(int px);
+Bitmap DrawBoardCell(int px);
 /// A landing shadow cell: a flat, light rounded square meant to be tinted and faded, `px` pixels.
-Image DrawShadowCell(int px);
+Bitmap DrawShadowCell(int px);
 /// The hint marker laid over a cell where a piece fits: a glowing outline, `px` pixels.
-Image DrawHintMarker(int px);
+Bitmap DrawHintMarker(int px);
 /// The tutorial's pointing hand, `px` pixels square; the fingertip is at 38 % across, 8 % down.
-Image DrawFinger(int px);
+Bitmap DrawFinger(int px);
 /// The trophy cup beside the best score, `px` pixels square.
-Image DrawCup(int px);
+Bitmap DrawCup(int px);
 /// A leaderboard crown, light gray so that a tint gives gold, silver or bronze; `px` wide.
-Image DrawCrown(int px);
+Bitmap DrawCrown(int px);
 /// The new-best badge: a star burst behind `label` (a white text image), `px` pixels square.
-Image DrawNewBest(int px, const Image& label);
+Bitmap DrawNewBest(int px, const Bitmap& label);
 /// The game-over title: `text` (a white text image) with a warm gradient, outline and shadow.
-Image DrawTitle(const Image& text);
+Bitmap DrawTitle(const Bitmap& text);
 /// A rounded panel `w` × `h` pixels with a soft vertical gradient and a thin light rim.
-Image DrawPanel(int w, int h, float radius, Color top, Color bottom);
+Bitmap DrawPanel(int w, int h, float radius, Color top, Color bottom);
 /// A round button face in `color`, `px` pixels, for an icon to sit on.
-Image DrawRoundButton(Color color, int px);
+Bitmap DrawRoundButton(Color color, int px);
 /// Particle sprites, white to be tinted: a soft dot, a four-pointed spark and a thin ring.
-Image DrawSoftDot(int px);
-Image DrawSpark(int px);
-Image DrawRing(int px);
+Bitmap DrawSoftDot(int px);
+Bitmap DrawSpark(int px);
+Bitmap DrawRing(int px);
 
 }  // namespace engine::art

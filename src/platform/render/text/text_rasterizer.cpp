@@ -266,10 +266,10 @@ TextMetrics TextRasterizer::Measure(std::string_view text, const TextStyle& styl
     return m;
 }
 
-Image TextRasterizer::Render(std::string_view text, const TextStyle& style, float wrapWidth) {
+Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, float wrapWidth) {
     TextMetrics m;
     const std::vector<Line> lines = Layout(DecodeUtf8(text), style, wrapWidth, m);
-    Image out(std::max(1, int(std::ceil(m.width))), std::max(1, int(std::ceil(m.height))));
+    Bitmap out(std::max(1, int(std::ceil(m.width))), std::max(1, int(std::ceil(m.height))));
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) std::fill_n(out.At(x, y), 3, uint8_t(255));
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -301,12 +301,12 @@ Image TextRasterizer::Render(std::string_view text, const TextStyle& style, floa
     return out;
 }
 
-const Image& TextRasterizer::RenderCached(std::string_view text, const TextStyle& style, float wrapWidth) {
+const Bitmap& TextRasterizer::RenderCached(std::string_view text, const TextStyle& style, float wrapWidth) {
     std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) + "/" +
                       std::to_string(style.lineSpacing) + "/" + std::to_string(wrapWidth) + "|";
     key += text;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    Image image = Render(text, style, wrapWidth);
+    Bitmap image = Render(text, style, wrapWidth);
     if (cachedBytes_ + image.pixels.size() > kCacheBytes) {
         cache_.clear();
         cachedBytes_ = 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "font_locator.hpp"
-#include "platform/render/image.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace engine::text {
 
@@ -56,10 +56,10 @@ public:
     /// Lines the text takes when wrapped at `width` pixels.
     int LineCount(std::string_view text, const TextStyle& style, float width) { return Measure(text, style, width).lines; }
     /// The text in white with coverage in alpha.
-    Image Render(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+    Bitmap Render(std::string_view text, const TextStyle& style, float wrapWidth = 0);
     /// As Render, from a cache keyed by font, size, alignment, wrap width and text; the reference
     /// stays valid until the cache is next asked for a text it does not hold.
-    const Image& RenderCached(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+    const Bitmap& RenderCached(std::string_view text, const TextStyle& style, float wrapWidth = 0);
     /// Code points of `text` that the font chosen for them cannot draw (empty: no missing glyph).
     std::u32string MissingGlyphs(std::string_view text, const TextStyle& style);
     /// The font file chosen for a family, if any.
@@ -77,7 +77,7 @@ private:
 
     std::unique_ptr<FontLocator> locator_;
     std::vector<std::unique_ptr<Font>> fonts_;
-    std::unordered_map<std::string, Image> cache_;
+    std::unordered_map<std::string, Bitmap> cache_;
     size_t cachedBytes_ = 0;
 };
 

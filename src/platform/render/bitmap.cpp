@@ -1,5 +1,5 @@
 // Straight-alpha "over" compositing of one RGBA8 image onto another.
-#include "image.hpp"
+#include "bitmap.hpp"
 
 #include <algorithm>
 
@@ -10,12 +10,12 @@ uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) *
 
 }  // namespace
 
-Color Image::Get(int x, int y) const {
+Color Bitmap::Get(int x, int y) const {
     const uint8_t* p = At(x, y);
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::Set(int x, int y, Color c) {
+void Bitmap::Set(int x, int y, Color c) {
     uint8_t* p = At(x, y);
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -23,12 +23,12 @@ void Image::Set(int x, int y, Color c) {
     p[3] = ToByte(c.a);
 }
 
-void Image::Clear(Color c) {
+void Bitmap::Clear(Color c) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) Set(x, y, c);
 }
 
-void Image::DrawOver(const Image& src, int x0, int y0) {
+void Bitmap::DrawOver(const Bitmap& src, int x0, int y0) {
     const int xs = std::max(0, -x0), ys = std::max(0, -y0);
     const int xe = std::min(src.width, width - x0), ye = std::min(src.height, height - y0);
     for (int y = ys; y < ye; ++y) {

@@ -9,15 +9,15 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     /// Four bytes a pixel (R, G, B, A, straight alpha), rows from the top.
     std::vector<uint8_t> pixels;
 
-    Image() = default;
+    Bitmap() = default;
     /// A transparent image of `w` × `h` pixels.
-    Image(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
+    Bitmap(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
 
     bool empty() const { return width <= 0 || height <= 0; }
     uint8_t* At(int x, int y) { return &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
@@ -26,7 +26,7 @@ struct Image {
     Color Get(int x, int y) const;
     void Set(int x, int y, Color c);
     /// Draws `src` over this image with its top left corner at (x, y), alpha blended, clipped.
-    void DrawOver(const Image& src, int x, int y);
+    void DrawOver(const Bitmap& src, int x, int y);
     /// Fills every pixel with `c` (no blending).
     void Clear(Color c);
 };
