@@ -1,15 +1,19 @@
 // Tessera's entry point: the command line, the choice of window or headless runner, and the frame
 // loop — input, updates, routines, render, end of frame.
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
+#include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/launch_options.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/script_runner.hpp"
+#include "platform/net/http_client.hpp"
+#include "platform/render/art/art_sheet.hpp"
 #include "scene/game_scene.hpp"
 
 using namespace engine;
@@ -19,6 +23,9 @@ namespace {
 // Headless frames run without a script: ten seconds of play.
 constexpr long kDefaultHeadlessFrames = 600;
 
+volatile std::sig_atomic_t stopSignal = 0;
+void OnStopSignal(int) { stopSignal = 1; }
+
 struct Game {
     Scene scene;
     std::unique_ptr<Display> display;
@@ -27,6 +34,9 @@ struct Game {
     void Frame() {
         Time::Advance(display->NextFrameSeconds());
         display->PumpEvents(scene);       // input
+        ads::AdNetwork::Poll();           // ad events due this frame
+        net::HttpClient::Poll();          // requests that finished
+        if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
         pointer.Dispatch(scene);          // touches on colliders
         scene.RunUpdates();               // Start and Update of every component
         scene.routines.StepFrame();       // routines waiting on this frame or on a time
@@ -34,6 +44,11 @@ struct Game {
         scene.routines.StepEndOfFrame();  // end-of-frame waits
         Input::EndFrame();
         display->Pace();
+        if (stopSignal && !Application::quitRequested) {
+            // Interrupted from outside: leave as the player closing the window would, keeping the game.
+            scene.SendApplicationPause(true);
+            Application::Quit();
+        }
     }
 };
 
@@ -46,6 +61,7 @@ void ApplyOptions(const LaunchOptions& o) {
     Random::InitState(seed);
     Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
     Application::isHeadless = o.headless;
+    ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
 }
 
@@ -85,8 +101,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     ApplyOptions(o);
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     if (!o.artSheet.empty()) {
-        std::cerr << "tessera: the art sheet is not available in this build\n";
+        std::string error;
+        if (art::WriteArtSheet(o.artSheet, 1, error)) return 0;
+        std::cerr << "tessera: cannot write the art sheet: " << error << "\n";
         return 1;
     }
 

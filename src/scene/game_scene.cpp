@@ -7,6 +7,7 @@
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/score_ctr.hpp"
+#include "flow/ads_crt.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "flow/main_canvas.hpp"
@@ -90,6 +91,12 @@ void BuildGameScene(Scene& scene) {
     GameObject* canvas = scene.CreateObject("MainCanvas");
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
     canvasRegistry->inGameScript = scene.CreateObject("InGame", canvas->transform)->AddComponent<InGameScript>();
+
+    GameObject* adsObject = scene.CreateObject("Ads");
+    auto* ads = adsObject->AddComponent<AdsCrt>();
+    ads->TEST_EnableOnlyForTest = values.ads.testMode;
+    ads->bannerID = values.ads.bannerID;
+    ads->fullID = values.ads.fullID;
 }
 
 void RegisterDumpFields() {

@@ -1,6 +1,8 @@
 // Every value a designer tunes, in one place: the scene's objects take their settings from here.
 #pragma once
 
+#include <string>
+
 #include "platform/engine.hpp"
 
 namespace tessera::scene {
@@ -44,11 +46,19 @@ struct PaletteValues {
     int count = 7;
 };
 
+/// Ad unit ids and the test switch (test mode serves the ad layer's sample units).
+struct AdsValues {
+    bool testMode = false;
+    std::string bannerID = "tessera-banner-main";
+    std::string fullID = "tessera-interstitial-main";
+};
+
 struct SceneValues {
     CameraValues camera;
     BoardValues board;
     BlockValues block;
     PaletteValues palette;
+    AdsValues ads;
 };
 
 /// The values the game ships with.

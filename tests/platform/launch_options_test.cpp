@@ -28,7 +28,7 @@ TEST(LaunchOptions, RejectsBadValuesWithOneLine) {
         {"--no-such-flag"},       {"--seed"},           {"--seed", "-1"},        {"--seed", "12x"},
         {"--size", "540"},        {"--size", "0x100"},  {"--size", "540x1080x"}, {"--timescale", "fast"},
         {"--timescale", "-1"},    {"--timescale", "nan"}, {"--frames", "-3"},    {"--log-level", "loud"},
-        {"--lang", "Klingon"},    {"--script", "x.txt"}, {"--prefs"},
+        {"--lang", "Klingon"},    {"--script", "x.txt"}, {"--prefs"},            {"--ads", "real"},
     };
     for (const auto& args : bad) {
         auto p = ParseLaunchOptions(args);

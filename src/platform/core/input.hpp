@@ -34,6 +34,8 @@ struct Input {
     static void PointerUp(Vector2 screen);
     /// The pointer is gone without a release (focus lost, touch cancelled).
     static void PointerCancel();
+    /// Hides this frame's press from the game (something above the game took it).
+    static void SwallowPress() { pressed_ = held_ = false; }
     static void BackKey() { backKeyDown = true; }
     /// Clears what lasts one frame.
     static void EndFrame();

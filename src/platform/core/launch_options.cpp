@@ -36,6 +36,9 @@ std::string LaunchUsage() {
            "  --lang NAME         the system language (English, Vietnamese, ChineseSimplified, ...)\n"
            "  --size WxH          window or frame size in pixels (default 540x1080)\n"
            "  --timescale X       game speed (default 1)\n"
+           "  --ads none|placeholder\n"
+           "                      ads: none (the desktop has no ad network; the default) or neutral\n"
+           "                      placeholders, to see the ad flow\n"
            "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
            "  --log-level LEVEL   debug, info, warn or error (default info)\n"
            "  --help              show this text\n"
@@ -83,6 +86,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             LogLevel level;
             if (!value(o.logLevel) || !Log::ParseLevel(o.logLevel, level))
                 return fail("--log-level needs debug, info, warn or error");
+        } else if (a == "--ads") {
+            if (!value(o.ads) || (o.ads != "none" && o.ads != "placeholder"))
+                return fail("--ads needs none or placeholder");
         } else if (a == "--art-sheet") {
             if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
         } else {

@@ -20,6 +20,7 @@ struct LaunchOptions {
     long frames = -1;             ///< headless frames to run without a script; -1: the default
     std::string logLevel = "info";
     std::string artSheet;         ///< write the art sheet PNG and exit
+    std::string ads = "none";     ///< the ad network: "none" (every load fails) or "placeholder"
     bool help = false;
     bool version = false;
 };

@@ -6,6 +6,10 @@
 namespace engine {
 
 void Log::Write(LogLevel lvl, std::string_view text) {
+    if (sink) {
+        sink(lvl, text);
+        return;
+    }
     static const char* names[] = {"debug", "info", "warn", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", names[static_cast<int>(lvl)], static_cast<int>(text.size()), text.data());
 }

@@ -1,6 +1,7 @@
 // The platform log: plain diagnostic lines on stderr, filtered by level. Never shown to players.
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
 
 struct Log {
     static inline LogLevel level = LogLevel::Info;
+    /// Where lines go; stderr when empty. Tests set it to read what was logged.
+    static inline std::function<void(LogLevel, std::string_view)> sink;
     static void Write(LogLevel lvl, std::string_view text);
 
     /// Joins the arguments with `<<` into one line.

@@ -75,10 +75,8 @@ Affine Transform::LocalToWorld() const {
     return world;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return parent_->LocalToWorld().Apply(localPosition);
-}
+// Through the local matrices, so that a UI rect transform, placed by its anchors, is found where it is drawn.
+Vector3 Transform::position() const { return LocalToWorld().t; }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;

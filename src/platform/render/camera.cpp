@@ -23,6 +23,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(world.x - c.x) / k + Screen::width * 0.5f, (world.y - c.y) / k + Screen::height * 0.5f, 0};
 }
 
+// A scene going away takes its camera with it; the next scene's camera must become the main one.
+Camera::~Camera() {
+    if (main_ == this) main_ = nullptr;
+}
+
 void Camera::Awake() {
     if (!main_) main_ = this;
 }

@@ -21,6 +21,7 @@ public:
     /// World units per screen pixel.
     float WorldPerPixel() const;
 
+    ~Camera() override;
     void Awake() override;
     void OnDisable() override;
 

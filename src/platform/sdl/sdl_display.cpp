@@ -23,6 +23,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 class SdlDisplay final : public Display {
 public:
     ~SdlDisplay() override {
+        context_.drawer.reset();
         if (context_.renderer) SDL_DestroyRenderer(context_.renderer);
         if (context_.surface) SDL_FreeSurface(context_.surface);
         if (context_.window) SDL_DestroyWindow(context_.window);

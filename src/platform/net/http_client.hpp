@@ -1,0 +1,53 @@
+// HTTP requests for the game, on the main thread: a request is started at once and advanced by
+// `HttpClient::Poll` once per frame; a routine waits for it with `co_await WaitForHttp(result)`.
+// TLS certificates are always verified (a CA file can be set); nothing here retries.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/routine.hpp"
+
+namespace engine::net {
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::string> headers;  ///< "Name: value"
+    std::string body;
+    /// Seconds before the request is abandoned; 0 for none.
+    long timeoutSeconds = 0;
+};
+
+/// A request's outcome, filled in when it finishes.
+struct HttpResult {
+    bool done = false;
+    long status = 0;             ///< HTTP status, 0 when no answer came
+    std::string body;
+    std::string error;           ///< empty on success
+    bool transportError = false; ///< no connection, name not found, TLS refused, aborted
+    /// A transport failure or a status of 400 or more.
+    bool failed() const { return transportError || status >= 400; }
+};
+
+class HttpClient {
+public:
+    /// Starts `request`; the result fills in during later calls to Poll.
+    static std::shared_ptr<const HttpResult> Send(HttpRequest request);
+    /// Advances every transfer and completes those that finished.
+    static void Poll();
+    /// Requests still running.
+    static int Pending();
+    /// A PEM bundle of trusted certificate authorities; empty for the system's.
+    static inline std::string caFile;
+
+    /// "a=1&b=x%20y": each name and value percent-encoded as a form is.
+    static std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+};
+
+/// A routine that ends once `result` is done (polled each frame).
+Routine WaitForHttp(std::shared_ptr<const HttpResult> result);
+
+}  // namespace engine::net

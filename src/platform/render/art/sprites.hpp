@@ -1,0 +1,38 @@
+// The game's sprites, drawn in code at start-up: blocks, board cells, the landing shadow, the hint
+// marker, the finger, the cup, the crown, the new-best mark, the game-over title and the particle
+// sprites. Each takes its size in pixels so that it is drawn at the window's density.
+#pragma once
+
+#include "platform/core/math.hpp"
+#include "platform/render/bitmap.hpp"
+
+namespace engine::art {
+
+/// A bevelled gem block `px` pixels square (one board cell at `px` pixels per world unit).
+Bitmap DrawBlock(Color base, int px);
+/// An empty board cell: a dark inset square, `px` pixels.
+Bitmap DrawBoardCell(int px);
+/// A landing shadow cell: a flat, light rounded square meant to be tinted and faded, `px` pixels.
+Bitmap DrawShadowCell(int px);
+/// The hint marker laid over a cell where a piece fits: a glowing outline, `px` pixels.
+Bitmap DrawHintMarker(int px);
+/// The tutorial's pointing hand, `px` pixels square; the fingertip is at 38 % across, 8 % down.
+Bitmap DrawFinger(int px);
+/// The trophy cup beside the best score, `px` pixels square.
+Bitmap DrawCup(int px);
+/// A leaderboard crown, light gray so that a tint gives gold, silver or bronze; `px` wide.
+Bitmap DrawCrown(int px);
+/// The new-best badge: a star burst behind `label` (a white text image), `px` pixels square.
+Bitmap DrawNewBest(int px, const Bitmap& label);
+/// The game-over title: `text` (a white text image) with a warm gradient, outline and shadow.
+Bitmap DrawTitle(const Bitmap& text);
+/// A rounded panel `w` × `h` pixels with a soft vertical gradient and a thin light rim.
+Bitmap DrawPanel(int w, int h, float radius, Color top, Color bottom);
+/// A round button face in `color`, `px` pixels, for an icon to sit on.
+Bitmap DrawRoundButton(Color color, int px);
+/// Particle sprites, white to be tinted: a soft dot, a four-pointed spark and a thin ring.
+Bitmap DrawSoftDot(int px);
+Bitmap DrawSpark(int px);
+Bitmap DrawRing(int px);
+
+}  // namespace engine::art

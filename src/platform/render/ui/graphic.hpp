@@ -1,0 +1,56 @@
+// What a canvas draws: graphics with a colour, images (a sprite stretched over the rectangle, or
+// a flat colour) and texts (shaped, wrapped and aligned inside the rectangle).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/text_mesh.hpp"
+#include "rect_transform.hpp"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    /// Multiplies the graphic; its alpha is what UI fades change.
+    Color color = Color::white();
+    /// Whether the graphic catches presses (and so keeps them from what lies below).
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const { return AsRect(transform()); }
+};
+
+class Image : public Graphic {
+public:
+    /// Null draws the rectangle flat in `color`.
+    std::shared_ptr<Sprite> sprite;
+    /// Keep the sprite's shape, centred in the rectangle, instead of stretching it.
+    bool preserveAspect = false;
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    /// Em height in canvas units.
+    int fontSize = 40;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    /// Wrap lines at the rectangle's width; otherwise lines run past it.
+    bool wrap = true;
+    /// Multiplies the font's line height.
+    float lineSpacing = 1;
+    /// The em height on screen, in pixels, given the canvas scale and the object's scale.
+    int PixelSize() const;
+
+    /// The width the text needs at its font size on one line per paragraph, in canvas units
+    /// (unscaled).
+    float preferredWidth() const;
+    float preferredHeight() const;
+    /// Lines the text takes when wrapped at `width` canvas units.
+    int LineCountAt(float width) const;
+};
+
+}  // namespace engine

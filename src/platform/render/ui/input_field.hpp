@@ -1,0 +1,57 @@
+// A one-line text entry: pressing it starts editing (with the whole text selected, as phones do),
+// typed and composed (IME) text goes in at the caret, Backspace/Delete/arrows/Home/End edit, and
+// Enter or a press elsewhere ends editing. `onValueChanged` reports each change while editing,
+// `onEndEdit` the text when editing ends.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/component.hpp"
+
+namespace engine {
+
+class Text;
+
+class InputField : public Component {
+public:
+    /// The text that shows what is typed, and the hint shown while the field is empty.
+    Text* textComponent = nullptr;
+    Text* placeholder = nullptr;
+    /// UTF-8.
+    std::string text;
+    /// Longest text in characters (code points); 0 for no limit.
+    int characterLimit = 0;
+    bool interactable = true;
+    std::function<void(const std::string&)> onValueChanged;
+    std::function<void(const std::string&)> onEndEdit;
+
+    bool isFocused() const { return focused_; }
+    /// Caret and selection ends, in characters from the start.
+    int caretPosition() const { return caret_; }
+    int selectionAnchor() const { return anchor_; }
+    /// Text being composed by an input method (shown at the caret, not yet in `text`).
+    const std::string& composition() const { return composition_; }
+
+    void ActivateInputField();
+    void DeactivateInputField();
+    /// Sets the text without raising events (as the game does when it fills the field in).
+    void SetTextWithoutNotify(const std::string& value);
+
+    ~InputField() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Insert(const std::u32string& typed);
+    void Erase(int from, int to);
+    void Apply(bool changed);
+    void Refresh();
+
+    bool focused_ = false;
+    int caret_ = 0;
+    int anchor_ = 0;
+    std::string composition_;
+};
+
+}  // namespace engine

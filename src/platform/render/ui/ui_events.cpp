@@ -1,0 +1,154 @@
+// The press is resolved once, when it goes down: the button it lands on is remembered and clicked
+// only if the release lands on it too, as on a phone.
+#include "ui_events.hpp"
+
+#include <algorithm>
+
+#include "button.hpp"
+#include "canvas.hpp"
+#include "graphic.hpp"
+#include "input_field.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/input.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/script_hooks.hpp"
+#include "platform/core/time.hpp"
+
+namespace engine {
+namespace {
+
+long processedFrame = -1;
+const Scene* processedScene = nullptr;
+Button* pressed = nullptr;
+InputField* focused = nullptr;
+
+template <class T>
+T* FindUp(Component* c) {
+    for (Transform* t = c ? c->transform() : nullptr; t; t = t->parent())
+        if (T* found = t->gameObject->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+bool BlocksRaycasts(const Component& c) {
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && !g->blocksRaycasts) return false;
+    return true;
+}
+
+void Collect(Transform* t, std::vector<Graphic*>& out) {
+    if (!t->gameObject->activeSelf()) return;
+    for (const auto& c : t->gameObject->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+    for (Transform* child : t->children()) Collect(child, out);
+}
+
+// Nested canvases draw as part of the canvas they sit in.
+bool IsRootCanvas(const Canvas& c) {
+    for (const Transform* t = c.transform()->parent(); t; t = t->parent())
+        if (t->gameObject->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Button* Pressable(Graphic* hit) {
+    Button* b = FindUp<Button>(hit);
+    return b && b->interactable && b->isActiveAndEnabled() && UiEvents::GroupInteractable(*b) ? b : nullptr;
+}
+
+}  // namespace
+
+float UiEvents::GroupAlpha(const Component& c) {
+    float a = 1;
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+    return a;
+}
+
+bool UiEvents::GroupInteractable(const Component& c) {
+    for (const Transform* t = c.transform(); t; t = t->parent())
+        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    return true;
+}
+
+std::vector<Graphic*> UiEvents::DrawOrder(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (Component* c : scene.components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isActiveAndEnabled() && IsRootCanvas(*canvas))
+            canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Graphic*> out;
+    for (Canvas* canvas : canvases) Collect(canvas->transform(), out);
+    return out;
+}
+
+Graphic* UiEvents::Raycast(const Scene& scene, Vector2 screen) {
+    const std::vector<Graphic*> order = DrawOrder(scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Graphic* g = *it;
+        const RectTransform* rt = g->rectTransform();
+        if (g->raycastTarget && rt && BlocksRaycasts(*g) && rt->ContainsScreenPoint(screen)) return g;
+    }
+    return nullptr;
+}
+
+std::vector<Button*> UiEvents::ReachableButtons(const Scene& scene) {
+    std::vector<Button*> out;
+    for (Component* c : scene.components()) {
+        auto* b = dynamic_cast<Button*>(c);
+        const RectTransform* rt = b ? AsRect(b->transform()) : nullptr;
+        if (!rt || !b->isActiveAndEnabled() || !b->interactable || !GroupInteractable(*b)) continue;
+        if (Pressable(Raycast(scene, rt->ScreenCenter())) == b) out.push_back(b);
+    }
+    return out;
+}
+
+void UiEvents::ProcessFrame(Scene& scene) {
+    if (processedScene == &scene && processedFrame == Time::frameCount) return;
+    if (processedScene != &scene) Reset();
+    processedScene = &scene;
+    processedFrame = Time::frameCount;
+    if (pressed && !pressed->isActiveAndEnabled()) pressed = nullptr;
+    if (Input::GetMouseButtonDown(0)) {
+        Graphic* hit = Raycast(scene, Input::mousePosition);
+        pressed = Pressable(hit);
+        if (pressed) pressed->pressed_ = true;
+        InputField* field = FindUp<InputField>(hit);
+        if (field != focused && focused) focused->DeactivateInputField();
+        focused = field && field->interactable && field->isActiveAndEnabled() ? field : nullptr;
+        if (focused) focused->ActivateInputField();
+    }
+    if (Input::GetMouseButtonUp(0) && pressed) {
+        Button* b = pressed;
+        pressed = nullptr;
+        b->pressed_ = false;
+        if (Pressable(Raycast(scene, Input::mousePosition)) == b && b->onClick) b->onClick();
+    }
+}
+
+void UiEvents::InstallScriptHooks(Scene& scene) {
+    Scene* s = &scene;
+    ScriptHooks::buttonScreenPoint = [s](const std::string& name) -> std::optional<Vector2> {
+        for (Button* b : ReachableButtons(*s))
+            if (b->gameObject->name == name) return AsRect(b->transform())->ScreenCenter();
+        return std::nullopt;
+    };
+    ScriptHooks::activeButtons = [s] {
+        std::vector<std::string> names;
+        for (Button* b : ReachableButtons(*s)) names.push_back(b->gameObject->name);
+        return names;
+    };
+}
+
+void UiEvents::Forget(const Component* c) {
+    if (pressed == c) pressed = nullptr;
+    if (focused == c) focused = nullptr;
+}
+
+void UiEvents::Reset() {
+    if (pressed) pressed->pressed_ = false;
+    pressed = nullptr;
+    focused = nullptr;
+    processedFrame = -1;
+    processedScene = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The UI's share of the pointer: which graphic a press lands on (the topmost that catches
+// presses), button clicks, focus for input fields, and the list of buttons the headless script
+// can click by name.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace engine {
+
+class Scene;
+class Component;
+class Graphic;
+class Button;
+
+struct UiEvents {
+    /// Handles this frame's press and release (once a frame; later calls in the frame do nothing).
+    static void ProcessFrame(Scene& scene);
+    /// Every active graphic of every active canvas, in drawing order (first drawn first).
+    static std::vector<Graphic*> DrawOrder(const Scene& scene);
+    /// The topmost graphic at a screen point that catches presses, or null.
+    static Graphic* Raycast(const Scene& scene, Vector2 screen);
+    /// Buttons that a press at their centre would reach and press now.
+    static std::vector<Button*> ReachableButtons(const Scene& scene);
+    /// Points the headless script's `click NAME` at `scene`'s buttons.
+    static void InstallScriptHooks(Scene& scene);
+
+    /// The product of the alphas of the canvas groups on `c`'s object and above it.
+    static float GroupAlpha(const Component& c);
+    /// No canvas group on or above `c` turns interaction off.
+    static bool GroupInteractable(const Component& c);
+    /// Drops any reference to `c` (a button or field going away).
+    static void Forget(const Component* c);
+    /// Forgets the press in progress (a new scene, a test).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// Text: every label of every language renders with no missing glyph; Arabic and Hebrew run right
+// to left; line breaks, wrapping, preferred width and the cache behave as the UI expects.
+#include <gtest/gtest.h>
+
+#include "platform/render/art/language_samples.hpp"
+#include "platform/render/text/script.hpp"
+#include "platform/render/text/text_rasterizer.hpp"
+
+namespace engine::text {
+namespace {
+
+TextRasterizer& R() { return TextRasterizer::Default(); }
+
+// Ink in the left and right thirds of an image's bottom rows (final mem closes its bottom).
+std::pair<int, int> BottomInk(const Bitmap& img, int baseline) {
+    int left = 0, right = 0;
+    for (int y = baseline - 4; y <= baseline; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.At(x, y)[3] > 128) {
+                if (x < img.width / 3) ++left;
+                else if (x >= 2 * img.width / 3) ++right;
+            }
+    return {left, right};
+}
+
+int InkBaseline(const Bitmap& img) {
+    for (int y = img.height - 1; y >= 0; --y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.At(x, y)[3] > 128) return y;
+    return 0;
+}
+
+TEST(Text, EveryLanguageLabelHasAllItsGlyphs) {
+    for (bool bold : {false, true})
+        for (const art::LanguageSample& sample : art::kLanguageSamples)
+            for (const char* label : sample.texts) {
+                const TextStyle style{40, bold};
+                EXPECT_EQ(EncodeUtf8(R().MissingGlyphs(label, style)), "") << sample.language << ": " << label;
+                if (*label) {
+                    EXPECT_GT(R().PreferredWidth(label, style), 10) << sample.language << ": " << label;
+                }
+            }
+}
+
+TEST(Text, SplitsRunsByScriptKeepingSpacesWithTheirWords) {
+    const std::u32string s = DecodeUtf8("Rank: היום הזה 今日");
+    const std::vector<ScriptRun> runs = SplitRuns(s);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].script, Script::Latin);
+    EXPECT_EQ(runs[1].script, Script::Hebrew);
+    EXPECT_EQ(runs[2].script, Script::Han);
+    EXPECT_EQ(s.substr(runs[1].begin, runs[1].end - runs[1].begin), DecodeUtf8("היום הזה "));
+}
+
+TEST(Text, HebrewRunsRightToLeft) {
+    // "היום" ends in a final mem, a closed box: written right to left it is the leftmost glyph.
+    const Bitmap img = R().Render("היום", TextStyle{120});
+    const auto [left, right] = BottomInk(img, InkBaseline(img));
+    EXPECT_GT(left, 2 * right);
+}
+
+TEST(Text, ArabicLettersJoin) {
+    // Joined forms are narrower than the same letters drawn alone.
+    const TextStyle style{60};
+    float alone = 0;
+    for (const char* letter : {"ا", "ل", "ي", "و", "م"}) alone += R().PreferredWidth(letter, style);
+    EXPECT_LT(R().PreferredWidth("اليوم", style), alone * 0.9f);
+}
+
+TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
+    const TextStyle style{40};
+    EXPECT_EQ(R().Measure("Todos los\ntiempos", style).lines, 2);
+    EXPECT_EQ(R().Measure("Depuis le\n début", style).lines, 2);
+    const float full = R().PreferredWidth("Cette semaine", style);
+    EXPECT_EQ(R().LineCount("Cette semaine", style, full + 1), 1);
+    EXPECT_EQ(R().LineCount("Cette semaine", style, full * 0.7f), 2);
+    EXPECT_EQ(R().LineCount("不限时间", style, R().PreferredWidth("不限", style) + 1), 2);
+    const TextMetrics two = R().Measure("a\nb", style);
+    EXPECT_GT(two.height, 1.8f * R().Measure("a", style).height);
+}
+
+TEST(Text, AlignmentMovesShortLinesInsideTheWidestOne) {
+    auto firstInk = [](const Bitmap& img, int y0, int y1) {
+        for (int x = 0; x < img.width; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (img.At(x, y)[3] > 128) return x;
+        return img.width;
+    };
+    TextStyle style{40};
+    const Bitmap left = R().Render("i\nwide line", style);
+    style.align = HorizontalAlign::Right;
+    const Bitmap right = R().Render("i\nwide line", style);
+    const int firstLine = int(R().Measure("i", style).lineHeight);
+    EXPECT_LT(firstInk(left, 0, firstLine), 10);
+    EXPECT_GT(firstInk(right, 0, firstLine), right.width * 3 / 4);
+}
+
+TEST(Text, CacheReturnsTheSameImageForTheSameFontSizeAndText) {
+    const TextStyle style{30};
+    const Bitmap* a = &R().RenderCached("1234", style);
+    EXPECT_EQ(a, &R().RenderCached("1234", style));
+    EXPECT_NE(a, &R().RenderCached("1234", TextStyle{31}));
+    EXPECT_EQ(R().RenderCached("1234", style).pixels, R().Render("1234", style).pixels);
+}
+
+}  // namespace
+}  // namespace engine::text
