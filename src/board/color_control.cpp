@@ -16,7 +16,7 @@ void ColorControl::Awake() {
         sprites[i].sprite = preloadSprite[i * kGrayLevels];
 }
 
-const engine::Sprite* ColorControl::GetSprite(int ID, int idGray) const {
+std::shared_ptr<Sprite> ColorControl::GetSprite(int ID, int idGray) const {
     return preloadSprite.at(static_cast<size_t>(ID * kGrayLevels + idGray));
 }
 

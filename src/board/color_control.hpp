@@ -2,6 +2,7 @@
 // at five gray levels for the board's graying at game over.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "board/sprite_data.hpp"
@@ -19,12 +20,12 @@ public:
     /// Cursor of the colour sequence; set at random at creation.
     int count = 0;
     /// Entry ID × 5 + g is colour ID at gray level g (0 = the colour, 4 = grayest).
-    std::vector<const engine::Sprite*> preloadSprite;
+    std::vector<std::shared_ptr<Sprite>> preloadSprite;
 
     /// Picks the sequence's random start and gives the first six colours their level-0 sprites.
     void Awake() override;
 
-    const engine::Sprite* GetSprite(int ID, int idGray) const;
+    std::shared_ptr<Sprite> GetSprite(int ID, int idGray) const;
     SpriteData GetSpriteData(int index) const;
     /// The next colour of the sequence; advances it.
     SpriteData GetRandSpriteData();

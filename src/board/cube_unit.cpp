@@ -10,11 +10,24 @@ namespace {
 constexpr double kBurstDelay = 0.02;  // seconds between the start of a vanish and its burst
 }
 
-void CubeUnit::SetSprite(SpriteData data) { myData = data; }
+void CubeUnit::SetSprite(SpriteData data) {
+    myData = data;
+    if (render) render->sprite = myData.sprite;
+}
 
-void CubeUnit::ShowTint(Color) {}
-void CubeUnit::SetLayer(int) {}
-void CubeUnit::SetAlpha(float) {}
+void CubeUnit::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (render) render->sprite = std::move(sprite);
+}
+
+void CubeUnit::SetLayer(int layer) {
+    if (render) render->sortingOrder = layer;
+}
+
+void CubeUnit::SetAlpha(float alpha) { ShowTint(Color::white().WithAlpha(alpha)); }
+
+void CubeUnit::ShowTint(Color tint) {
+    if (render) render->color = tint;
+}
 
 void CubeUnit::RotateUnit() {
     const int ir = indexRow;

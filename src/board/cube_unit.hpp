@@ -1,10 +1,12 @@
 // One block: on the board, in a tray piece or under the finger. Its data (cell, offset inside the
-// piece, size, colour) is all the board logic reads; the renderer only shows it.
+// piece, size, colour) is all the board logic reads; the renderer only shows it, and a block
+// without one (as in the board's tests) behaves the same.
 #pragma once
 
 #include "board/sprite_data.hpp"
 #include "pieces/types.hpp"
 #include "platform/engine.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace tessera {
 
@@ -12,6 +14,8 @@ class CubeUnit : public Component {
 public:
     /// Kind of the piece the block was made for; set by the piece factory.
     Types thisType = Types::O0;
+    /// Draws the block; set on the template.
+    SpriteRenderer* render = nullptr;
     /// Board cell while the block is on the board.
     int row = 0;
     int col = 0;
@@ -33,6 +37,8 @@ public:
 
     /// Takes the colour `data` and shows its sprite.
     void SetSprite(SpriteData data);
+    /// Shows `sprite` (a gray variant at game over) without changing `myData`.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     int GetSpriteID() const { return myData.ID; }
     /// Drawing order within the block's layer.
     void SetLayer(int layer);

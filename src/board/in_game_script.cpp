@@ -86,9 +86,24 @@ void InGameScript::StoreBestIfRaised() {
     lastBest = bestInt;
 }
 
-void InGameScript::ShowScore(int) {}
-void InGameScript::ShowBest(int) {}
-void InGameScript::FixSizeScoreText(int) {}
-void InGameScript::FixSizeBestText(int) {}
+void InGameScript::ShowScore(int value) { scoreTxt->text = std::to_string(value); }
+
+void InGameScript::ShowBest(int value) { bestTxt->text = std::to_string(value); }
+
+void InGameScript::FixSizeScoreText(int currentScore) {
+    FitText(*scoreTxt, *scoreRect, currentScore, boxScoreSize, scoreTextNormalScale, scoreTextMinScale);
+}
+
+void InGameScript::FixSizeBestText(int currentScore) {
+    FitText(*bestTxt, *bestRect, currentScore, boxBestSize, bestTextNormalScale, bestTextMinScale);
+}
+
+void InGameScript::FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale, float minScale) {
+    if (value < kFitFrom) return;
+    const float width = text.preferredWidth();
+    if (width <= 0) return;
+    const float s = std::clamp(box * normalScale / width, minScale, normalScale);
+    rect.localScale = {s, s, s};
+}
 
 }  // namespace tessera

@@ -6,11 +6,16 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "platform/render/ui/graphic.hpp"
+#include "platform/render/ui/rect_transform.hpp"
 
 namespace tessera {
 
 class InGameScript : public Component {
 public:
+    /// The texts that show the score and the best score.
+    Text* scoreTxt = nullptr;
+    Text* bestTxt = nullptr;
     /// The current score, always the full value (the shown one may lag during a count-up).
     int scoreInt = 0;
     /// The best score as shown; raised live during a count-up.
@@ -19,6 +24,9 @@ public:
     int lastBest = 0;
     /// True once this game has stored a new best score.
     bool isOverBest = false;
+    /// The transforms scaled to fit the score and the best score.
+    RectTransform* scoreRect = nullptr;
+    RectTransform* bestRect = nullptr;
     /// Normal and smallest scale of the score text, and the width it may fill (text units).
     float scoreTextNormalScale = 1;
     float scoreTextMinScale = 0.5f;
@@ -55,12 +63,15 @@ public:
     static constexpr double kCountUpStep = 0.08;
     /// A count-up takes about this many steps (gains below twice this count one by one).
     static constexpr int kCountUpSteps = 12;
+    /// Numbers from this value on are shrunk to fit their box; smaller ones keep their scale.
+    static constexpr int kFitFrom = 10000;
 
     Routine ScoreUpAnim(int fromScore);
 
 private:
     void ShowScore(int value);
     void ShowBest(int value);
+    static void FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale, float minScale);
     void StoreBestIfRaised();
 };
 

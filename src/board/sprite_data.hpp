@@ -1,14 +1,14 @@
 // A block colour: the sprite that draws it and its palette index.
 #pragma once
 
-namespace engine {
-class Sprite;
-}
+#include <memory>
+
+#include "platform/render/sprite.hpp"
 
 namespace tessera {
 
 struct SpriteData {
-    const engine::Sprite* sprite = nullptr;
+    std::shared_ptr<engine::Sprite> sprite;
     /// Palette index; the saved game stores it as one digit.
     int ID = 0;
 };

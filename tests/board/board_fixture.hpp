@@ -17,6 +17,7 @@
 #include "flow/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "platform/engine_fixture.hpp"
+#include "platform/render/ui/graphic.hpp"
 #include "scene/piece_catalogue.hpp"
 
 namespace tessera::testing {
@@ -38,16 +39,32 @@ protected:
             colors = side->AddComponent<ColorControl>();
             for (int id = 0; id < kPaletteSize; ++id) colors->sprites.push_back({nullptr, id});
             colors->preloadSprite.assign(kPaletteSize * ColorControl::kGrayLevels, nullptr);
-            effects = side->AddComponent<EffectCtr>();
+            effects = scene.CreateObject("EffectCtr", side->transform)->AddComponent<EffectCtr>();
+            effects->particleTemplate = BurstTemplate();
+            effects->durationDeactive = 0.5f;
+            for (int id = 0; id < kPaletteSize; ++id) {
+                effects->listGemmaterial.push_back(Material::Create("gem" + std::to_string(id)));
+                effects->listLightColor.push_back(Plain(Color::Hex(0x100000u * static_cast<unsigned>(id))));
+                effects->listRingColor.push_back(Plain(Color::Hex(0x1000u * static_cast<unsigned>(id))));
+            }
             creater = side->AddComponent<PattemCreater>();
-            creater->cubeTemplate = {"Cube", [](GameObject& go) { go.AddComponent<CubeUnit>(); }};
+            creater->cubeTemplate = {"Cube", [](GameObject& go) {
+                                         auto* cube = go.AddComponent<CubeUnit>();
+                                         cube->render = go.AddComponent<SpriteRenderer>();
+                                     }};
             creater->pattemDataSave = &scene::PieceCatalogue();
             grid = side->AddComponent<Grid>();
             grid->numberRow = 8;
             grid->numberCol = 8;
             grid->waitDelete = 0.1f;
             grid->waitPerUnit = 0.05f;
-            scoreCtr = side->AddComponent<ScoreCtr>();
+            scoreCtr = scene.CreateObject("ScoreCtr", side->transform)->AddComponent<ScoreCtr>();
+            scoreCtr->scoreTemplate = {"Score", [](GameObject& go) {
+                                           go.scene().CreateObject("Text", go.transform)->AddComponent<TextMesh>();
+                                       }};
+            scoreCtr->delay = 0.1f;
+            scoreCtr->duration = 0.5f;
+            for (int id = 0; id < kPaletteSize; ++id) scoreCtr->colorMat.push_back(Color(0.1f * static_cast<float>(id), 1, 0));
             registry->colorControl = colors;
             registry->effectCtr = effects;
             registry->pattemCreater = creater;
@@ -57,9 +74,33 @@ protected:
             GameObject* canvas = scene.CreateObject("MainCanvas");
             auto* registryUi = canvas->AddComponent<MainCanvas>();
             display = scene.CreateObject("InGame", canvas->transform)->AddComponent<InGameScript>();
+            display->scoreRect = AsRect(scene.CreateObject<RectTransform>("Score", display->transform())->transform);
+            display->scoreTxt = display->scoreRect->gameObject->AddComponent<Text>();
+            display->bestRect = AsRect(scene.CreateObject<RectTransform>("Best", display->transform())->transform);
+            display->bestTxt = display->bestRect->gameObject->AddComponent<Text>();
+            display->boxScoreSize = display->boxBestSize = 100;
+            display->scoreTextNormalScale = display->bestTextNormalScale = 1;
+            display->scoreTextMinScale = display->bestTextMinScale = 0.4f;
             registryUi->inGameScript = display;
         }
         grid->Preload();
+        scoreCtr->Preload();
+        effects->Preload();
+    }
+
+    /// A burst: a particle system with its renderer and two child systems, none playing on enable.
+    static Prefab BurstTemplate() {
+        return {"Burst", [](GameObject& go) {
+                    go.AddComponent<ParticleSystem>()->playOnAwake = false;
+                    go.AddComponent<ParticleSystemRenderer>();
+                    for (const char* child : {"Ring", "Light"})
+                        go.scene().CreateObject(child, go.transform)->AddComponent<ParticleSystem>()->playOnAwake = false;
+                }};
+    }
+    static Gradient Plain(Color c) {
+        Gradient g;
+        g.SetKeys({{c, 0}, {c, 1}}, {{1, 0}, {1, 1}});
+        return g;
     }
 
     /// A loose piece from the pool with these in-piece offsets (row, column); the first is the anchor.

@@ -1,6 +1,7 @@
 // A block's quarter turn and its drop into a cell.
 #include <gtest/gtest.h>
 
+#include "board/game_define.hpp"
 #include "board_fixture.hpp"
 
 namespace tessera::testing {
@@ -63,6 +64,45 @@ TEST_F(CubeUnitTest, DropGlidesToItsCellInTheMoveTime) {
     EXPECT_NEAR(halfway.y, 3 * 6 / 12.0f, 1e-4f);
     Steps(12);
     EXPECT_EQ(cube->transform()->position(), Vector3(6, 3, 0));
+}
+
+TEST_F(CubeUnitTest, AVanishingBlockShrinksFadesBurstsAndGoesBackToThePool) {
+    CubeUnit* cube = Put(2, 5, 4);
+    cube->startColor = Color::white();
+    cube->endColor = Color::white().WithAlpha(0);
+    grid->grid(2, 5) = nullptr;  // line clearing takes it off the board first
+    Step();
+    cube->Effect();
+    EXPECT_LT(cube->transform()->localScale.x, 1);
+    EXPECT_EQ(effects->count, 0);  // the burst follows 0.02 s later
+    Steps(2);
+    EXPECT_EQ(effects->count, 1);
+    const EffectCtr::ParticleGroup burst = {effects->transform()->GetChild(0)->gameObject};
+    EXPECT_EQ(burst.mainObj->transform->position(), Vector3(5, 2, 0));
+    EXPECT_EQ(burst.mainObj->GetComponent<ParticleSystemRenderer>()->sharedMaterial, effects->listGemmaterial[4]);
+    EXPECT_LT(cube->render->color.a, 1);
+    EXPECT_TRUE(creater->listCube.empty());
+    Steps(6);  // the effect lasts 0.1 s
+    ASSERT_EQ(creater->listCube.size(), 1u);
+    EXPECT_EQ(creater->listCube.back(), cube);
+    EXPECT_EQ(cube->transform()->position(), PattemCreater::kParkedPosition);
+    EXPECT_NEAR(cube->transform()->localScale.x, cube->targetScale, 1e-5f);
+}
+
+TEST_F(CubeUnitTest, SpriteLayerAndAlphaGoToTheRenderer) {
+    CubeUnit* cube = creater->GetCube();
+    auto sprite = std::make_shared<Sprite>();
+    auto gray = std::make_shared<Sprite>();
+    cube->SetSprite(SpriteData{sprite, 3});
+    EXPECT_EQ(cube->render->sprite, sprite);
+    EXPECT_EQ(cube->GetSpriteID(), 3);
+    cube->SetSprite(gray);
+    EXPECT_EQ(cube->render->sprite, gray);
+    EXPECT_EQ(cube->myData.sprite, sprite);
+    cube->SetLayer(GameDefine::selectingLayer);
+    EXPECT_EQ(cube->render->sortingOrder, 5);
+    cube->SetAlpha(GameDefine::pattemDarkAlpha);
+    EXPECT_EQ(cube->render->color, Color(1, 1, 1, 0.38f));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(GridLines, AMoveThatCompletesNothingScoresItsBlocksOnly) {
     grid->CheckGrid(placed, 0.2f, isCollect);
     EXPECT_FALSE(isCollect);
     EXPECT_EQ(display->scoreInt, 4);
+    Steps(12);
+    for (Transform* child : scoreCtr->transform()->children()) EXPECT_FALSE(child->gameObject->activeSelf());
     EXPECT_EQ(grid->listFill.size(), 1u);  // the preview's records are not touched
     Steps(60);
     EXPECT_EQ(effects->count, 0);
@@ -95,6 +97,17 @@ TEST_F(GridLines, ACrossingColumnAndRowScoreTwoLinesAndTheCrossingVanishesOnce) 
         EXPECT_EQ(grid->grid(i, 4), nullptr);
         EXPECT_EQ(grid->grid(2, i), nullptr);
     }
+    // The floating text shows the line points at the mean of the placed blocks' positions, the
+    // crossing block counted once for its column and once for its row.
+    Steps(7);
+    GameObject* text = nullptr;
+    for (Transform* child : scoreCtr->transform()->children())
+        if (child->gameObject->activeSelf()) text = child->gameObject;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->transform->position(), Vector3(4.25f, 2.25f, 0));
+    EXPECT_EQ(text->transform->GetChild(0)->gameObject->GetComponent<TextMesh>()->text, "30");
+    EXPECT_EQ(text->transform->GetChild(0)->gameObject->GetComponent<TextMesh>()->material()->GetColor("_Color").WithAlpha(1),
+              scoreCtr->colorMat[5].WithAlpha(1));
     Steps(120);
     EXPECT_EQ(effects->count, 15);  // 8 + 8 cells, the crossing once
     std::set<CubeUnit*> pooled(creater->listCube.begin(), creater->listCube.end());

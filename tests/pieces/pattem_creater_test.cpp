@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_fixture.hpp"
+#include "board/game_define.hpp"
 
 namespace tessera::testing {
 namespace {
@@ -60,16 +61,21 @@ TEST_F(PattemCreaterTest, APieceStartsAtItsFirstCellAndSharesOneColour) {
     EXPECT_THROW(custom->Create(Types::T0, {0, 0}, 1), PattemTableError);
 }
 
-TEST_F(PattemCreaterTest, ThePoolIsLastInFirstOutAndGrowsWhenEmpty) {
+TEST_F(PattemCreaterTest, ThePoolIsLastInFirstOutAndGivesBlocksBackOpaque) {
     ASSERT_TRUE(creater->listCube.empty());
     CubeUnit* a = creater->GetCube();
     CubeUnit* b = creater->GetCube();
     EXPECT_NE(a, b);
+    a->SetAlpha(GameDefine::pattemDarkAlpha);
+    b->SetAlpha(0);
     creater->SetCube(a);
     creater->SetCube(b);
     EXPECT_EQ(b->transform()->position(), PattemCreater::kParkedPosition);
+    EXPECT_EQ(b->render->color.a, 0);  // still as it was while idle
     EXPECT_EQ(creater->GetCube(), b);
+    EXPECT_EQ(b->render->color, Color::white());
     EXPECT_EQ(creater->GetCube(), a);
+    EXPECT_EQ(a->render->color, Color::white());
     CubeUnit* fresh = creater->GetCube();
     EXPECT_NE(fresh, a);
     EXPECT_NE(fresh, b);
