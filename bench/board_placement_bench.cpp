@@ -65,8 +65,12 @@ void Scan(benchmark::State& state) {
         if constexpr (kGetPlace) benchmark::DoNotOptimize(bench.grid->GetPlacePattem(piece));
         else benchmark::DoNotOptimize(bench.grid->InvalidPlacePattem(piece));
     }
-    state.SetLabel(std::string(TypeName(static_cast<Types>(kind))) + " " + kBoards[static_cast<size_t>(board)] +
-                   (bench.grid->InvalidPlacePattem(piece) ? " (fits nowhere)" : ""));
+    // Built piece by piece: g++ 12 warns falsely (-Wrestrict) on a chain of string additions.
+    std::string label(TypeName(static_cast<Types>(kind)));
+    label += ' ';
+    label += kBoards[static_cast<size_t>(board)];
+    if (bench.grid->InvalidPlacePattem(piece)) label += " (fits nowhere)";
+    state.SetLabel(label);
 }
 
 void Arguments(benchmark::internal::Benchmark* b) {

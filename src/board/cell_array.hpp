@@ -17,7 +17,6 @@ public:
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    bool empty() const { return cells_.empty(); }
     /// The cells row after row: (r, c) is at r × cols() + c.
     const T* data() const { return cells_.data(); }
 

@@ -3,8 +3,6 @@
 // ends, so a best reached in a game survives even if the game is never finished.
 #pragma once
 
-#include <string>
-
 #include "platform/engine.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "platform/render/ui/rect_transform.hpp"

@@ -8,6 +8,14 @@ namespace tessera {
 
 int Vec2::FastDistance(const Vec2& a, const Vec2& b) { return std::max(std::abs(a.R - b.R), std::abs(a.C - b.C)); }
 
-std::string Vec2::Print() const { return "(" + std::to_string(R) + "," + std::to_string(C) + ")"; }
+std::string Vec2::Print() const {
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a chain of string additions.
+    std::string text(1, '(');
+    text += std::to_string(R);
+    text += ',';
+    text += std::to_string(C);
+    text += ')';
+    return text;
+}
 
 }  // namespace tessera

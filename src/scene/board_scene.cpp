@@ -171,7 +171,7 @@ Text* BuildNumber(Scene& scene, Transform* parent, const char* name, const Score
     text->alignment = TextAnchor::MiddleCenter;
     text->wrap = false;
     text->raycastTarget = false;
-    text->text = "0";
+    text->text = std::to_string(0);
     return text;
 }
 }  // namespace
