@@ -1,6 +1,8 @@
 // The scene's objects and wiring.
 #include "scene/game_scene.hpp"
 
+#include "board/grid.hpp"
+#include "board/in_game_script.hpp"
 #include "flow/ads_crt.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
@@ -8,12 +10,30 @@
 #include "flow/main_obj_control.hpp"
 #include "flow/main_state.hpp"
 #include "platform/core/state_dump.hpp"
+#include "platform/render/ui/canvas.hpp"
+#include "scene/board_scene.hpp"
+#include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
 
 namespace tessera {
+namespace {
+
+// The sprites are drawn at the size they take on screen: the camera's pixels per world unit, the
+// canvas's pixels per canvas unit.
+engine::art::GameArt DrawArt(const scene::SceneValues& values) {
+    const float height = static_cast<float>(Screen::height);
+    return engine::art::GameArt::Build(height / (2 * values.camera.orthographicSize),
+                                       height / values.canvas.referenceResolution.y);
+}
+
+}  // namespace
 
 void BuildGameScene(Scene& scene) {
     const auto& values = scene::Values();
+    // Loaded before the build opens, so that a broken catalogue stops start-up with its own
+    // message before any component has been made.
+    const PattemTableObj& catalogue = scene::PieceCatalogue();
+    const engine::art::GameArt art = DrawArt(values);
     SceneBuild build(scene);
 
     GameObject* cameraObject = scene.CreateObject("Main Camera");
@@ -29,9 +49,15 @@ void BuildGameScene(Scene& scene) {
     auto* registry = board->AddComponent<MainObjControl>();
     registry->camScript = cameraScript;
     registry->cam = cameraScript;
+    scene::BuildBoardSide(scene, *registry, values, catalogue, art);
 
-    GameObject* canvas = scene.CreateObject("MainCanvas");
-    canvas->AddComponent<MainCanvas>();
+    GameObject* canvas = scene.CreateObject<RectTransform>("MainCanvas");
+    canvas->AddComponent<Canvas>();
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = values.canvas.referenceResolution;
+    scaler->matchWidthOrHeight = values.canvas.matchWidthOrHeight;
+    auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
+    scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
     GameObject* adsObject = scene.CreateObject("Ads");
     auto* ads = adsObject->AddComponent<AdsCrt>();
@@ -43,6 +69,9 @@ void BuildGameScene(Scene& scene) {
 void RegisterDumpFields() {
     StateDump::Set("state", [] { return Json(MainState::Name(MainState::state)); });
     StateDump::Set("typePlay", [] { return Json(MainState::Name(MainState::typePlay)); });
+    StateDump::Set("score", [] { return Json(MainCanvas::Main()->inGameScript->scoreInt); });
+    StateDump::Set("best", [] { return Json(MainCanvas::Main()->inGameScript->bestInt); });
+    StateDump::Set("board", [] { return Json(MainObjControl::Instant()->grid->Rows()); });
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
 }
 

@@ -1,0 +1,142 @@
+// The board: numberRow × numberCol cells, each empty or holding one block. Cell (r, c) has its
+// centre at world (x = c, y = r). The board answers where a piece fits, previews the lines a
+// piece would complete, clears full lines after a drop and scores them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/cell_array.hpp"
+#include "board/sprite_data.hpp"
+#include "board/vec2.hpp"
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class CubeUnit;
+class PattemCreater;
+class ColorControl;
+
+/// A cell recoloured by the line preview, with the colour it had before.
+struct fillData {
+    int cubeRow = 0;
+    int cubeCol = 0;
+    SpriteData data;
+};
+
+/// A block taken off the board, waiting for its turn to vanish.
+struct unitWait {
+    CubeUnit* unit = nullptr;
+    /// True for a block that lay on the board before this move (it waits its turn); false for a
+    /// block of the piece just placed (it vanishes at once).
+    bool isWait = false;
+};
+
+class Grid : public Component {
+public:
+    int numberCol = 0;
+    int numberRow = 0;
+    /// The cells, [row, column]; null is empty. Created by Preload.
+    CellArray<CubeUnit*> grid;
+    /// Seconds before a cleared line starts to vanish.
+    float waitDelete = 0;
+    /// Seconds between the vanishing blocks of a cleared line.
+    float waitPerUnit = 0;
+    PattemCreater* pattemCreater = nullptr;
+    /// Seconds between two grayed blocks at game over.
+    float waitUnit = 0;
+    /// The cells the preview recoloured, in the order recorded.
+    std::vector<fillData> listFill;
+    ColorControl* colorCtr = nullptr;
+    /// Seconds between two gray levels of one block at game over; default 0.1.
+    float durationGrayStep = 0.1f;
+
+    /// Creates the empty board and takes the block pool and the palette from the registry.
+    void Preload();
+
+    // Placement queries. A piece is a non-empty list of blocks; its first block is the anchor,
+    // and with the anchor on (row, col) block k covers (row + k.indexRow − first.indexRow,
+    // col + k.indexCol − first.indexCol). Scans try anchors row-major from (0, 0).
+
+    /// True when the piece does not fit with its anchor on (row, col).
+    bool InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const;
+    /// True when the piece fits nowhere.
+    bool InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const;
+    /// The first anchor cell where the piece fits; (0, 0) when it fits nowhere.
+    Vec2 GetPlacePattem(const std::vector<CubeUnit*>& listUnit) const;
+    /// The same place as a world position (x = column, y = row); zero when it fits nowhere.
+    Vector2 PosValidPattem(const std::vector<CubeUnit*>& listUnit) const;
+    /// True when the piece fits at two anchor cells or more.
+    bool ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const;
+    bool IsEmptyGrid() const;
+    /// Hands every block back to the pool, row-major, and leaves the board empty.
+    void SetAllBlock();
+    /// 1 when col < 0, else 2 when col ≥ numberCol, else 3 when row < 0, else 0.
+    int insideBorder(const CubeUnit* cubeUnit) const;
+    /// A gray level drawn uniformly from 0 to 4.
+    int GetRandGray() const;
+    /// The board as text, row 0 first, one character a column: '.' for an empty cell, else the
+    /// block's palette ID digit. Before Preload every cell reads empty.
+    std::vector<std::string> Rows() const;
+
+    // Line preview while a piece hovers where it fits.
+
+    /// Recolours, in `data`, the blocks of every line the piece would complete with its anchor
+    /// on (mainRow, mainCol). `normalScale` is not used.
+    void CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol, SpriteData data,
+                           float normalScale);
+    /// Gives every recoloured cell its former colour back.
+    void TurnOffAllFillLine();
+    /// Forgets the preview's records without restoring them.
+    void ClearListFill();
+    bool isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+    bool isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+    bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+    void ChangeSpriteFillCol(int col, SpriteData data);
+    void ChangeSpriteFillRow(int row, SpriteData data);
+
+    // Resolution of a move.
+
+    /// Clears the full columns, then the full rows, of a board on which the piece `newCubeUnit`
+    /// has just been written; their blocks vanish in a ripple outward from the piece, starting
+    /// `waitDelete` + `timeWait` seconds from now (`timeWait`: the blocks' glide into their
+    /// cells). Scores the move; sets `isCollect` when a line was cleared, else leaves it.
+    void CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect);
+    bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
+    bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
+    void deleteCol(int col, const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
+    void deleteRow(int row, const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
+    void DeleteOneCol(int col, int thisRow, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait);
+    void DeleteOneRow(int row, int thisCol, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait);
+    CubeUnit* GetOneInCol(int c, const std::vector<CubeUnit*>& newCubeUnit) const;
+    CubeUnit* GetOneInRow(int r, const std::vector<CubeUnit*>& newCubeUnit) const;
+    bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
+    static bool IsInListInt(int value, const std::vector<int>& listInt);
+    /// The mean of the positions; the list is never empty.
+    static Vector2 CenterOfList(const std::vector<Vector2>& listFill);
+    /// Waits `waitDelete` + `timeWait`, then lets the blocks vanish in list order, each older
+    /// block `waitPerUnit` after the one before.
+    Routine DeleteList(std::vector<unitWait> newCubeUnitWait, float timeWait);
+
+    // Tutorial tests.
+
+    /// True when every cell of row r other than column c holds a block.
+    bool IsRowFillWith(int r, int c) const;
+    /// True when every cell of column c other than row r holds a block.
+    bool IsColFillWith(int r, int c) const;
+
+    /// Takes 70 % of the board's blocks (rounded down) off at random, without points; they
+    /// vanish one every 0.03 s.
+    void DeleteSomeBlock();
+    Routine DeleteListEffect(std::vector<CubeUnit*> listBlockDelete);
+
+private:
+    bool OutOfBoard(int r, int c) const { return r < 0 || c < 0 || r >= numberRow || c >= numberCol; }
+    // Counts the anchors where the piece fits, row-major, stopping at `enough`; the first goes
+    // to `first` when given.
+    int CountFits(const std::vector<CubeUnit*>& listUnit, int enough, Vec2* first) const;
+    // Moves the block of cell (r, c), if any, off the board into a vanish list.
+    void TakeForVanish(int r, int c, const std::vector<CubeUnit*>& newCubeUnit, std::vector<unitWait>& out);
+};
+
+}  // namespace tessera
