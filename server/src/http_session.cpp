@@ -230,25 +230,30 @@ void HttpSession::OnWrite(error_code error, bool keepAlive) {
   beast::get_lowest_layer(stream_).expires_never();
   const auto micros =
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - requestStart_).count();
-  LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_,
-             response_->result_int(), micros);
+  const unsigned status = response_->result_int();
+  LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_, status,
+             micros);
   response_.reset();
-  if (error || !keepAlive) return Close();
+  // After an error reply the client may still be sending; a TLS close lets it read the reply
+  // before the connection goes.
+  if (error || !keepAlive) return Close(!error && status >= 400);
   timedOut_ = false;
   ReadHeader();
 }
 
-void HttpSession::Close() {
+void HttpSession::Close(bool graceful) {
   if (phase_ == Phase::Closing) return;
   phase_ = Phase::Closing;
   deadline_.cancel();
-  beast::get_lowest_layer(stream_).expires_after(kCloseTimeout);
-  stream_.async_shutdown([self = shared_from_this()](error_code) {
+  const auto closeSocket = [self = shared_from_this()](error_code = {}) {
     error_code ignored;
-    beast::get_lowest_layer(self->stream_).socket().shutdown(net::ip::tcp::socket::shutdown_both,
-                                                             ignored);
+    auto& socket = beast::get_lowest_layer(self->stream_).socket();
+    socket.shutdown(net::ip::tcp::socket::shutdown_both, ignored);
     beast::get_lowest_layer(self->stream_).close();
-  });
+  };
+  if (!graceful) return closeSocket();
+  beast::get_lowest_layer(stream_).expires_after(kCloseTimeout);
+  stream_.async_shutdown(closeSocket);
 }
 
 }  // namespace tessera::leaderboard

@@ -85,7 +85,8 @@ private:
   void RespondToReadError(boost::system::error_code error);
   void Respond(const HttpReply& reply, bool keepAlive);
   void OnWrite(boost::system::error_code error, bool keepAlive);
-  void Close();
+  /// graceful: end TLS with close_notify and wait (briefly) for the client's, else just close.
+  void Close(bool graceful = false);
   void ArmDeadline(std::chrono::milliseconds timeout);
   bool GotPartOfRequest() const;
 
