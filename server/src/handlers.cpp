@@ -1,5 +1,7 @@
 #include "handlers.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "form.hpp"
 #include "log.hpp"
 #include "names.hpp"
@@ -63,7 +65,7 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
   if (auto throttled = Throttled(request, device->second)) return *throttled;
   try {
     HttpReply reply;
-    reply.body = rankings_.GetTop(device->second, *score);
+    reply.body = ToJson(rankings_.GetTop(device->second, *score));
     return reply;
   } catch (const StoreError& error) {
     return Unavailable(error);
@@ -98,7 +100,7 @@ HttpReply Handlers::UpdateName(const HttpRequest& request) {
     return Unavailable(error);
   }
   HttpReply reply;
-  reply.body = ResponseUpdateName{0, "The name was changed."};
+  reply.body = ToJson(ResponseUpdateName{0, "The name was changed."});
   return reply;
 }
 
@@ -107,7 +109,7 @@ HttpReply Handlers::Health(const HttpRequest&) {
     return ErrorReply(503, ResultCode::Unavailable, "The store does not answer.");
   }
   HttpReply reply;
-  reply.body = {{"status", "ok"}};
+  reply.body = R"({"status":"ok"})";
   return reply;
 }
 

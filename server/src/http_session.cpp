@@ -216,7 +216,7 @@ void HttpSession::Respond(const HttpReply& reply, bool keepAlive) {
   response_->set(http::field::content_type, "application/json");
   response_->set(http::field::cache_control, "no-store");
   if (!reply.allow.empty()) response_->set(http::field::allow, reply.allow);
-  response_->body() = reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  response_->body() = reply.body;
   response_->keep_alive(keepAlive);
   response_->prepare_payload();
   beast::get_lowest_layer(stream_).expires_after(limits_.writeTimeout);

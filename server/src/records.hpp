@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 namespace tessera::leaderboard {
 
@@ -34,8 +33,9 @@ struct ResponseUpdateName {
   std::string message;
 };
 
-void to_json(nlohmann::ordered_json& json, const PlayerScore& entry);
-void to_json(nlohmann::ordered_json& json, const ResponseGetTop& reply);
-void to_json(nlohmann::ordered_json& json, const ResponseUpdateName& reply);
+/// The records as compact JSON text with the keys in field order. A getTop reply is built on
+/// every request, so it is written straight to text rather than through a JSON tree.
+std::string ToJson(const ResponseGetTop& reply);
+std::string ToJson(const ResponseUpdateName& reply);
 
 }  // namespace tessera::leaderboard

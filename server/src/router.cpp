@@ -7,7 +7,7 @@ namespace tessera::leaderboard {
 HttpReply ErrorReply(unsigned status, ResultCode code, std::string message) {
   HttpReply reply;
   reply.status = status;
-  reply.body = ResponseUpdateName{static_cast<int32_t>(code), std::move(message)};
+  reply.body = ToJson(ResponseUpdateName{static_cast<int32_t>(code), std::move(message)});
   return reply;
 }
 

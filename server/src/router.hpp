@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace tessera::leaderboard {
 
 /// Result codes carried in `code` of every JSON error and of updateName's reply.
@@ -35,7 +33,7 @@ struct HttpRequest {
 
 struct HttpReply {
   unsigned status = 200;
-  nlohmann::ordered_json body;
+  std::string body;  ///< JSON text
   std::string allow;  ///< the Allow header of a 405
 };
 

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tessera::leaderboard {
 
@@ -109,40 +114,102 @@ struct SqliteStore::Statements {
       periodScores, top, rename, ping;
 };
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+namespace {
+
+sqlite3* OpenDatabase(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
     throw StoreError("cannot open " + file.string() + ": " + message);
   }
+  sqlite3_busy_timeout(db, 5000);
+  return db;
+}
+
+// The rank indices must see every write, so one server process owns the database. The lock
+// lives on a file of its own: closing any descriptor of the database file itself would drop
+// SQLite's locks. The kernel releases it when the process ends, kill -9 included.
+int LockForThisProcess(const std::filesystem::path& file) {
+  const std::string lockFile = file.string() + ".lock";
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw StoreError("cannot open " + lockFile);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    throw StoreError(file.string() + " is in use by another server");
+  }
+  return fd;
+}
+
+}  // namespace
+
+// Checkpoints copy the WAL back into the database and fsync it; they run on a thread and
+// connection of their own so that no request waits for a disk flush.
+class SqliteStore::Checkpointer {
+public:
+  explicit Checkpointer(const std::filesystem::path& file)
+      : db_(OpenDatabase(file)), thread_([this] { Loop(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+
+private:
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, kCheckpointEvery, [this] { return stop_; })) {
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+  }
+
+  static constexpr std::chrono::milliseconds kCheckpointEvery{250};
+  sqlite3* db_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  lockFd_ = LockForThisProcess(file);
   try {
-    // Exclusive locking keeps a second server off the file: its rank indices would miss our
-    // writes. It is taken with the first write below and released when the process ends, even
-    // by kill -9.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    db_ = OpenDatabase(file);
     Execute("PRAGMA journal_mode = WAL");
     // NORMAL in WAL mode writes every commit to the WAL before COMMIT returns, so an answered
     // write survives the process being killed; only a power cut can lose the last commits, and
     // the game re-sends its best score with every request, so such a loss heals on the
     // device's next visit. FULL would add an fsync to every request for no gain a player sees.
     Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA wal_autocheckpoint = 0");
     Execute("PRAGMA foreign_keys = ON");
     Execute("BEGIN IMMEDIATE");
     Execute(kSchema);
     Execute("COMMIT");
     statements_ = std::make_unique<Statements>(db_);
+    checkpointer_ = std::make_unique<Checkpointer>(file);
   } catch (...) {
     statements_.reset();
     sqlite3_close(db_);
+    ::close(lockFd_);
     throw;
   }
 }
 
 SqliteStore::~SqliteStore() {
   statements_.reset();
+  checkpointer_.reset();
   sqlite3_close(db_);
+  ::close(lockFd_);
 }
 
 void SqliteStore::Execute(const char* sql) {

@@ -18,7 +18,8 @@ namespace tessera::leaderboard {
 class SqliteStore final : public Store {
 public:
   /// Opens or creates the database (parent folders are made). The file is locked for this
-  /// process alone while it is open, since the rank indices must see every write.
+  /// process alone while it is open, since the rank indices must see every write; a second
+  /// opener gets StoreError.
   explicit SqliteStore(const std::filesystem::path& file);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -35,6 +36,7 @@ public:
 private:
   class Statement;
   struct Statements;
+  class Checkpointer;
   struct IndexChange {
     RankIndex* index;
     int64_t player;
@@ -50,8 +52,10 @@ private:
   void Execute(const char* sql);
 
   std::mutex mutex_;
+  int lockFd_ = -1;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
+  std::unique_ptr<Checkpointer> checkpointer_;
   std::map<std::pair<int, int64_t>, RankIndex> indices_;
 };
 

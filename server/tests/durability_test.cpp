@@ -107,7 +107,7 @@ TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
         }
       });
     }
-    while (writes < 400) std::this_thread::sleep_for(5ms);
+    while (writes < 2000) std::this_thread::sleep_for(1ms);
     server.Kill(SIGKILL);
     killed = true;
     for (auto& writer : writers) writer.join();
