@@ -19,6 +19,7 @@ constexpr int64_t kExpiryGraceSeconds = 3600;
 // rest of the tie is left in Redis' own order.
 constexpr int kMaxTiedFetched = 10'000;
 constexpr timeval kTimeout{2, 0};
+constexpr std::size_t kRememberedExpiries = 64;
 
 using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
 
@@ -166,6 +167,19 @@ auto RedisStore::WithConnection(Work&& work) {
   return result;
 }
 
+// Each node sets a period's expiry once rather than on every report: that is four commands of
+// about twenty saved per request. Only a TTL Redis confirmed is remembered.
+bool RedisStore::HasExpiry(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  return expiring_.contains(key);
+}
+
+void RedisStore::NoteExpiry(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  if (expiring_.size() >= kRememberedExpiries) expiring_.clear();
+  expiring_.insert(key);
+}
+
 std::string RedisStore::ScoresKey(const Period& period) const {
   return prefix_ + std::string(WindowName(period.window)) + ":" + Decimal(period.firstDay);
 }
@@ -192,13 +206,15 @@ ReportResult RedisStore::Record(const Report& report) {
     redis.Append({"HSETNX", names, id, report.defaultName});
     for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZADD", scores[w], "GT", "CH", score, id});
     for (std::size_t w = 0; w < 3; ++w) redis.Append({"HSETNX", times[w], id, now});
-    std::vector<std::string> expiries;
+    std::vector<std::pair<std::string, std::string>> expiring;  // key, seconds
     for (const Window window : {Window::Today, Window::ThisWeek}) {
       const auto w = static_cast<std::size_t>(window);
-      expiries.push_back(Decimal(ExpirySeconds(report.periods[w], report.nowMillis)));
-      redis.Append({"EXPIRE", scores[w], expiries.back()});
-      redis.Append({"EXPIRE", times[w], expiries.back()});
+      const std::string seconds = Decimal(ExpirySeconds(report.periods[w], report.nowMillis));
+      for (const std::string* key : {&scores[w], &times[w]}) {
+        if (!HasExpiry(*key)) expiring.emplace_back(*key, seconds);
+      }
     }
+    for (const auto& [key, seconds] : expiring) redis.Append({"EXPIRE", key, seconds});
     redis.Append({"HGET", names, id});
     for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZSCORE", scores[w], id});
     for (std::size_t w = 0; w < 3; ++w) redis.Append({"HGET", times[w], id});
@@ -208,7 +224,9 @@ ReportResult RedisStore::Record(const Report& report) {
     std::array<bool, 3> stamped{};
     for (std::size_t w = 0; w < 3; ++w) raised[w] = Integer(*redis.Next()) == 1;
     for (std::size_t w = 0; w < 3; ++w) stamped[w] = Integer(*redis.Next()) == 1;
-    for (int i = 0; i < 4; ++i) redis.Next();
+    for (const auto& [key, seconds] : expiring) {
+      if (Integer(*redis.Next()) == 1) NoteExpiry(key);
+    }
     ReportResult result;
     result.name = OptionalString(*redis.Next()).value_or(report.defaultName);
     for (auto& standing : result.standings) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "store.hpp"
@@ -45,6 +46,8 @@ public:
 private:
   std::unique_ptr<Connection> Acquire();
   void Release(std::unique_ptr<Connection> connection);
+  bool HasExpiry(const std::string& key);
+  void NoteExpiry(const std::string& key);
   std::string ScoresKey(const Period& period) const;
   std::string TimesKey(const Period& period) const;
   std::string NamesKey() const;
@@ -55,6 +58,7 @@ private:
   std::string prefix_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> idle_;
+  std::unordered_set<std::string> expiring_;  ///< keys this node saw get their expiry
 };
 
 }  // namespace tessera::leaderboard

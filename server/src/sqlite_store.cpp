@@ -145,11 +145,18 @@ int LockForThisProcess(const std::filesystem::path& file) {
 }  // namespace
 
 // Checkpoints copy the WAL back into the database and fsync it; they run on a thread and
-// connection of their own so that no request waits for a disk flush.
+// connection of their own so that no request waits for the bulk of that work. A WAL that is
+// written without pause is never wholly copied, so it would grow for ever: once it is long,
+// the last few frames are copied while writes are held, which lets the next write start the
+// WAL again from its beginning.
 class SqliteStore::Checkpointer {
 public:
-  explicit Checkpointer(const std::filesystem::path& file)
-      : db_(OpenDatabase(file)), thread_([this] { Loop(); }) {}
+  // The connection must have seen the database in WAL mode, or a checkpoint does nothing.
+  Checkpointer(const std::filesystem::path& file, std::mutex& writes)
+      : db_(OpenDatabase(file)), writes_(writes) {
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    thread_ = std::thread([this] { Loop(); });
+  }
   ~Checkpointer() {
     {
       std::lock_guard lock(mutex_);
@@ -162,17 +169,25 @@ public:
   }
 
 private:
+  static constexpr std::chrono::milliseconds kEvery{200};
+  static constexpr int kRestartFrames = 8192;  // 32 MiB of 4 KiB pages
+
   void Loop() {
     std::unique_lock lock(mutex_);
-    while (!wake_.wait_for(lock, kCheckpointEvery, [this] { return stop_; })) {
+    while (!wake_.wait_for(lock, kEvery, [this] { return stop_; })) {
       lock.unlock();
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      int frames = 0;
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+      if (frames > kRestartFrames) {
+        std::lock_guard held(writes_);
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
       lock.lock();
     }
   }
 
-  static constexpr std::chrono::milliseconds kCheckpointEvery{250};
   sqlite3* db_;
+  std::mutex& writes_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
@@ -191,12 +206,13 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     // device's next visit. FULL would add an fsync to every request for no gain a player sees.
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA wal_autocheckpoint = 0");
+    Execute("PRAGMA journal_size_limit = 67108864");
     Execute("PRAGMA foreign_keys = ON");
     Execute("BEGIN IMMEDIATE");
     Execute(kSchema);
     Execute("COMMIT");
     statements_ = std::make_unique<Statements>(db_);
-    checkpointer_ = std::make_unique<Checkpointer>(file);
+    checkpointer_ = std::make_unique<Checkpointer>(file, mutex_);
   } catch (...) {
     statements_.reset();
     sqlite3_close(db_);
@@ -288,24 +304,50 @@ void SqliteStore::PruneBefore(const Period& period) {
       .Run();
 }
 
+// Reports that arrive while a transaction is being written wait and are then written together
+// in the next one: a commit costs the same for one report as for twenty, so under load the
+// commits, not the requests, are what queue.
 ReportResult SqliteStore::Record(const Report& report) {
-  std::lock_guard lock(mutex_);
-  for (const Period& period : report.periods) IndexFor(period);
-  ReportResult result;
-  std::vector<IndexChange> changes;
-  statements_->begin.Run();
-  try {
-    const int64_t player = PlayerFor(report, result.name);
-    for (const Window window : kWindows) {
-      const auto slot = static_cast<std::size_t>(window);
-      result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
+  Pending mine{&report, {}, nullptr, false};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_) {
+      committed_.wait(lock);
+      continue;
     }
-    PruneBefore(report.periods[static_cast<std::size_t>(Window::Today)]);
-    PruneBefore(report.periods[static_cast<std::size_t>(Window::ThisWeek)]);
-    statements_->commit.Run();
+    committing_ = true;
+    std::vector<Pending*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    RecordBatch(batch);
+    lock.lock();
+    committing_ = false;
+    for (Pending* pending : batch) pending->done = true;
+    committed_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+  return std::move(mine.result);
+}
+
+void SqliteStore::RecordBatch(const std::vector<Pending*>& batch) {
+  std::lock_guard lock(mutex_);
+  std::vector<IndexChange> changes;
+  try {
+    for (const Pending* pending : batch) {
+      for (const Period& period : pending->report->periods) IndexFor(period);
+    }
+    statements_->begin.Run();
+    try {
+      for (Pending* pending : batch) WriteReport(*pending, changes);
+      statements_->commit.Run();
+    } catch (...) {
+      statements_->rollback.Run();
+      throw;
+    }
   } catch (...) {
-    statements_->rollback.Run();
-    throw;
+    for (Pending* pending : batch) pending->error = std::current_exception();
+    return;
   }
   for (const IndexChange& change : changes) {
     if (change.oldScore) {
@@ -314,13 +356,25 @@ ReportResult SqliteStore::Record(const Report& report) {
       change.index->Insert(change.player, change.newScore);
     }
   }
+  for (Pending* pending : batch) {
+    for (const Window window : kWindows) {
+      const auto slot = static_cast<std::size_t>(window);
+      Standing& standing = pending->result.standings[slot];
+      const RankIndex& index = IndexFor(pending->report->periods[slot]);
+      standing.position = static_cast<int32_t>(index.CountAbove(standing.score) + 1);
+    }
+  }
+}
+
+void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& changes) {
+  const Report& report = *pending.report;
+  const int64_t player = PlayerFor(report, pending.result.name);
   for (const Window window : kWindows) {
     const auto slot = static_cast<std::size_t>(window);
-    const RankIndex& index = IndexFor(report.periods[slot]);
-    Standing& standing = result.standings[slot];
-    standing.position = static_cast<int32_t>(index.CountAbove(standing.score) + 1);
+    pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
   }
-  return result;
+  PruneBefore(report.periods[static_cast<std::size_t>(Window::Today)]);
+  PruneBefore(report.periods[static_cast<std::size_t>(Window::ThisWeek)]);
 }
 
 std::vector<StoredEntry> SqliteStore::Top(const Period& period, int count) {

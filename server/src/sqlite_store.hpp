@@ -2,6 +2,8 @@
 // in-memory rank indices that are rebuilt from the database when a period is first used.
 #pragma once
 
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -44,6 +46,15 @@ private:
     int32_t newScore;
   };
 
+  struct Pending {
+    const Report* report;
+    ReportResult result;
+    std::exception_ptr error;
+    bool done;
+  };
+
+  void RecordBatch(const std::vector<Pending*>& batch);
+  void WriteReport(Pending& pending, std::vector<IndexChange>& changes);
   RankIndex& IndexFor(const Period& period);
   int64_t PlayerFor(const Report& report, std::string& name);
   Standing RecordIn(const Period& period, int64_t player, const Report& report,
@@ -51,7 +62,12 @@ private:
   void PruneBefore(const Period& period);
   void Execute(const char* sql);
 
-  std::mutex mutex_;
+  std::mutex queueMutex_;
+  std::condition_variable committed_;
+  std::vector<Pending*> queue_;
+  bool committing_ = false;
+
+  std::mutex mutex_;  // the connection, its statements and the rank indices
   int lockFd_ = -1;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
