@@ -1,0 +1,27 @@
+-- wrk script: POST getTop as the game sends it, for a random pre-loaded player ("bench-<i>")
+-- with a score drawn like the pre-loaded ones, so about half the requests raise a stored best.
+local players = tonumber(os.getenv("PLAYERS") or "1000000")
+local threads = 0
+
+function setup(thread)
+  threads = threads + 1
+  thread:set("seed", threads)
+end
+
+function init(args)
+  math.randomseed(os.time() * 1000 + seed)
+end
+
+function request()
+  local score = math.floor(-math.log(1 - math.random()) * 3000)
+  local body = "device_id=bench-" .. math.random(0, players - 1) .. "&bestscore=" .. score
+  return wrk.format("POST", "/api/leaderboards/getTop",
+                    { ["Content-Type"] = "application/x-www-form-urlencoded" }, body)
+end
+
+function done(summary, latency, requests)
+  io.write(string.format("RESULT requests=%d errors=%d rps=%.0f p50_ms=%.2f p99_ms=%.2f\n",
+    summary.requests, summary.errors.status + summary.errors.connect + summary.errors.read +
+    summary.errors.write + summary.errors.timeout, summary.requests / (summary.duration / 1e6),
+    latency:percentile(50) / 1000, latency:percentile(99) / 1000))
+end

@@ -1,0 +1,38 @@
+// The whole server assembled from its settings: store, id key, TLS, rankings, endpoints and
+// the listening socket. main() runs one; the tests run one in-process with a manual clock.
+#pragma once
+
+#include <memory>
+
+#include "clock.hpp"
+#include "config.hpp"
+#include "handlers.hpp"
+#include "public_id.hpp"
+#include "rankings.hpp"
+#include "server.hpp"
+#include "store.hpp"
+
+namespace tessera::leaderboard {
+
+class App {
+public:
+  /// Opens the store, reads or makes the id key and the certificate, and binds the port.
+  /// Throws std::runtime_error (StoreError included) with a message for the operator.
+  App(const Config& config, const Clock& clock);
+  ~App();
+
+  unsigned short Port() const { return server_->Port(); }
+  void StopOnSignals() { server_->StopOnSignals(); }
+  /// Serves until Stop (or a signal) and the requests in flight are done.
+  void Run() { server_->Run(); }
+  void Stop() { server_->Stop(); }
+
+private:
+  std::unique_ptr<Store> store_;
+  IdHasher hasher_;
+  Rankings rankings_;
+  Handlers handlers_;
+  std::unique_ptr<Server> server_;
+};
+
+}  // namespace tessera::leaderboard

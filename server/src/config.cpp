@@ -1,0 +1,128 @@
+#include "config.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace tessera::leaderboard {
+
+namespace {
+
+std::optional<long long> Number(const std::string& text, long long low, long long high) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+using Setter = std::function<bool(Config&, const std::string&)>;
+
+template <typename T>
+Setter NumberInto(T Config::*group, auto member, long long low, long long high) {
+  return [=](Config& config, const std::string& text) {
+    const auto value = Number(text, low, high);
+    if (!value) return false;
+    using Field = std::remove_reference_t<decltype((config.*group).*member)>;
+    (config.*group).*member = static_cast<Field>(*value);
+    return true;
+  };
+}
+
+Setter Millis(std::chrono::milliseconds SessionLimits::*member) {
+  return [=](Config& config, const std::string& text) {
+    const auto value = Number(text, 1, 3'600'000);
+    if (!value) return false;
+    config.server.limits.*member = std::chrono::milliseconds(*value);
+    return true;
+  };
+}
+
+const std::map<std::string, Setter>& Setters() {
+  static const std::map<std::string, Setter> setters = {
+      {"--listen", [](Config& c, const std::string& v) { return !(c.server.address = v).empty(); }},
+      {"--port", NumberInto(&Config::server, &ServerOptions::port, 0, 65535)},
+      {"--threads", NumberInto(&Config::server, &ServerOptions::threads, 0, 1024)},
+      {"--cert", [](Config& c, const std::string& v) { return !(c.certificate = v)->empty(); }},
+      {"--key", [](Config& c, const std::string& v) { return !(c.key = v)->empty(); }},
+      {"--self-signed",
+       [](Config& c, const std::string& v) { return !(c.selfSignedDir = v)->empty(); }},
+      {"--db", [](Config& c, const std::string& v) { return !(c.database = v).empty(); }},
+      {"--redis", [](Config& c, const std::string& v) { return !(c.redisUrl = v)->empty(); }},
+      {"--id-key", [](Config& c, const std::string& v) { return !(c.idKeyFile = v).empty(); }},
+      {"--top", NumberInto(&Config::rankings, &RankingsOptions::topCount, 1, 1000)},
+      {"--top-cache-ms",
+       [](Config& c, const std::string& v) {
+         const auto value = Number(v, 0, 60'000);
+         if (value) c.rankings.topCacheTtl = std::chrono::milliseconds(*value);
+         return value.has_value();
+       }},
+      {"--device-rate", NumberInto(&Config::limits, &ClientLimits::devicePerMinute, 0, 1'000'000)},
+      {"--address-rate",
+       NumberInto(&Config::limits, &ClientLimits::addressPerMinute, 0, 100'000'000)},
+      {"--header-timeout-ms", Millis(&SessionLimits::headerTimeout)},
+      {"--body-timeout-ms", Millis(&SessionLimits::bodyTimeout)},
+  };
+  return setters;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return R"(Usage: tessera-leaderboard [options]
+The Tessera leaderboard: HTTPS rankings today, this week and all time.
+
+  --listen ADDR          IP address to listen on (default 127.0.0.1)
+  --port N               TCP port (default 444)
+  --cert FILE --key FILE certificate chain and private key, PEM
+  --self-signed DIR      make (once) and use a certificate for localhost and 127.0.0.1 in DIR
+  --db FILE              SQLite database (default $XDG_DATA_HOME/tessera-leaderboard/leaderboard.db)
+  --redis URL            use Redis instead: redis://[[user]:password@]host[:port][/db]
+  --id-key FILE          secret for public ids, made on first start
+                         (default $XDG_DATA_HOME/tessera-leaderboard/id-key; share it between nodes)
+  --top N                length of each top list (default 50)
+  --top-cache-ms N       how long a top list is reused, 0 for never (default 1000)
+  --threads N            I/O threads, 0 for one per core (default 0)
+  --device-rate N        requests per minute per device, 0 for no limit (default 30)
+  --address-rate N       requests per minute per IP address, 0 for no limit (default 6000)
+  --header-timeout-ms N  time allowed for a request header (default 10000)
+  --body-timeout-ms N    time allowed for a request body (default 10000)
+  --help                 show this text
+  --version              show the version
+)";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             const std::filesystem::path& dataDir) {
+  CommandLine line;
+  line.config.database = dataDir / "leaderboard.db";
+  line.config.idKeyFile = dataDir / "id-key";
+  const auto fail = [&](std::string message) {
+    line.action = CommandLine::Action::Error;
+    line.error = std::move(message);
+    return line;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") return line.action = CommandLine::Action::Help, line;
+    if (arg == "--version") return line.action = CommandLine::Action::Version, line;
+    const auto setter = Setters().find(arg);
+    if (setter == Setters().end()) return fail("unknown option " + arg);
+    if (i + 1 >= args.size()) return fail(arg + " needs a value");
+    if (!setter->second(line.config, args[++i])) return fail("bad value for " + arg + ": " + args[i]);
+  }
+  const Config& config = line.config;
+  if (config.certificate.has_value() != config.key.has_value()) {
+    return fail("--cert and --key go together");
+  }
+  if (config.certificate && config.selfSignedDir) {
+    return fail("give either --cert and --key or --self-signed, not both");
+  }
+  if (!config.certificate && !config.selfSignedDir) {
+    return fail("no certificate: give --cert FILE --key FILE, or --self-signed DIR for local play");
+  }
+  return line;
+}
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,42 @@
+// The command line of tessera-leaderboard and the settings it yields.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "handlers.hpp"
+#include "rankings.hpp"
+#include "server.hpp"
+
+namespace tessera::leaderboard {
+
+struct Config {
+  ServerOptions server;
+  RankingsOptions rankings;
+  ClientLimits limits;
+  std::optional<std::filesystem::path> certificate;
+  std::optional<std::filesystem::path> key;
+  std::optional<std::filesystem::path> selfSignedDir;
+  std::filesystem::path database;
+  /// Set for the Redis back end; may carry a password, so it is never logged.
+  std::optional<std::string> redisUrl;
+  std::filesystem::path idKeyFile;
+};
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  Config config;
+  std::string error;  ///< what is wrong, for Action::Error
+};
+
+/// Reads the arguments (without the program name); defaults come from dataDir.
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             const std::filesystem::path& dataDir);
+
+/// The text --help prints.
+std::string UsageText();
+
+}  // namespace tessera::leaderboard

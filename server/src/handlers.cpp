@@ -1,0 +1,116 @@
+#include "handlers.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "form.hpp"
+#include "log.hpp"
+#include "names.hpp"
+
+namespace tessera::leaderboard {
+
+namespace {
+
+HttpReply BadRequest(std::string message) {
+  return ErrorReply(400, ResultCode::BadRequest, std::move(message));
+}
+
+HttpReply Unavailable(const StoreError& error) {
+  LogError("store", error.what());
+  return ErrorReply(503, ResultCode::Unavailable, "The leaderboard is unavailable; try later.");
+}
+
+}  // namespace
+
+Handlers::Handlers(Rankings& rankings, const ClientLimits& limits)
+    : rankings_(rankings),
+      devices_(limits.devicePerMinute, limits.deviceBurst),
+      addresses_(limits.addressPerMinute, limits.addressBurst) {}
+
+Router Handlers::MakeRouter() {
+  Router router;
+  router.Add("POST", "/api/leaderboards/getTop", [this](const auto& r) { return GetTop(r); });
+  router.Add("PUT", "/api/leaderboards/updateName",
+             [this](const auto& r) { return UpdateName(r); });
+  router.Add("GET", "/healthz", [this](const auto& r) { return Health(r); });
+  return router;
+}
+
+// The device is limited by its public id, so the limiter's table holds no device ids either.
+std::optional<HttpReply> Handlers::Throttled(const HttpRequest& request,
+                                             const std::string& deviceId) {
+  if (addresses_.Allow(request.remoteAddress) &&
+      devices_.Allow(rankings_.PublicId(deviceId))) {
+    return std::nullopt;
+  }
+  return ErrorReply(429, ResultCode::TooManyRequests, "Too many requests; slow down.");
+}
+
+HttpReply Handlers::GetTop(const HttpRequest& request) {
+  if (!IsMediaType(request.contentType, "application/x-www-form-urlencoded")) {
+    return ErrorReply(415, ResultCode::UnsupportedMediaType,
+                      "getTop takes an application/x-www-form-urlencoded form.");
+  }
+  const auto form = ParseForm(request.body);
+  if (!form) return BadRequest("The form is malformed.");
+  const auto device = form->find("device_id");
+  const auto best = form->find("bestscore");
+  if (device == form->end() || best == form->end()) {
+    return BadRequest("The form needs device_id and bestscore.");
+  }
+  if (!IsValidDeviceId(device->second)) {
+    return BadRequest("device_id must be 1 to 128 printable ASCII characters.");
+  }
+  const auto score = ParseScore(best->second);
+  if (!score) return BadRequest("bestscore must be a whole number from 0 to 2147483647.");
+  if (auto throttled = Throttled(request, device->second)) return *throttled;
+  try {
+    HttpReply reply;
+    reply.body = ToJson(rankings_.GetTop(device->second, *score));
+    return reply;
+  } catch (const StoreError& error) {
+    return Unavailable(error);
+  }
+}
+
+HttpReply Handlers::UpdateName(const HttpRequest& request) {
+  if (!IsMediaType(request.contentType, "application/json")) {
+    return ErrorReply(415, ResultCode::UnsupportedMediaType,
+                      "updateName takes an application/json body.");
+  }
+  const auto body = nlohmann::json::parse(request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) return BadRequest("The body is not a JSON object.");
+  const auto device = body.find("device_id");
+  const auto name = body.find("name");
+  if (device == body.end() || !device->is_string() || name == body.end() || !name->is_string()) {
+    return BadRequest("The body needs the strings device_id and name.");
+  }
+  const std::string& deviceId = device->get_ref<const std::string&>();
+  if (!IsValidDeviceId(deviceId)) {
+    return BadRequest("device_id must be 1 to 128 printable ASCII characters.");
+  }
+  const NameCheck checked = CheckName(name->get_ref<const std::string&>());
+  if (!checked.ok) return BadRequest(checked.reason);
+  if (auto throttled = Throttled(request, deviceId)) return *throttled;
+  try {
+    if (!rankings_.UpdateName(deviceId, checked.name)) {
+      return ErrorReply(404, ResultCode::UnknownDevice,
+                        "This device has no score yet; open the leaderboard first.");
+    }
+  } catch (const StoreError& error) {
+    return Unavailable(error);
+  }
+  HttpReply reply;
+  reply.body = ToJson(ResponseUpdateName{0, "The name was changed."});
+  return reply;
+}
+
+HttpReply Handlers::Health(const HttpRequest&) {
+  if (!rankings_.Healthy()) {
+    return ErrorReply(503, ResultCode::Unavailable, "The store does not answer.");
+  }
+  HttpReply reply;
+  reply.body = R"({"status":"ok"})";
+  return reply;
+}
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,40 @@
+// The endpoints: getTop, updateName and the health check, from a parsed request to a reply.
+#pragma once
+
+#include "rankings.hpp"
+#include "rate_limiter.hpp"
+#include "router.hpp"
+
+namespace tessera::leaderboard {
+
+/// Request limits per client.
+struct ClientLimits {
+  /// Requests per minute and burst per device; 0 per minute for no limit.
+  double devicePerMinute = 30;
+  double deviceBurst = 10;
+  /// Requests per minute and burst per IP address (many players may share one); 0 for none.
+  double addressPerMinute = 6000;
+  double addressBurst = 200;
+};
+
+/// The leaderboard's endpoints over one Rankings.
+class Handlers {
+public:
+  Handlers(Rankings& rankings, const ClientLimits& limits);
+
+  /// A router with every endpoint of the leaderboard.
+  Router MakeRouter();
+
+  HttpReply GetTop(const HttpRequest& request);
+  HttpReply UpdateName(const HttpRequest& request);
+  HttpReply Health(const HttpRequest& request);
+
+private:
+  std::optional<HttpReply> Throttled(const HttpRequest& request, const std::string& deviceId);
+
+  Rankings& rankings_;
+  RateLimiter devices_;
+  RateLimiter addresses_;
+};
+
+}  // namespace tessera::leaderboard

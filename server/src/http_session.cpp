@@ -1,0 +1,259 @@
+#include "http_session.hpp"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "log.hpp"
+
+namespace tessera::leaderboard {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using boost::system::error_code;
+
+namespace {
+
+constexpr std::chrono::seconds kCloseTimeout{2};
+
+std::string PathOf(std::string_view target) {
+  return std::string(target.substr(0, target.find('?')));
+}
+
+}  // namespace
+
+void SessionRegistry::Add(HttpSession* session, std::weak_ptr<HttpSession> handle) {
+  std::lock_guard lock(mutex_);
+  sessions_.emplace(session, std::move(handle));
+}
+
+void SessionRegistry::Remove(HttpSession* session) {
+  std::function<void()> callback;
+  {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(session);
+    if (sessions_.empty()) callback = onEmpty_;
+  }
+  if (callback) callback();
+}
+
+void SessionRegistry::ShutdownAll() {
+  std::vector<std::shared_ptr<HttpSession>> open;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [raw, handle] : sessions_) {
+      if (auto session = handle.lock()) open.push_back(std::move(session));
+    }
+  }
+  for (auto& session : open) session->BeginShutdown();
+}
+
+void SessionRegistry::OnEmpty(std::function<void()> callback) {
+  bool empty = false;
+  {
+    std::lock_guard lock(mutex_);
+    onEmpty_ = callback;
+    empty = sessions_.empty();
+  }
+  if (empty && callback) callback();
+}
+
+void HttpSession::Start(net::ip::tcp::socket socket, net::ssl::context& tls, const Router& router,
+                        const SessionLimits& limits, SessionRegistry& registry) {
+  auto session = std::make_shared<HttpSession>(std::move(socket), tls, router, limits, registry);
+  registry.Add(session.get(), session);
+  session->Run();
+}
+
+HttpSession::HttpSession(net::ip::tcp::socket socket, net::ssl::context& tls,
+                         const Router& router, const SessionLimits& limits,
+                         SessionRegistry& registry)
+    : stream_(std::move(socket), tls),
+      deadline_(stream_.get_executor()),
+      router_(router),
+      limits_(limits),
+      registry_(registry) {
+  error_code ignored;
+  const auto peer = beast::get_lowest_layer(stream_).socket().remote_endpoint(ignored);
+  remoteAddress_ = ignored ? "" : peer.address().to_string();
+}
+
+HttpSession::~HttpSession() { registry_.Remove(this); }
+
+void HttpSession::Run() {
+  net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+    beast::get_lowest_layer(self->stream_).expires_after(self->limits_.handshakeTimeout);
+    self->stream_.async_handshake(
+        net::ssl::stream_base::server,
+        beast::bind_front_handler(&HttpSession::OnHandshake, self));
+  });
+}
+
+void HttpSession::BeginShutdown() {
+  net::post(stream_.get_executor(), [self = shared_from_this()] {
+    self->stopping_ = true;
+    if (self->phase_ == Phase::AwaitingHeader && !self->GotPartOfRequest()) {
+      beast::get_lowest_layer(self->stream_).socket().cancel();
+    }
+  });
+}
+
+bool HttpSession::GotPartOfRequest() const {
+  return buffer_.size() > 0 || (parser_ && parser_->got_some());
+}
+
+void HttpSession::ArmDeadline(std::chrono::milliseconds timeout) {
+  deadline_.expires_after(timeout);
+  deadline_.async_wait([self = shared_from_this()](error_code error) {
+    if (error) return;
+    self->timedOut_ = true;
+    beast::get_lowest_layer(self->stream_).socket().cancel();
+  });
+}
+
+void HttpSession::OnHandshake(error_code error) {
+  beast::get_lowest_layer(stream_).expires_never();
+  if (error) return;
+  ReadHeader();
+}
+
+void HttpSession::ReadHeader() {
+  if (stopping_) return Close();
+  phase_ = Phase::AwaitingHeader;
+  method_.clear();
+  path_.clear();
+  parser_.emplace();
+  parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeaderBytes));
+  parser_->body_limit(limits_.maxBodyBytes);
+  requestStart_ = Clock::now();
+  ArmDeadline(limits_.headerTimeout);
+  http::async_read_header(stream_, buffer_, *parser_,
+                          beast::bind_front_handler(
+                              [](std::shared_ptr<HttpSession> self, error_code e, std::size_t) {
+                                self->OnHeader(e);
+                              },
+                              shared_from_this()));
+}
+
+void HttpSession::OnHeader(error_code error) {
+  deadline_.cancel();
+  if (error) return RespondToReadError(error);
+  requestStart_ = Clock::now();
+  const Request& request = parser_->get();
+  method_ = std::string(request.method_string());
+  path_ = PathOf(request.target());
+  if (parser_->is_done()) return Handle();
+  phase_ = Phase::ReadingBody;
+  if (beast::iequals(request[http::field::expect], "100-continue")) {
+    auto go_on = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+    http::async_write(stream_, *go_on,
+                      [self = shared_from_this(), go_on](error_code e, std::size_t) {
+                        if (e) return self->Close();
+                        self->ReadBody();
+                      });
+    return;
+  }
+  ReadBody();
+}
+
+void HttpSession::ReadBody() {
+  ArmDeadline(limits_.bodyTimeout);
+  http::async_read(stream_, buffer_, *parser_,
+                   beast::bind_front_handler(
+                       [](std::shared_ptr<HttpSession> self, error_code e, std::size_t) {
+                         self->OnBody(e);
+                       },
+                       shared_from_this()));
+}
+
+void HttpSession::OnBody(error_code error) {
+  deadline_.cancel();
+  if (error) return RespondToReadError(error);
+  Handle();
+}
+
+// Errors while reading: a time-out, an oversized or malformed request is answered and the
+// connection closed; a client that went away, or an idle connection, is just closed.
+void HttpSession::RespondToReadError(error_code error) {
+  const bool partial = GotPartOfRequest() || phase_ == Phase::ReadingBody;
+  if (timedOut_) {
+    if (!partial) return Close();
+    return Respond(ErrorReply(408, ResultCode::Timeout, "The request took too long."), false);
+  }
+  if (error == http::error::body_limit) {
+    return Respond(ErrorReply(413, ResultCode::TooLarge, "The body is larger than 4 KiB."), false);
+  }
+  if (error == http::error::header_limit) {
+    return Respond(ErrorReply(431, ResultCode::TooLarge, "The header is too large."), false);
+  }
+  if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+      error != http::error::end_of_stream && error != http::error::partial_message) {
+    return Respond(ErrorReply(400, ResultCode::BadRequest, "The request is malformed."), false);
+  }
+  Close();
+}
+
+void HttpSession::Handle() {
+  const Request& request = parser_->get();
+  HttpRequest plain;
+  plain.method = method_;
+  plain.path = path_;
+  plain.contentType = std::string(request[http::field::content_type]);
+  plain.body = request.body();
+  plain.remoteAddress = remoteAddress_;
+  const HttpReply reply = router_.Dispatch(plain);
+  Respond(reply, request.keep_alive() && !stopping_);
+}
+
+void HttpSession::Respond(const HttpReply& reply, bool keepAlive) {
+  phase_ = Phase::Writing;
+  response_ = std::make_shared<Response>(static_cast<http::status>(reply.status), 11);
+  response_->set(http::field::content_type, "application/json");
+  response_->set(http::field::cache_control, "no-store");
+  if (!reply.allow.empty()) response_->set(http::field::allow, reply.allow);
+  response_->body() = reply.body;
+  response_->keep_alive(keepAlive);
+  response_->prepare_payload();
+  beast::get_lowest_layer(stream_).expires_after(limits_.writeTimeout);
+  http::async_write(stream_, *response_,
+                    [self = shared_from_this(), keepAlive](error_code e, std::size_t) {
+                      self->OnWrite(e, keepAlive);
+                    });
+}
+
+void HttpSession::OnWrite(error_code error, bool keepAlive) {
+  beast::get_lowest_layer(stream_).expires_never();
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - requestStart_).count();
+  const unsigned status = response_->result_int();
+  LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_, status,
+             micros);
+  response_.reset();
+  // After an error reply the client may still be sending; a TLS close lets it read the reply
+  // before the connection goes.
+  if (error || !keepAlive) return Close(!error && status >= 400);
+  timedOut_ = false;
+  ReadHeader();
+}
+
+void HttpSession::Close(bool graceful) {
+  if (phase_ == Phase::Closing) return;
+  phase_ = Phase::Closing;
+  deadline_.cancel();
+  const auto closeSocket = [self = shared_from_this()](error_code = {}) {
+    error_code ignored;
+    auto& socket = beast::get_lowest_layer(self->stream_).socket();
+    socket.shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+    beast::get_lowest_layer(self->stream_).close();
+  };
+  if (!graceful) return closeSocket();
+  beast::get_lowest_layer(stream_).expires_after(kCloseTimeout);
+  stream_.async_shutdown(closeSocket);
+}
+
+}  // namespace tessera::leaderboard

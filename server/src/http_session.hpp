@@ -1,0 +1,110 @@
+// One client connection: TLS handshake, then HTTP/1.1 requests read with header and body
+// time-outs and a body size limit, each answered through the router, kept alive until the
+// client or a shutdown ends it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include "router.hpp"
+
+namespace tessera::leaderboard {
+
+/// Time and size limits of a connection.
+struct SessionLimits {
+  std::chrono::milliseconds handshakeTimeout{10'000};
+  /// From the end of the previous reply (or the handshake) to the end of the request header.
+  std::chrono::milliseconds headerTimeout{10'000};
+  /// From the end of the header to the end of the body.
+  std::chrono::milliseconds bodyTimeout{10'000};
+  std::chrono::milliseconds writeTimeout{10'000};
+  std::size_t maxBodyBytes = 4096;
+  std::size_t maxHeaderBytes = 8192;
+};
+
+class HttpSession;
+
+/// The open sessions, so that a shutdown can reach them; safe from any thread.
+class SessionRegistry {
+public:
+  void Add(HttpSession* session, std::weak_ptr<HttpSession> handle);
+  void Remove(HttpSession* session);
+  /// Asks every open session to finish its request and close.
+  void ShutdownAll();
+  /// Called (on some session's thread) whenever the last session is gone.
+  void OnEmpty(std::function<void()> callback);
+
+private:
+  std::mutex mutex_;
+  std::unordered_map<HttpSession*, std::weak_ptr<HttpSession>> sessions_;
+  std::function<void()> onEmpty_;
+};
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+  /// Starts serving the accepted socket; the session keeps itself alive until it closes.
+  static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls,
+                    const Router& router, const SessionLimits& limits,
+                    SessionRegistry& registry);
+
+  HttpSession(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls,
+              const Router& router, const SessionLimits& limits, SessionRegistry& registry);
+  ~HttpSession();
+
+  /// Lets the request in progress finish and closes; an idle connection closes at once.
+  void BeginShutdown();
+
+private:
+  using Clock = std::chrono::steady_clock;
+  using Request = boost::beast::http::request<boost::beast::http::string_body>;
+  using Response = boost::beast::http::response<boost::beast::http::string_body>;
+  enum class Phase { Handshake, AwaitingHeader, ReadingBody, Writing, Closing };
+
+  void Run();
+  void OnHandshake(boost::system::error_code error);
+  void ReadHeader();
+  void OnHeader(boost::system::error_code error);
+  void ReadBody();
+  void OnBody(boost::system::error_code error);
+  void Handle();
+  void RespondToReadError(boost::system::error_code error);
+  void Respond(const HttpReply& reply, bool keepAlive);
+  void OnWrite(boost::system::error_code error, bool keepAlive);
+  /// graceful: end TLS with close_notify and wait (briefly) for the client's, else just close.
+  void Close(bool graceful = false);
+  void ArmDeadline(std::chrono::milliseconds timeout);
+  bool GotPartOfRequest() const;
+
+  boost::beast::ssl_stream<boost::beast::tcp_stream> stream_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  std::shared_ptr<Response> response_;
+  boost::asio::steady_timer deadline_;
+  const Router& router_;
+  const SessionLimits& limits_;
+  SessionRegistry& registry_;
+  std::string remoteAddress_;
+  std::string method_;  ///< of the request being served; empty before its header is read
+  std::string path_;
+  Clock::time_point requestStart_;
+  Phase phase_ = Phase::Handshake;
+  bool timedOut_ = false;
+  bool stopping_ = false;
+};
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,334 @@
+#include "redis_store.hpp"
+
+#include <hiredis/hiredis.h>
+
+#include <algorithm>
+#include <charconv>
+#include <regex>
+#include <string_view>
+#include <sys/time.h>
+
+namespace tessera::leaderboard {
+
+namespace {
+
+// Day and week sets outlive their window by an hour, so a request that was timed just before
+// the boundary still finds its period.
+constexpr int64_t kExpiryGraceSeconds = 3600;
+// A tie at the end of a top list is settled by update time; past this many tied players the
+// rest of the tie is left in Redis' own order.
+constexpr int kMaxTiedFetched = 10'000;
+constexpr timeval kTimeout{2, 0};
+constexpr std::size_t kRememberedExpiries = 64;
+
+using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
+
+std::string Decimal(int64_t value) { return std::to_string(value); }
+
+int64_t ParseInteger(std::string_view text) {
+  int64_t value = 0;
+  const auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{}) throw StoreError("redis: not a number: " + std::string(text));
+  return value;
+}
+
+std::optional<std::string> OptionalString(const redisReply& reply) {
+  if (reply.type == REDIS_REPLY_NIL) return std::nullopt;
+  if (reply.type != REDIS_REPLY_STRING) throw StoreError("redis: unexpected reply type");
+  return std::string(reply.str, reply.len);
+}
+
+int64_t Integer(const redisReply& reply) {
+  if (reply.type != REDIS_REPLY_INTEGER) throw StoreError("redis: unexpected reply type");
+  return reply.integer;
+}
+
+int64_t ExpirySeconds(const Period& period, int64_t nowMillis) {
+  return std::max<int64_t>(1, (period.endMillis - nowMillis + 999) / 1000) + kExpiryGraceSeconds;
+}
+
+}  // namespace
+
+std::optional<RedisAddress> ParseRedisUrl(const std::string& url) {
+  static const std::regex pattern(
+      R"(redis://(?:([^:@/]*)(?::([^@/]*))?@)?(\[[^\]]+\]|[^:/@]+)?(?::(\d{1,5}))?(?:/(\d+))?/?)");
+  std::smatch match;
+  if (!std::regex_match(url, match, pattern)) return std::nullopt;
+  RedisAddress address;
+  if (match[2].matched) {
+    address.user = match[1];
+    address.password = match[2];
+  } else if (match[1].matched) {
+    address.password = match[1];
+  }
+  if (match[3].matched) {
+    address.host = match[3];
+    if (address.host.front() == '[') address.host = address.host.substr(1, address.host.size() - 2);
+  }
+  if (match[4].matched) address.port = std::stoi(match[4]);
+  if (match[5].matched) address.database = std::stoi(match[5]);
+  if (address.port < 1 || address.port > 65535) return std::nullopt;
+  return address;
+}
+
+// One connection, used by one request at a time; commands are appended and their replies read
+// in order, so a whole step costs one round trip.
+class RedisStore::Connection {
+public:
+  explicit Connection(const RedisAddress& address)
+      : context_(redisConnectWithTimeout(address.host.c_str(), address.port, kTimeout)) {
+    if (!context_ || context_->err) {
+      const std::string why = context_ ? context_->errstr : "out of memory";
+      redisFree(context_);
+      throw StoreError("redis: cannot connect to " + address.host + ":" +
+                       std::to_string(address.port) + ": " + why);
+    }
+    redisSetTimeout(context_, kTimeout);
+    if (!address.password.empty()) {
+      if (address.user.empty()) {
+        Command({"AUTH", address.password});
+      } else {
+        Command({"AUTH", address.user, address.password});
+      }
+    }
+    if (address.database != 0) Command({"SELECT", Decimal(address.database)});
+  }
+  ~Connection() { redisFree(context_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Append(std::initializer_list<std::string_view> args) {
+    std::vector<std::string_view> all(args);
+    Append(all);
+  }
+  void Append(const std::vector<std::string_view>& args) {
+    std::vector<const char*> pointers;
+    std::vector<size_t> lengths;
+    for (const std::string_view arg : args) {
+      pointers.push_back(arg.data());
+      lengths.push_back(arg.size());
+    }
+    if (redisAppendCommandArgv(context_, static_cast<int>(args.size()), pointers.data(),
+                               lengths.data()) != REDIS_OK) {
+      throw StoreError(std::string("redis: ") + context_->errstr);
+    }
+  }
+  Reply Next() {
+    void* raw = nullptr;
+    if (redisGetReply(context_, &raw) != REDIS_OK || raw == nullptr) {
+      throw StoreError(std::string("redis: ") + context_->errstr);
+    }
+    Reply reply(static_cast<redisReply*>(raw), freeReplyObject);
+    if (reply->type == REDIS_REPLY_ERROR) {
+      throw StoreError("redis: " + std::string(reply->str, reply->len));
+    }
+    return reply;
+  }
+  Reply Command(std::initializer_list<std::string_view> args) {
+    Append(args);
+    return Next();
+  }
+
+private:
+  redisContext* context_;
+};
+
+RedisStore::RedisStore(RedisAddress address, std::string keyPrefix)
+    : address_(std::move(address)), prefix_(std::move(keyPrefix)) {
+  Release(Acquire());
+}
+
+RedisStore::~RedisStore() = default;
+
+std::unique_ptr<RedisStore::Connection> RedisStore::Acquire() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+      auto connection = std::move(idle_.back());
+      idle_.pop_back();
+      return connection;
+    }
+  }
+  return std::make_unique<Connection>(address_);
+}
+
+void RedisStore::Release(std::unique_ptr<Connection> connection) {
+  std::lock_guard lock(mutex_);
+  idle_.push_back(std::move(connection));
+}
+
+// A connection that saw an error may hold unread replies, so it is dropped, not reused.
+template <typename Work>
+auto RedisStore::WithConnection(Work&& work) {
+  auto connection = Acquire();
+  auto result = work(*connection);
+  Release(std::move(connection));
+  return result;
+}
+
+// Each node sets a period's expiry once rather than on every report: that is four commands of
+// about twenty saved per request. Only a TTL Redis confirmed is remembered.
+bool RedisStore::HasExpiry(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  return expiring_.contains(key);
+}
+
+void RedisStore::NoteExpiry(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  if (expiring_.size() >= kRememberedExpiries) expiring_.clear();
+  expiring_.insert(key);
+}
+
+std::string RedisStore::ScoresKey(const Period& period) const {
+  return prefix_ + std::string(WindowName(period.window)) + ":" + Decimal(period.firstDay);
+}
+
+std::string RedisStore::TimesKey(const Period& period) const { return ScoresKey(period) + ":time"; }
+
+std::string RedisStore::NamesKey() const { return prefix_ + "names"; }
+
+ReportResult RedisStore::Record(const Report& report) {
+  return WithConnection([&](Connection& redis) {
+    const std::string score = Decimal(report.score);
+    const std::string now = Decimal(report.nowMillis);
+    const std::string names = NamesKey();
+    std::array<std::string, 3> scores;
+    std::array<std::string, 3> times;
+    for (const Window window : kWindows) {
+      const auto w = static_cast<std::size_t>(window);
+      scores[w] = ScoresKey(report.periods[w]);
+      times[w] = TimesKey(report.periods[w]);
+    }
+    const std::string& id = report.publicId;
+
+    // Step one: raise the scores (ZADD GT never lowers one), stamp first sightings, read back.
+    redis.Append({"HSETNX", names, id, report.defaultName});
+    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZADD", scores[w], "GT", "CH", score, id});
+    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HSETNX", times[w], id, now});
+    std::vector<std::pair<std::string, std::string>> expiring;  // key, seconds
+    for (const Window window : {Window::Today, Window::ThisWeek}) {
+      const auto w = static_cast<std::size_t>(window);
+      const std::string seconds = Decimal(ExpirySeconds(report.periods[w], report.nowMillis));
+      for (const std::string* key : {&scores[w], &times[w]}) {
+        if (!HasExpiry(*key)) expiring.emplace_back(*key, seconds);
+      }
+    }
+    for (const auto& [key, seconds] : expiring) redis.Append({"EXPIRE", key, seconds});
+    redis.Append({"HGET", names, id});
+    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZSCORE", scores[w], id});
+    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HGET", times[w], id});
+
+    redis.Next();
+    std::array<bool, 3> raised{};
+    std::array<bool, 3> stamped{};
+    for (std::size_t w = 0; w < 3; ++w) raised[w] = Integer(*redis.Next()) == 1;
+    for (std::size_t w = 0; w < 3; ++w) stamped[w] = Integer(*redis.Next()) == 1;
+    for (const auto& [key, seconds] : expiring) {
+      if (Integer(*redis.Next()) == 1) NoteExpiry(key);
+    }
+    ReportResult result;
+    result.name = OptionalString(*redis.Next()).value_or(report.defaultName);
+    for (auto& standing : result.standings) {
+      standing.score = static_cast<int32_t>(ParseInteger(OptionalString(*redis.Next()).value_or(score)));
+    }
+    for (auto& standing : result.standings) {
+      standing.updateTime = ParseInteger(OptionalString(*redis.Next()).value_or(now));
+    }
+
+    // Step two: stamp raised scores, count who is above.
+    int restamped = 0;
+    for (std::size_t w = 0; w < 3; ++w) {
+      if (raised[w] && !stamped[w]) {
+        redis.Append({"HSET", times[w], id, now});
+        result.standings[w].updateTime = report.nowMillis;
+        ++restamped;
+      }
+    }
+    std::array<std::string, 3> above;
+    for (std::size_t w = 0; w < 3; ++w) {
+      above[w] = "(" + Decimal(result.standings[w].score);
+      redis.Append({"ZCOUNT", scores[w], above[w], "+inf"});
+    }
+    for (int i = 0; i < restamped; ++i) redis.Next();
+    for (auto& standing : result.standings) {
+      standing.position = static_cast<int32_t>(Integer(*redis.Next()) + 1);
+    }
+    return result;
+  });
+}
+
+std::vector<StoredEntry> RedisStore::Top(const Period& period, int count) {
+  if (count <= 0) return {};
+  return WithConnection([&](Connection& redis) {
+    const std::string scores = ScoresKey(period);
+    const Reply head = redis.Command({"ZREVRANGE", scores, "0", Decimal(count), "WITHSCORES"});
+    std::vector<StoredEntry> entries;
+    for (std::size_t i = 0; i + 1 < head->elements; i += 2) {
+      StoredEntry entry;
+      entry.publicId.assign(head->element[i]->str, head->element[i]->len);
+      entry.score = static_cast<int32_t>(ParseInteger({head->element[i + 1]->str, head->element[i + 1]->len}));
+      entries.push_back(std::move(entry));
+    }
+    // Redis orders equal scores by member; when the tie runs past the cut, every tied player is
+    // fetched so that the earliest to reach the score make the list.
+    const auto limit = static_cast<std::size_t>(count);
+    if (entries.size() > limit && entries[limit - 1].score == entries[limit].score) {
+      const int32_t tied = entries[limit].score;
+      std::erase_if(entries, [&](const StoredEntry& e) { return e.score == tied; });
+      const Reply all = redis.Command({"ZRANGEBYSCORE", scores, Decimal(tied), Decimal(tied),
+                                       "LIMIT", "0", Decimal(kMaxTiedFetched)});
+      for (std::size_t i = 0; i < all->elements; ++i) {
+        entries.push_back({std::string(all->element[i]->str, all->element[i]->len), tied, {}, 0});
+      }
+    }
+    if (entries.empty()) return entries;
+    const std::string times = TimesKey(period);
+    const std::string names = NamesKey();
+    std::vector<std::string_view> timeArgs{"HMGET", times};
+    std::vector<std::string_view> nameArgs{"HMGET", names};
+    for (const StoredEntry& entry : entries) {
+      timeArgs.push_back(entry.publicId);
+      nameArgs.push_back(entry.publicId);
+    }
+    redis.Append(timeArgs);
+    redis.Append(nameArgs);
+    const Reply timeReply = redis.Next();
+    const Reply nameReply = redis.Next();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto time = OptionalString(*timeReply->element[i]);
+      entries[i].updateTime = time ? ParseInteger(*time) : 0;
+      entries[i].name = OptionalString(*nameReply->element[i]).value_or("");
+    }
+    std::sort(entries.begin(), entries.end(), [](const StoredEntry& a, const StoredEntry& b) {
+      if (a.score != b.score) return a.score > b.score;
+      if (a.updateTime != b.updateTime) return a.updateTime < b.updateTime;
+      return a.publicId < b.publicId;
+    });
+    if (entries.size() > limit) entries.resize(limit);
+    return entries;
+  });
+}
+
+bool RedisStore::Rename(const std::string& publicId, const std::string& name) {
+  const Period allTime = PeriodAt(Window::AllTime, 0);
+  return WithConnection([&](Connection& redis) {
+    const Reply known = redis.Command({"ZSCORE", ScoresKey(allTime), publicId});
+    if (known->type == REDIS_REPLY_NIL) return false;
+    redis.Command({"HSET", NamesKey(), publicId, name});
+    return true;
+  });
+}
+
+bool RedisStore::Healthy() {
+  try {
+    return WithConnection([](Connection& redis) {
+      const Reply pong = redis.Command({"PING"});
+      return pong->type == REDIS_REPLY_STATUS;
+    });
+  } catch (const StoreError&) {
+    return false;
+  }
+}
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,79 @@
+#include "server.hpp"
+
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/post.hpp>
+
+#include "log.hpp"
+
+namespace tessera::leaderboard {
+
+namespace net = boost::asio;
+using boost::system::error_code;
+
+namespace {
+
+net::ip::tcp::endpoint EndpointOf(const ServerOptions& options) {
+  error_code error;
+  const auto address = net::ip::make_address(options.address, error);
+  if (error) throw std::runtime_error("not an IP address to listen on: " + options.address);
+  return {address, options.port};
+}
+
+}  // namespace
+
+Server::Server(const ServerOptions& options, net::ssl::context tls, Router router)
+    : options_(options),
+      tls_(std::move(tls)),
+      router_(std::move(router)),
+      control_(net::make_strand(io_)),
+      signals_(control_),
+      hardStop_(control_) {
+  listener_ = std::make_unique<Listener>(io_, EndpointOf(options_), tls_, router_,
+                                         options_.limits, registry_);
+}
+
+Server::~Server() { registry_.OnEmpty(nullptr); }
+
+void Server::StopOnSignals() {
+  signals_.add(SIGTERM);
+  signals_.add(SIGINT);
+  signals_.async_wait([this](error_code error, int signal) {
+    if (error) return;
+    LogEvent("signal", {{"signal", signal}});
+    Stop();
+  });
+}
+
+void Server::Run() {
+  listener_->Start();
+  LogEvent("listening", {{"address", options_.address}, {"port", Port()}});
+  const int threads =
+      options_.threads > 0 ? options_.threads
+                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back([this] { io_.run(); });
+  io_.run();
+  for (auto& thread : pool) thread.join();
+  LogEvent("stopped");
+}
+
+void Server::Stop() {
+  if (stopping_.exchange(true)) return;
+  net::post(control_, [this] {
+    error_code ignored;
+    signals_.cancel(ignored);
+    listener_->Stop();
+    // Requests in flight get their grace; whatever is left then is dropped with the loop.
+    hardStop_.expires_after(options_.shutdownGrace);
+    hardStop_.async_wait([this](error_code error) {
+      if (!error) io_.stop();
+    });
+    registry_.OnEmpty([this] { net::post(control_, [this] { hardStop_.cancel(); }); });
+    registry_.ShutdownAll();
+  });
+}
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,65 @@
+// The running server: the I/O threads, the listener, signals and the graceful shutdown.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include "http_session.hpp"
+#include "listener.hpp"
+#include "router.hpp"
+
+namespace tessera::leaderboard {
+
+struct ServerOptions {
+  /// IP address to listen on; usually 127.0.0.1.
+  std::string address = "127.0.0.1";
+  /// TCP port; 0 picks a free one (see Server::Port).
+  unsigned short port = 444;
+  /// I/O threads; 0 for one per core.
+  int threads = 0;
+  SessionLimits limits;
+  /// How long a shutdown waits for requests in flight before it drops them.
+  std::chrono::milliseconds shutdownGrace{10'000};
+};
+
+class Server {
+public:
+  /// Binds the port; throws std::runtime_error with a clear message when it cannot.
+  Server(const ServerOptions& options, boost::asio::ssl::context tls, Router router);
+  ~Server();
+
+  unsigned short Port() const { return listener_->Port(); }
+
+  /// Makes SIGTERM and SIGINT start a graceful shutdown.
+  void StopOnSignals();
+
+  /// Serves on the calling thread and options.threads - 1 more; returns after a shutdown.
+  void Run();
+
+  /// Stops accepting, lets requests in flight finish, then makes Run return. Any thread.
+  void Stop();
+
+private:
+  ServerOptions options_;
+  // Declared before the loop: sessions still queued in it are destroyed with it, and they
+  // reach these on their way out.
+  SessionRegistry registry_;
+  boost::asio::ssl::context tls_;
+  Router router_;
+  boost::asio::io_context io_;
+  std::unique_ptr<Listener> listener_;
+  boost::asio::strand<boost::asio::io_context::executor_type> control_;
+  boost::asio::signal_set signals_;
+  boost::asio::steady_timer hardStop_;
+  std::atomic<bool> stopping_{false};
+};
+
+}  // namespace tessera::leaderboard

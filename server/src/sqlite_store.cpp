@@ -1,0 +1,415 @@
+#include "sqlite_store.hpp"
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tessera::leaderboard {
+
+namespace {
+
+// Old days and weeks are deleted a few rows per report, so no single request pays for a whole
+// period's worth of rows.
+constexpr int kPruneRowsPerReport = 256;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+  id INTEGER PRIMARY KEY,
+  public_id TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS period_scores (
+  kind INTEGER NOT NULL,
+  first_day INTEGER NOT NULL,
+  player INTEGER NOT NULL REFERENCES players(id),
+  score INTEGER NOT NULL,
+  time INTEGER NOT NULL,
+  PRIMARY KEY (kind, first_day, player)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS period_rank ON period_scores (kind, first_day, score DESC, time, player);
+)sql";
+
+}  // namespace
+
+class SqliteStore::Statement {
+public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+      throw StoreError(std::string("sqlite prepare: ") + sqlite3_errmsg(db));
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+  }
+  Statement& Bind(int index, std::string_view text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  /// True while a row is available; throws on errors.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw StoreError(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+  }
+  void Run() {
+    try {
+      Step();
+    } catch (...) {
+      Reset();
+      throw;
+    }
+    Reset();
+  }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
+  }
+
+private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+struct SqliteStore::Statements {
+  explicit Statements(sqlite3* db)
+      : begin(db, "BEGIN IMMEDIATE"),
+        commit(db, "COMMIT"),
+        rollback(db, "ROLLBACK"),
+        addPlayer(db, "INSERT INTO players (public_id, name) VALUES (?1, ?2) "
+                      "ON CONFLICT (public_id) DO NOTHING"),
+        findPlayer(db, "SELECT id, name FROM players WHERE public_id = ?1"),
+        findScore(db, "SELECT score, time FROM period_scores "
+                      "WHERE kind = ?1 AND first_day = ?2 AND player = ?3"),
+        putScore(db, "INSERT INTO period_scores (kind, first_day, player, score, time) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (kind, first_day, player) "
+                     "DO UPDATE SET score = excluded.score, time = excluded.time"),
+        prune(db, "DELETE FROM period_scores WHERE (kind, first_day, player) IN ("
+                  "SELECT kind, first_day, player FROM period_scores "
+                  "WHERE kind = ?1 AND first_day < ?2 LIMIT ?3)"),
+        periodScores(db, "SELECT player, score FROM period_scores "
+                         "WHERE kind = ?1 AND first_day = ?2"),
+        top(db, "SELECT p.public_id, s.score, p.name, s.time FROM period_scores s "
+                "JOIN players p ON p.id = s.player WHERE s.kind = ?1 AND s.first_day = ?2 "
+                "ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
+        rename(db, "UPDATE players SET name = ?2 WHERE public_id = ?1"),
+        ping(db, "SELECT 1") {}
+
+  Statement begin, commit, rollback, addPlayer, findPlayer, findScore, putScore, prune,
+      periodScores, top, rename, ping;
+};
+
+namespace {
+
+sqlite3* OpenDatabase(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw StoreError("cannot open " + file.string() + ": " + message);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  return db;
+}
+
+// The rank indices must see every write, so one server process owns the database. The lock
+// lives on a file of its own: closing any descriptor of the database file itself would drop
+// SQLite's locks. The kernel releases it when the process ends, kill -9 included.
+int LockForThisProcess(const std::filesystem::path& file) {
+  const std::string lockFile = file.string() + ".lock";
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw StoreError("cannot open " + lockFile);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    throw StoreError(file.string() + " is in use by another server");
+  }
+  return fd;
+}
+
+}  // namespace
+
+// Checkpoints copy the WAL back into the database and fsync it; they run on a thread and
+// connection of their own so that no request waits for the bulk of that work. A WAL that is
+// written without pause is never wholly copied, so it would grow for ever: once it is long,
+// the last few frames are copied while writes are held, which lets the next write start the
+// WAL again from its beginning.
+class SqliteStore::Checkpointer {
+public:
+  // The connection must have seen the database in WAL mode, or a checkpoint does nothing.
+  Checkpointer(const std::filesystem::path& file, std::mutex& writes)
+      : db_(OpenDatabase(file)), writes_(writes) {
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    thread_ = std::thread([this] { Loop(); });
+  }
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+
+private:
+  static constexpr std::chrono::milliseconds kEvery{200};
+  static constexpr int kRestartFrames = 8192;  // 32 MiB of 4 KiB pages
+
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, kEvery, [this] { return stop_; })) {
+      lock.unlock();
+      int frames = 0;
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+      if (frames > kRestartFrames) {
+        std::lock_guard held(writes_);
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      }
+      lock.lock();
+    }
+  }
+
+  sqlite3* db_;
+  std::mutex& writes_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  lockFd_ = LockForThisProcess(file);
+  try {
+    db_ = OpenDatabase(file);
+    Execute("PRAGMA journal_mode = WAL");
+    // NORMAL in WAL mode writes every commit to the WAL before COMMIT returns, so an answered
+    // write survives the process being killed; only a power cut can lose the last commits, and
+    // the game re-sends its best score with every request, so such a loss heals on the
+    // device's next visit. FULL would add an fsync to every request for no gain a player sees.
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA wal_autocheckpoint = 0");
+    Execute("PRAGMA journal_size_limit = 67108864");
+    Execute("PRAGMA foreign_keys = ON");
+    Execute("BEGIN IMMEDIATE");
+    Execute(kSchema);
+    Execute("COMMIT");
+    statements_ = std::make_unique<Statements>(db_);
+    checkpointer_ = std::make_unique<Checkpointer>(file, mutex_);
+  } catch (...) {
+    statements_.reset();
+    sqlite3_close(db_);
+    ::close(lockFd_);
+    throw;
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  statements_.reset();
+  checkpointer_.reset();
+  sqlite3_close(db_);
+  ::close(lockFd_);
+}
+
+void SqliteStore::Execute(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : sqlite3_errmsg(db_);
+    sqlite3_free(error);
+    throw StoreError("sqlite: " + message);
+  }
+}
+
+void SqliteStore::Warm(const std::array<Period, 3>& periods) {
+  std::lock_guard lock(mutex_);
+  for (const Period& period : periods) IndexFor(period);
+}
+
+RankIndex& SqliteStore::IndexFor(const Period& period) {
+  const int window = static_cast<int>(period.window);
+  const auto key = std::make_pair(window, period.firstDay);
+  if (auto found = indices_.find(key); found != indices_.end()) return found->second;
+  // A new period of a window replaces the old one: positions are only asked for now.
+  std::erase_if(indices_, [&](const auto& entry) { return entry.first.first == window; });
+  RankIndex index;
+  Statement& scan = statements_->periodScores;
+  scan.Bind(1, window).Bind(2, period.firstDay);
+  try {
+    while (scan.Step()) index.Insert(scan.Int(0), static_cast<int32_t>(scan.Int(1)));
+  } catch (...) {
+    scan.Reset();
+    throw;
+  }
+  scan.Reset();
+  return indices_.emplace(key, std::move(index)).first->second;
+}
+
+int64_t SqliteStore::PlayerFor(const Report& report, std::string& name) {
+  statements_->addPlayer.Bind(1, report.publicId).Bind(2, report.defaultName).Run();
+  Statement& find = statements_->findPlayer;
+  find.Bind(1, report.publicId);
+  if (!find.Step()) {
+    find.Reset();
+    throw StoreError("sqlite: player row vanished");
+  }
+  const int64_t player = find.Int(0);
+  name = find.Text(1);
+  find.Reset();
+  return player;
+}
+
+Standing SqliteStore::RecordIn(const Period& period, int64_t player, const Report& report,
+                               std::vector<IndexChange>& changes) {
+  RankIndex& index = IndexFor(period);
+  const int window = static_cast<int>(period.window);
+  Statement& find = statements_->findScore;
+  find.Bind(1, window).Bind(2, period.firstDay).Bind(3, player);
+  std::optional<Standing> stored;
+  if (find.Step()) stored = Standing{static_cast<int32_t>(find.Int(0)), find.Int(1), 0};
+  find.Reset();
+  if (stored && stored->score >= report.score) return *stored;
+  statements_->putScore.Bind(1, window)
+      .Bind(2, period.firstDay)
+      .Bind(3, player)
+      .Bind(4, report.score)
+      .Bind(5, report.nowMillis)
+      .Run();
+  changes.push_back({&index, player,
+                     stored ? std::optional<int32_t>(stored->score) : std::nullopt,
+                     report.score});
+  return Standing{report.score, report.nowMillis, 0};
+}
+
+void SqliteStore::PruneBefore(const Period& period) {
+  statements_->prune.Bind(1, static_cast<int>(period.window))
+      .Bind(2, period.firstDay)
+      .Bind(3, kPruneRowsPerReport)
+      .Run();
+}
+
+// Reports that arrive while a transaction is being written wait and are then written together
+// in the next one: a commit costs the same for one report as for twenty, so under load the
+// commits, not the requests, are what queue.
+ReportResult SqliteStore::Record(const Report& report) {
+  Pending mine{&report, {}, nullptr, false};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_) {
+      committed_.wait(lock);
+      continue;
+    }
+    committing_ = true;
+    std::vector<Pending*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    RecordBatch(batch);
+    lock.lock();
+    committing_ = false;
+    for (Pending* pending : batch) pending->done = true;
+    committed_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+  return std::move(mine.result);
+}
+
+void SqliteStore::RecordBatch(const std::vector<Pending*>& batch) {
+  std::lock_guard lock(mutex_);
+  std::vector<IndexChange> changes;
+  try {
+    for (const Pending* pending : batch) {
+      for (const Period& period : pending->report->periods) IndexFor(period);
+    }
+    statements_->begin.Run();
+    try {
+      for (Pending* pending : batch) WriteReport(*pending, changes);
+      statements_->commit.Run();
+    } catch (...) {
+      statements_->rollback.Run();
+      throw;
+    }
+  } catch (...) {
+    for (Pending* pending : batch) pending->error = std::current_exception();
+    return;
+  }
+  for (const IndexChange& change : changes) {
+    if (change.oldScore) {
+      change.index->Update(change.player, *change.oldScore, change.newScore);
+    } else {
+      change.index->Insert(change.player, change.newScore);
+    }
+  }
+  for (Pending* pending : batch) {
+    for (const Window window : kWindows) {
+      const auto slot = static_cast<std::size_t>(window);
+      Standing& standing = pending->result.standings[slot];
+      const RankIndex& index = IndexFor(pending->report->periods[slot]);
+      standing.position = static_cast<int32_t>(index.CountAbove(standing.score) + 1);
+    }
+  }
+}
+
+void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& changes) {
+  const Report& report = *pending.report;
+  const int64_t player = PlayerFor(report, pending.result.name);
+  for (const Window window : kWindows) {
+    const auto slot = static_cast<std::size_t>(window);
+    pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
+  }
+  PruneBefore(report.periods[static_cast<std::size_t>(Window::Today)]);
+  PruneBefore(report.periods[static_cast<std::size_t>(Window::ThisWeek)]);
+}
+
+std::vector<StoredEntry> SqliteStore::Top(const Period& period, int count) {
+  std::lock_guard lock(mutex_);
+  std::vector<StoredEntry> entries;
+  Statement& top = statements_->top;
+  top.Bind(1, static_cast<int>(period.window)).Bind(2, period.firstDay).Bind(3, count);
+  try {
+    while (top.Step()) {
+      entries.push_back({top.Text(0), static_cast<int32_t>(top.Int(1)), top.Text(2), top.Int(3)});
+    }
+  } catch (...) {
+    top.Reset();
+    throw;
+  }
+  top.Reset();
+  return entries;
+}
+
+bool SqliteStore::Rename(const std::string& publicId, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  statements_->rename.Bind(1, publicId).Bind(2, name).Run();
+  return sqlite3_changes(db_) > 0;
+}
+
+bool SqliteStore::Healthy() {
+  std::lock_guard lock(mutex_);
+  try {
+    statements_->ping.Step();
+    statements_->ping.Reset();
+    return true;
+  } catch (const StoreError&) {
+    statements_->ping.Reset();
+    return false;
+  }
+}
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,78 @@
+// The single-machine back end: one SQLite database in WAL mode, positions answered from
+// in-memory rank indices that are rebuilt from the database when a period is first used.
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "rank_index.hpp"
+#include "store.hpp"
+
+struct sqlite3;
+
+namespace tessera::leaderboard {
+
+class SqliteStore final : public Store {
+public:
+  /// Opens or creates the database (parent folders are made). The file is locked for this
+  /// process alone while it is open, since the rank indices must see every write; a second
+  /// opener gets StoreError.
+  explicit SqliteStore(const std::filesystem::path& file);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  /// Builds the rank indices of the given periods now rather than on their first report.
+  void Warm(const std::array<Period, 3>& periods);
+
+  ReportResult Record(const Report& report) override;
+  std::vector<StoredEntry> Top(const Period& period, int count) override;
+  bool Rename(const std::string& publicId, const std::string& name) override;
+  bool Healthy() override;
+
+private:
+  class Statement;
+  struct Statements;
+  class Checkpointer;
+  struct IndexChange {
+    RankIndex* index;
+    int64_t player;
+    std::optional<int32_t> oldScore;
+    int32_t newScore;
+  };
+
+  struct Pending {
+    const Report* report;
+    ReportResult result;
+    std::exception_ptr error;
+    bool done;
+  };
+
+  void RecordBatch(const std::vector<Pending*>& batch);
+  void WriteReport(Pending& pending, std::vector<IndexChange>& changes);
+  RankIndex& IndexFor(const Period& period);
+  int64_t PlayerFor(const Report& report, std::string& name);
+  Standing RecordIn(const Period& period, int64_t player, const Report& report,
+                    std::vector<IndexChange>& changes);
+  void PruneBefore(const Period& period);
+  void Execute(const char* sql);
+
+  std::mutex queueMutex_;
+  std::condition_variable committed_;
+  std::vector<Pending*> queue_;
+  bool committing_ = false;
+
+  std::mutex mutex_;  // the connection, its statements and the rank indices
+  int lockFd_ = -1;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> statements_;
+  std::unique_ptr<Checkpointer> checkpointer_;
+  std::map<std::pair<int, int64_t>, RankIndex> indices_;
+};
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,72 @@
+// The storage interface the rankings sit on, with one implementation per back end (SQLite on
+// one machine, Redis for any number of stateless server nodes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "time_windows.hpp"
+
+namespace tessera::leaderboard {
+
+/// One ranked entry as stored: players are known by their public id only.
+struct StoredEntry {
+  std::string publicId;
+  int32_t score = 0;
+  std::string name;
+  /// Milliseconds since the epoch at which the entry reached its score.
+  int64_t updateTime = 0;
+};
+
+/// A device's place in one window after a report.
+struct Standing {
+  int32_t score = 0;        ///< best score within the window
+  int64_t updateTime = 0;   ///< when that score was first reached, ms since the epoch
+  int32_t position = 0;     ///< 1 + the number of players with a higher score in the window
+};
+
+/// What a store answers to a reported score.
+struct ReportResult {
+  std::string name;
+  std::array<Standing, 3> standings;  ///< indexed by Window
+};
+
+/// A reported best score.
+struct Report {
+  std::string publicId;
+  int32_t score = 0;
+  int64_t nowMillis = 0;
+  std::array<Period, 3> periods;  ///< the windows holding nowMillis, indexed by Window
+  std::string defaultName;        ///< the name a device seen for the first time gets
+};
+
+/// Durable rankings. Every method is safe to call from several threads at once and returns only
+/// after its change is committed; failures of the back end throw StoreError.
+class Store {
+public:
+  virtual ~Store() = default;
+
+  /// Records the score in all three windows, keeping the higher of the stored and the reported
+  /// score in each, and returns the device's standings.
+  virtual ReportResult Record(const Report& report) = 0;
+
+  /// The first `count` entries of the period: highest score first, ties by earlier update.
+  virtual std::vector<StoredEntry> Top(const Period& period, int count) = 0;
+
+  /// Sets the display name of a known device; false when the device has never reported a score.
+  virtual bool Rename(const std::string& publicId, const std::string& name) = 0;
+
+  /// Whether the back end answers.
+  virtual bool Healthy() = 0;
+};
+
+/// A back end failed (I/O error, lost connection); the request gets a 503.
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace tessera::leaderboard

@@ -1,0 +1,70 @@
+#include "config.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tessera::leaderboard {
+namespace {
+
+CommandLine Parse(std::vector<std::string> args) { return ParseCommandLine(args, "/data"); }
+
+TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
+  const CommandLine line = Parse({"--self-signed", "/tls"});
+  ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+  EXPECT_EQ(line.config.server.address, "127.0.0.1");
+  EXPECT_EQ(line.config.server.port, 444);
+  EXPECT_EQ(line.config.rankings.topCount, 50);
+  EXPECT_EQ(line.config.database, "/data/leaderboard.db");
+  EXPECT_EQ(line.config.idKeyFile, "/data/id-key");
+  EXPECT_FALSE(line.config.redisUrl);
+}
+
+TEST(Config, ReadsEveryOption) {
+  const CommandLine line =
+      Parse({"--listen", "0.0.0.0", "--port", "8443", "--cert", "c.pem", "--key", "k.pem",
+             "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3",
+             "--id-key", "/k", "--top-cache-ms", "0", "--device-rate", "5", "--address-rate", "0",
+             "--header-timeout-ms", "500", "--body-timeout-ms", "700"});
+  ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+  const Config& c = line.config;
+  EXPECT_EQ(c.server.address, "0.0.0.0");
+  EXPECT_EQ(c.server.port, 8443);
+  EXPECT_EQ(*c.certificate, "c.pem");
+  EXPECT_EQ(*c.key, "k.pem");
+  EXPECT_EQ(c.database, "/x.db");
+  EXPECT_EQ(*c.redisUrl, "redis://r:6380");
+  EXPECT_EQ(c.rankings.topCount, 10);
+  EXPECT_EQ(c.server.threads, 3);
+  EXPECT_EQ(c.idKeyFile, "/k");
+  EXPECT_EQ(c.rankings.topCacheTtl.count(), 0);
+  EXPECT_EQ(c.limits.devicePerMinute, 5);
+  EXPECT_EQ(c.limits.addressPerMinute, 0);
+  EXPECT_EQ(c.server.limits.headerTimeout.count(), 500);
+  EXPECT_EQ(c.server.limits.bodyTimeout.count(), 700);
+}
+
+TEST(Config, HelpAndVersion) {
+  EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::Help);
+  EXPECT_EQ(Parse({"--version"}).action, CommandLine::Action::Version);
+  EXPECT_NE(UsageText().find("--self-signed DIR"), std::string::npos);
+}
+
+TEST(Config, RefusesBadCommandLines) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"--cert", "c.pem"},
+      {"--cert", "c", "--key", "k", "--self-signed", "d"},
+      {"--self-signed", "d", "--port", "70000"},
+      {"--self-signed", "d", "--port", "44x"},
+      {"--self-signed", "d", "--top", "0"},
+      {"--self-signed", "d", "--bogus", "1"},
+      {"--self-signed"},
+  };
+  for (const auto& args : bad) {
+    const CommandLine line = Parse(args);
+    EXPECT_EQ(line.action, CommandLine::Action::Error) << ::testing::PrintToString(args);
+    EXPECT_FALSE(line.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tessera::leaderboard

@@ -1,0 +1,111 @@
+// Bad requests over real HTTPS, on both back ends: each gets its status and a JSON error, and
+// none of them changes what is stored.
+#include <gtest/gtest.h>
+
+#include "test_server.hpp"
+
+namespace tessera::leaderboard::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr const char* kJson = "application/json";
+constexpr const char* kGetTop = "/api/leaderboards/getTop";
+constexpr const char* kUpdateName = "/api/leaderboards/updateName";
+
+struct BadRequest {
+  const char* what;
+  std::string method;
+  std::string path;
+  std::string contentType;
+  std::string body;
+  long status;
+};
+
+std::vector<BadRequest> BadRequests() {
+  const std::string victim = "device_id=victim";
+  return {
+      {"form sent as JSON", "POST", kGetTop, kJson, R"({"device_id":"victim","bestscore":9})", 415},
+      {"no content type", "POST", kGetTop, "", victim + "&bestscore=9", 415},
+      {"missing bestscore", "POST", kGetTop, kForm, victim, 400},
+      {"missing device id", "POST", kGetTop, kForm, "bestscore=9", 400},
+      {"negative score", "POST", kGetTop, kForm, victim + "&bestscore=-5", 400},
+      {"score with letters", "POST", kGetTop, kForm, victim + "&bestscore=12a", 400},
+      {"score past int32", "POST", kGetTop, kForm, victim + "&bestscore=2147483648", 400},
+      {"empty score", "POST", kGetTop, kForm, victim + "&bestscore=", 400},
+      {"score given twice", "POST", kGetTop, kForm, victim + "&bestscore=1&bestscore=9", 400},
+      {"empty device id", "POST", kGetTop, kForm, "device_id=&bestscore=9", 400},
+      {"device id too long", "POST", kGetTop, kForm,
+       "device_id=" + std::string(129, 'x') + "&bestscore=9", 400},
+      {"control byte in device id", "POST", kGetTop, kForm, "device_id=vic%01tim&bestscore=9", 400},
+      {"non-ASCII device id", "POST", kGetTop, kForm, "device_id=victim%C3%A9&bestscore=9", 400},
+      {"bad percent escape", "POST", kGetTop, kForm, "device_id=victim%zz&bestscore=9", 400},
+      {"field without value", "POST", kGetTop, kForm, "device_id&bestscore=9", 400},
+      {"body over 4 KiB", "POST", kGetTop, kForm,
+       victim + "&bestscore=9&pad=" + std::string(4100, 'p'), 413},
+      {"name as a form", "PUT", kUpdateName, kForm, "device_id=victim&name=Mallory", 415},
+      {"malformed JSON", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":)", 400},
+      {"JSON array", "PUT", kUpdateName, kJson, R"(["victim","Mallory"])", 400},
+      {"name not a string", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":7})", 400},
+      {"no name", "PUT", kUpdateName, kJson, R"({"device_id":"victim"})", 400},
+      {"blank name", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":"   "})", 400},
+      {"name of 25 letters", "PUT", kUpdateName, kJson,
+       R"({"device_id":"victim","name":")" + std::string(25, 'm') + R"("})", 400},
+      {"bell in name", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":"Mal\u0007"})", 400},
+      {"bad UTF-8 in name", "PUT", kUpdateName, kJson,
+       "{\"device_id\":\"victim\",\"name\":\"Mal\xC3\x28\"}", 400},
+      {"lone surrogate in name", "PUT", kUpdateName, kJson,
+       R"({"device_id":"victim","name":"\ud800"})", 400},
+      {"rename with a long id", "PUT", kUpdateName, kJson,
+       R"({"device_id":")" + std::string(129, 'v') + R"(","name":"Mallory"})", 400},
+      {"body over 4 KiB", "PUT", kUpdateName, kJson,
+       R"({"device_id":"victim","name":"Mallory","pad":")" + std::string(4100, 'p') + R"("})", 413},
+      {"getTop by GET", "GET", kGetTop, "", "", 405},
+      {"updateName by POST", "POST", kUpdateName, kJson, R"({"device_id":"victim","name":"M"})", 405},
+      {"unknown path", "POST", "/api/leaderboards/setScore", kForm, victim + "&bestscore=9", 404},
+      {"path with a suffix", "POST", "/api/leaderboards/getTop/x", kForm, victim + "&bestscore=9", 404},
+  };
+}
+
+class BadInput : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(BadInput, EachIsAnsweredWithItsStatusAndChangesNothing) {
+  TestServer server(GetParam());
+  const auto client = server.Client();
+  ASSERT_EQ(client->GetTop("victim", 5).status, 200);
+  ASSERT_EQ(client->UpdateName("victim", "Victim").status, 200);
+  const json before = client->GetTop("victim", 0).Json();
+
+  for (const BadRequest& bad : BadRequests()) {
+    const HttpResult result = client->Request(bad.method, bad.path, bad.body, bad.contentType);
+    EXPECT_EQ(result.status, bad.status) << bad.what << ": " << result.error << result.body;
+    const json reply = json::parse(result.body, nullptr, false);
+    EXPECT_TRUE(reply.is_object() && reply["code"].is_number() && reply["code"] != 0 &&
+                reply["message"].is_string())
+        << bad.what << ": " << result.body;
+  }
+  const json after = client->GetTop("victim", 0).Json();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(after["topAllTime"].size(), 1u);
+  EXPECT_EQ(client->Get("/healthz").status, 200);
+}
+
+TEST_P(BadInput, LongestValidInputsAreAccepted) {
+  TestServer server(GetParam());
+  const auto client = server.Client();
+  const std::string device(128, '~');
+  const HttpResult top = client->GetTop(device, 2147483647);
+  ASSERT_EQ(top.status, 200) << top.body;
+  EXPECT_EQ(top.Json()["myScore"]["score"], 2147483647);
+  std::string name;
+  for (int i = 0; i < 24; ++i) name += "é";
+  EXPECT_EQ(client->UpdateName(device, name).status, 200);
+  EXPECT_EQ(client->GetTop(device, 0).Json()["myScore"]["name"], name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BadInput, ::testing::Values(Backend::Sqlite, Backend::Redis),
+                         [](const auto& info) { return BackendName(info.param); });
+
+}  // namespace
+}  // namespace tessera::leaderboard::testing

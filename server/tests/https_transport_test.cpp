@@ -1,0 +1,194 @@
+// The HTTP and TLS side over real connections: time-outs, keep-alive, rate limits,
+// certificates, the listening port, store failures and the graceful shutdown.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "test_server.hpp"
+#include "tls.hpp"
+
+namespace tessera::leaderboard::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string kRequestHead =
+    "POST /api/leaderboards/getTop HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\n";
+
+void ShortTimeouts(Config& config) {
+  config.server.limits.headerTimeout = 300ms;
+  config.server.limits.bodyTimeout = 300ms;
+}
+
+TEST(Transport, SlowHeaderGets408AndTheServerStaysUp) {
+  TestServer server(Backend::Sqlite, ShortTimeouts);
+  RawTlsConnection slow(server.CaFile(), server.Port());
+  slow.Send("POST /api/leaderboards/getTop HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  const std::string response = slow.ReadUntilClosed(5000);
+  EXPECT_EQ(StatusOf(response), 408) << response;
+  EXPECT_EQ(server.Client()->Get("/healthz").status, 200);
+}
+
+TEST(Transport, SlowBodyGets408) {
+  TestServer server(Backend::Sqlite, ShortTimeouts);
+  RawTlsConnection slow(server.CaFile(), server.Port());
+  slow.Send(kRequestHead + "Content-Length: 40\r\n\r\ndevice_id=slow");
+  const std::string response = slow.ReadUntilClosed(5000);
+  EXPECT_EQ(StatusOf(response), 408) << response;
+  EXPECT_EQ(server.Client()->GetTop("slow", 1).Json()["posAllTime"], 1);
+}
+
+TEST(Transport, IdleConnectionIsClosedWithoutAReply) {
+  TestServer server(Backend::Sqlite, ShortTimeouts);
+  RawTlsConnection idle(server.CaFile(), server.Port());
+  EXPECT_EQ(idle.ReadUntilClosed(5000), "");
+}
+
+TEST(Transport, MalformedRequestLineGets400) {
+  TestServer server(Backend::Sqlite);
+  RawTlsConnection broken(server.CaFile(), server.Port());
+  broken.Send("POST\x01 /api HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(StatusOf(broken.ReadUntilClosed(5000)), 400);
+}
+
+TEST(Transport, OversizedDeclaredBodyGets413BeforeItIsSent) {
+  TestServer server(Backend::Sqlite);
+  RawTlsConnection big(server.CaFile(), server.Port());
+  big.Send(kRequestHead + "Content-Length: 100000\r\nExpect: 100-continue\r\n\r\n");
+  EXPECT_EQ(StatusOf(big.ReadUntilClosed(5000)), 413);
+}
+
+TEST(Transport, AnsweredContinueLetsTheBodyFollow) {
+  TestServer server(Backend::Sqlite);
+  RawTlsConnection polite(server.CaFile(), server.Port());
+  const std::string body = "device_id=polite&bestscore=3";
+  polite.Send(kRequestHead + "Connection: close\r\nExpect: 100-continue\r\nContent-Length: " +
+              std::to_string(body.size()) + "\r\n\r\n");
+  std::this_thread::sleep_for(100ms);
+  polite.Send(body);
+  const std::string response = polite.ReadUntilClosed(5000);
+  EXPECT_EQ(StatusOf(response), 100) << response;
+  EXPECT_NE(response.find("HTTP/1.1 200 OK"), std::string::npos) << response;
+}
+
+TEST(Transport, KeepAliveServesManyRequestsOnOneConnection) {
+  TestServer server(Backend::Sqlite);
+  const auto client = server.Client();
+  EXPECT_EQ(client->GetTop("kept", 1).newConnections, 1);
+  for (int i = 0; i < 3; ++i) {
+    const HttpResult again = client->GetTop("kept", 2 + i);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.newConnections, 0);
+  }
+}
+
+TEST(Transport, DeviceRateLimitAnswers429ForThatDeviceOnly) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.limits.devicePerMinute = 1;
+    config.limits.deviceBurst = 2;
+  });
+  const auto client = server.Client();
+  EXPECT_EQ(client->GetTop("eager", 1).status, 200);
+  EXPECT_EQ(client->UpdateName("eager", "Eager").status, 200);
+  const HttpResult limited = client->GetTop("eager", 5);
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(limited.Json()["code"], 3);
+  EXPECT_EQ(client->GetTop("calm", 1).status, 200);
+  EXPECT_EQ(client->GetTop("calm", 0).Json()["posAllTime"], 1) << "the refused 5 was not kept";
+}
+
+TEST(Transport, AddressRateLimitAnswers429) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.limits.addressPerMinute = 1;
+    config.limits.addressBurst = 3;
+  });
+  const auto client = server.Client();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client->GetTop(std::string("d").append(std::to_string(i)), 1).status, 200);
+  EXPECT_EQ(client->GetTop("d9", 1).status, 429);
+  EXPECT_EQ(client->Get("/healthz").status, 200);
+}
+
+TEST(Transport, SelfSignedCertificateVerifiesForLocalhostAndIsReused) {
+  TestServer server(Backend::Sqlite);
+  const auto client = server.Client();
+  client->UseHostName(true);
+  EXPECT_EQ(client->Get("/healthz").status, 200);
+  const std::string first = ReadFile(server.CaFile());
+  EXPECT_EQ(std::filesystem::status(server.Dir() / "tls" / "key.pem").permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  server.Stop();
+  server.Start();
+  EXPECT_EQ(ReadFile(server.CaFile()), first);
+  EXPECT_EQ(server.Client()->Get("/healthz").status, 200);
+}
+
+TEST(Transport, CertificateAndKeyFilesAreServed) {
+  TempDir other;
+  const TlsFiles files = EnsureSelfSigned(other.Path());
+  TestServer server(Backend::Sqlite, [&](Config& config) {
+    config.selfSignedDir.reset();
+    config.certificate = files.certificate;
+    config.key = files.key;
+  });
+  HttpsClient client(files.certificate, server.Port());
+  EXPECT_EQ(client.Get("/healthz").status, 200);
+  EXPECT_FALSE(std::filesystem::exists(server.Dir() / "tls"));
+}
+
+TEST(Transport, TakenPortIsAClearError) {
+  TestServer first(Backend::Sqlite);
+  TempDir dir;
+  Config config = first.Settings();
+  config.server.port = first.Port();
+  config.database = dir.Path() / "second.db";
+  const ManualClock clock(kWednesdayNoon);
+  try {
+    App second(config, clock);
+    FAIL() << "a second server bound the same port";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot listen on 127.0.0.1 port " +
+                                             std::to_string(first.Port())),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+TEST(Transport, ShutdownLetsTheRequestInFlightFinish) {
+  TestServer server(Backend::Sqlite);
+  RawTlsConnection inFlight(server.CaFile(), server.Port());
+  const std::string body = "device_id=last-one&bestscore=77";
+  inFlight.Send(kRequestHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+  std::this_thread::sleep_for(100ms);
+  std::thread stopper([&] { server.Stop(); });
+  std::this_thread::sleep_for(200ms);
+  inFlight.Send(body);
+  const std::string response = inFlight.ReadUntilClosed(5000);
+  stopper.join();
+  EXPECT_EQ(StatusOf(response), 200) << response;
+  EXPECT_NE(response.find("Connection: close"), std::string::npos) << response;
+  EXPECT_NE(response.find("\"score\":77"), std::string::npos);
+}
+
+TEST(Transport, LostRedisGives503AndTheServerStaysUp) {
+  TestServer server(Backend::Redis);
+  const auto client = server.Client();
+  ASSERT_EQ(client->GetTop("steady", 1).status, 200);
+  server.StopRedis();
+  const HttpResult down = client->GetTop("steady", 2);
+  EXPECT_EQ(down.status, 503);
+  EXPECT_EQ(down.Json()["code"], 9);
+  EXPECT_EQ(client->Get("/healthz").status, 503);
+}
+
+}  // namespace
+}  // namespace tessera::leaderboard::testing

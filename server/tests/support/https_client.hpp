@@ -1,0 +1,66 @@
+// A small libcurl client that verifies the server's certificate against a given CA file, plus
+// a raw TLS connection for sending deliberately slow or broken requests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tessera::leaderboard::testing {
+
+struct HttpResult {
+  long status = 0;       ///< 0 when the transfer failed
+  std::string body;
+  std::string error;     ///< curl's text when status is 0
+  long newConnections = 0;
+  nlohmann::json Json() const { return nlohmann::json::parse(body); }
+};
+
+class HttpsClient {
+public:
+  /// caFile: the certificate to trust. Requests go to https://127.0.0.1:port.
+  HttpsClient(std::filesystem::path caFile, unsigned short port);
+  ~HttpsClient();
+  HttpsClient(const HttpsClient&) = delete;
+  HttpsClient& operator=(const HttpsClient&) = delete;
+
+  HttpResult Request(const std::string& method, const std::string& path, const std::string& body,
+                     const std::string& contentType);
+  HttpResult Get(const std::string& path) { return Request("GET", path, "", ""); }
+
+  /// POST getTop as the game sends it.
+  HttpResult GetTop(const std::string& deviceId, long long bestscore);
+  /// PUT updateName as the game sends it.
+  HttpResult UpdateName(const std::string& deviceId, const std::string& name);
+
+  /// Uses https://localhost:port instead (resolved to 127.0.0.1), to check the name.
+  void UseHostName(bool on) { useHostName_ = on; }
+
+private:
+  std::filesystem::path caFile_;
+  unsigned short port_;
+  void* curl_;
+  bool useHostName_ = false;
+};
+
+/// A TLS connection over which the test writes raw bytes.
+class RawTlsConnection {
+public:
+  RawTlsConnection(const std::filesystem::path& caFile, unsigned short port);
+  ~RawTlsConnection();
+  void Send(const std::string& bytes);
+  /// Everything the server sends until it closes the connection or timeoutMs pass.
+  std::string ReadUntilClosed(int timeoutMs);
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// The status code in the first line of a raw HTTP response; 0 if there is none.
+int StatusOf(const std::string& response);
+
+}  // namespace tessera::leaderboard::testing
