@@ -12,6 +12,9 @@
 #include "platform/core/state_dump.hpp"
 #include "platform/render/ui/canvas.hpp"
 #include "scene/board_scene.hpp"
+#include "scene/feedback_scene.hpp"
+#include "scene/panels_scene.hpp"
+#include "scene/tray_scene.hpp"
 #include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
 
@@ -59,6 +62,10 @@ void BuildGameScene(Scene& scene) {
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
+    scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);
+    scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
+    scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
+
     GameObject* adsObject = scene.CreateObject("Ads");
     auto* ads = adsObject->AddComponent<AdsCrt>();
     ads->TEST_EnableOnlyForTest = values.ads.testMode;
@@ -72,6 +79,9 @@ void RegisterDumpFields() {
     StateDump::Set("score", [] { return Json(MainCanvas::Main()->inGameScript->scoreInt); });
     StateDump::Set("best", [] { return Json(MainCanvas::Main()->inGameScript->bestInt); });
     StateDump::Set("board", [] { return Json(MainObjControl::Instant()->grid->Rows()); });
+    scene::RegisterTrayDumpFields();
+    scene::RegisterFeedbackDumpFields();
+    scene::RegisterPanelsDumpFields();
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "scene/feedback_values.hpp"
+#include "scene/panels_values.hpp"
+#include "scene/tray_values.hpp"
 
 namespace tessera::scene {
 
@@ -128,6 +131,9 @@ struct SceneValues {
     FloatingScoreValues floatingScore;
     BurstValues burst;
     AdsValues ads;
+    TrayValues tray;
+    FeedbackValues feedback;
+    PanelsValues panels;
 };
 
 /// The values the game ships with.

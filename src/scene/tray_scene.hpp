@@ -1,0 +1,16 @@
+// Builds the tray, its slots and touch areas, the drag controller, the landing shadow and the hint.
+#pragma once
+
+#include "flow/main_canvas.hpp"
+#include "flow/main_obj_control.hpp"
+#include "platform/render/art/game_art.hpp"
+#include "scene/scene_values.hpp"
+
+namespace tessera::scene {
+
+void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values,
+              const engine::art::GameArt& art);
+/// Registers this part's fields of the headless state dump.
+void RegisterTrayDumpFields();
+
+}  // namespace tessera::scene
