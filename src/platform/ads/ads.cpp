@@ -31,21 +31,10 @@ BannerView::~BannerView() { std::erase(AdNetwork::banners_, this); }
 void BannerView::LoadAd(const AdRequest& request) {
     lastRequest = request;
     ++AdNetwork::bannerLoads;
-    // The handlers are copied now: an event is for the ad as it was when the load was made, and
-    // the ad is found again by serial because it may be gone by the time the event is due.
-    auto ev = events;
-    if (AdNetwork::kind == AdNetwork::Kind::Placeholder) {
-        AdNetwork::Post([id = serial, ev] {
-            BannerView* banner = AdNetwork::FindBanner(id);
-            if (!banner || banner->destroyed) return;
-            banner->loaded = true;
-            Raise(ev.OnAdLoaded);
-        });
-    } else {
-        AdNetwork::Post([ev] {
-            if (ev.OnAdFailedToLoad) ev.OnAdFailedToLoad(kNoNetworkMessage);
-        });
-    }
+    AdNetwork::PostLoad(serial, events, [](unsigned long id) -> bool* {
+        BannerView* banner = AdNetwork::FindBanner(id);
+        return banner && !banner->destroyed ? &banner->loaded : nullptr;
+    });
 }
 
 void BannerView::Show() { visible = !destroyed; }
@@ -65,19 +54,10 @@ InterstitialAd::~InterstitialAd() { std::erase(AdNetwork::interstitials_, this);
 void InterstitialAd::LoadAd(const AdRequest& request) {
     lastRequest = request;
     ++AdNetwork::interstitialLoads;
-    auto ev = events;
-    if (AdNetwork::kind == AdNetwork::Kind::Placeholder) {
-        AdNetwork::Post([id = serial, ev] {
-            InterstitialAd* ad = AdNetwork::FindInterstitial(id);
-            if (!ad || ad->destroyed) return;
-            ad->loaded = true;
-            Raise(ev.OnAdLoaded);
-        });
-    } else {
-        AdNetwork::Post([ev] {
-            if (ev.OnAdFailedToLoad) ev.OnAdFailedToLoad(kNoNetworkMessage);
-        });
-    }
+    AdNetwork::PostLoad(serial, events, [](unsigned long id) -> bool* {
+        InterstitialAd* ad = AdNetwork::FindInterstitial(id);
+        return ad && !ad->destroyed ? &ad->loaded : nullptr;
+    });
 }
 
 void InterstitialAd::Show() {
@@ -96,6 +76,24 @@ void InterstitialAd::Destroy() {
 }
 
 void AdNetwork::Post(std::function<void()> event) { pending_.push_back(std::move(event)); }
+
+void AdNetwork::PostLoad(unsigned long serial, const AdEvents& events, bool* (*loadedFlag)(unsigned long)) {
+    // The handlers are copied now: an event is for the ad as it was when the load was made, and
+    // the ad is found again by serial because it may be gone by the time the event is due.
+    auto ev = events;
+    if (kind == Kind::Placeholder) {
+        Post([serial, ev, loadedFlag] {
+            bool* loaded = loadedFlag(serial);
+            if (!loaded) return;
+            *loaded = true;
+            Raise(ev.OnAdLoaded);
+        });
+    } else {
+        Post([ev] {
+            if (ev.OnAdFailedToLoad) ev.OnAdFailedToLoad(kNoNetworkMessage);
+        });
+    }
+}
 
 void AdNetwork::Poll() {
     auto due = std::move(pending_);

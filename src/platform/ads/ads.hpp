@@ -119,6 +119,9 @@ private:
     friend class BannerView;
     friend class InterstitialAd;
     static void Post(std::function<void()> event);
+    /// Posts the outcome of a load: filled (the flag `loadedFlag` finds for the serial is set)
+    /// or failed for want of a network.
+    static void PostLoad(unsigned long serial, const AdEvents& events, bool* (*loadedFlag)(unsigned long));
     static BannerView* FindBanner(unsigned long serial);
     static InterstitialAd* FindInterstitial(unsigned long serial);
     static inline std::vector<std::function<void()>> pending_;
