@@ -42,6 +42,10 @@ struct Recorder : Component {
         co_await other;
         log.push_back("waited@" + std::to_string(Time::frameCount));
     }
+    Routine Until(const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        log.push_back("until@" + std::to_string(Time::frameCount));
+    }
     Routine EndOfFrame() {
         co_await WaitForEndOfFrame{};
         log.push_back("end-of-frame@" + std::to_string(Time::frameCount));
@@ -173,6 +177,19 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
     EXPECT_EQ(r->log, (std::vector<std::string>{"game@3", "waited@3"}));
     r->StartCoroutine(r->WaitOn(timed));  // already ended: goes on at once
     EXPECT_EQ(r->log.back(), "waited@3");
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEachFrameAndGoesOnAtOnceWhenAlreadyTrue) {
+    Recorder* r = MakeRecorder();
+    bool flag = false;
+    r->StartCoroutine(r->Until(&flag));
+    Steps(3);
+    EXPECT_TRUE(r->log.empty());
+    flag = true;
+    Step();
+    EXPECT_EQ(r->log, std::vector<std::string>{"until@4"});
+    r->StartCoroutine(r->Until(&flag));
+    EXPECT_EQ(r->log.back(), "until@4");
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesInTheSameFrame) {

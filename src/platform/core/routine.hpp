@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -19,7 +20,7 @@ class Component;
 class RoutineScheduler;
 
 /// What a suspended routine is waiting for.
-enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, EndOfFrame, Routine };
+enum class WaitKind : uint8_t { None, NextFrame, GameTime, RealTime, EndOfFrame, Routine, Condition };
 
 /// A handle to a started routine; stays valid (and harmless) after the routine ends.
 struct Coroutine {
@@ -35,6 +36,7 @@ public:
         WaitKind waitKind = WaitKind::None;
         double waitUntil = 0;    ///< seconds on the clock of `waitKind`
         uint64_t waitRoutine = 0;
+        std::function<bool()> waitCondition;
         uint64_t id = 0;         ///< set when started
         RoutineScheduler* scheduler = nullptr;
         Component* owner = nullptr;
@@ -79,10 +81,13 @@ private:
     Handle handle_;
 };
 
+// The awaiters' await_suspend bodies are out of line on purpose: clang 14 at -O2 crashes while
+// splitting a routine whose loop suspends only on an awaiter with an inline await_suspend.
+
 /// Resumes in the next frame's routine step.
 struct WaitForNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = WaitKind::NextFrame; }
+    void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -107,7 +112,15 @@ struct WaitForSecondsRealtime {
 /// Resumes after this frame has been drawn.
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = WaitKind::EndOfFrame; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes in the first routine step (from the next frame on) at which `condition` holds.
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 

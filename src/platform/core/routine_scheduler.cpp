@@ -56,6 +56,7 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
 void RoutineScheduler::Resume(Record& r) {
     auto& promise = r.handle.promise();
     promise.waitKind = WaitKind::None;
+    promise.waitCondition = nullptr;
     Guard guard(*this);
     r.running = true;
     r.handle.resume();
@@ -122,6 +123,7 @@ void RoutineScheduler::StepFrame() {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::GameTime: ready = game + slack >= p.waitUntil; break;
             case WaitKind::RealTime: ready = real + slack >= p.waitUntil; break;
+            case WaitKind::Condition: ready = p.waitCondition(); break;
             default: break;
         }
         if (ready) Resume(r);
@@ -154,6 +156,15 @@ bool Routine::await_suspend(Handle awaiting) {
     parent.waitRoutine = child.id;
     record->waiters.push_back(parent.id);
     return true;
+}
+
+void WaitForNextFrame::await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = WaitKind::NextFrame; }
+
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = WaitKind::EndOfFrame; }
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    h.promise().waitKind = WaitKind::Condition;
+    h.promise().waitCondition = std::move(condition);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {

@@ -146,8 +146,8 @@ std::string HttpClient::FormEncode(const std::vector<std::pair<std::string, std:
     return out;
 }
 
-Routine WaitForHttp(std::shared_ptr<const HttpResult> result) {
-    while (!result->done) co_await WaitForNextFrame{};
+WaitUntil WaitForHttp(std::shared_ptr<const HttpResult> result) {
+    return WaitUntil{[result] { return result->done; }};
 }
 
 }  // namespace engine::net

@@ -47,7 +47,7 @@ public:
     static std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 };
 
-/// A routine that ends once `result` is done (polled each frame).
-Routine WaitForHttp(std::shared_ptr<const HttpResult> result);
+/// Awaitable in a routine: resumes once `result` is done (checked each frame).
+WaitUntil WaitForHttp(std::shared_ptr<const HttpResult> result);
 
 }  // namespace engine::net
