@@ -145,11 +145,11 @@ TEST_F(PlaneViewTest, APieceHeldOverTheCellOfACancelledDragStillShowsItsPreview)
     EXPECT_EQ(drag->state, PlaneView::State::Free);
     EXPECT_TRUE(grid->listFill.empty());
     Steps(30);
+    // Straight to the same cell, arriving before the growth ends.
     PointerDown(slot->Position());
     slot->OnMouseDown();
-    Steps(8);
     PointerMove(drag->PointerFor(0, 7));
-    Step();
+    Steps(8);
     EXPECT_EQ(grid->listFill.size(), 7u);
 }
 
