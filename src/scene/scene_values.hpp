@@ -11,9 +11,10 @@
 namespace tessera::scene {
 
 /// The camera: half the visible height in world units and the clear colour behind everything.
+/// On a 2:1 screen it shows the board with half a cell of margin each side and the tray below.
 struct CameraValues {
-    float orthographicSize = 8.0f;
-    Vector3 position = {3.5f, 2.5f, -10.0f};
+    float orthographicSize = 9.0f;
+    Vector3 position = {3.5f, 2.0f, -10.0f};
     Color background = Color::Hex(0x141a2e);
 };
 

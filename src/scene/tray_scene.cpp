@@ -1,10 +1,176 @@
 // Scene objects of the tray, its slots and touch areas, the drag controller, the landing shadow and the hint.
 #include "scene/tray_scene.hpp"
 
+#include <string>
+
+#include "board/grid.hpp"
+#include "flow/camera_script.hpp"
+#include "flow/stand_in_start.hpp"
+#include "pieces/colider_ctr.hpp"
+#include "pieces/ground_view.hpp"
+#include "pieces/next_viewer_control.hpp"
+#include "pieces/pattem_creater.hpp"
+#include "pieces/plane_view.hpp"
+#include "pieces/show_help_ctr.hpp"
+#include "pieces/touch_area.hpp"
+#include "platform/core/script_hooks.hpp"
+#include "platform/core/state_dump.hpp"
+
 namespace tessera::scene {
+namespace {
 
-void BuildTraySide(Scene&, MainObjControl&, MainCanvas&, const SceneValues&, const engine::art::GameArt&) {}
+using engine::art::GameArt;
 
-void RegisterTrayDumpFields() {}
+// The empty board: one socket under every cell, so that the board reads as a board before the
+// first block lands and the shadow and hint have something to sit in.
+void BuildSockets(Scene& scene, Transform* parent, const BoardValues& board, const TrayValues& v, const GameArt& art) {
+    Transform* sockets = scene.CreateObject("BoardSockets", parent)->transform;
+    for (int r = 0; r < board.numberRow; ++r)
+        for (int c = 0; c < board.numberCol; ++c) {
+            GameObject* cell = scene.CreateObject("Socket", sockets);
+            cell->transform->localPosition = {static_cast<float>(c), static_cast<float>(r), 0};
+            auto* render = cell->AddComponent<SpriteRenderer>();
+            render->sprite = art.boardCell;
+            render->sortingOrder = v.socketOrder;
+        }
+}
+
+ColiderCtr* BuildTouchAreas(Scene& scene, Transform* parent, const TouchAreaValues& v) {
+    auto* areas = scene.CreateObject("ColiderCtr", parent)->AddComponent<ColiderCtr>();
+    areas->blockSizeX = v.blockSizeX;
+    areas->distanceY = v.distanceY;
+    const float height = v.height;
+    areas->blockColiderTemplate = {"TouchArea", [height](GameObject& go) {
+                                       go.transform->localScale = {1, height, 1};
+                                       go.AddComponent<BoxCollider2D>();
+                                       go.AddComponent<TouchArea>();
+                                   }};
+    return areas;
+}
+
+NextViewer* BuildSlot(Scene& scene, Transform* bottom, int index, Vector2 position, const SlotValues& v) {
+    GameObject* go = scene.CreateObject("NextViewer" + std::to_string(index), bottom);
+    go->transform->localPosition = Vector3(position);
+    go->AddComponent<BoxCollider2D>()->size = v.pressBox;
+    auto* slot = go->AddComponent<NextViewer>();
+    slot->index = index;
+    slot->scale = v.scale;
+    slot->durationLight = v.durationLight;
+    slot->duration = v.duration;
+    slot->ac = v.ac;
+    slot->speed = v.speed;
+    slot->goHomeAc = v.goHomeAc;
+    return slot;
+}
+
+NextViewerControl* BuildTray(Scene& scene, Transform* root, const TrayValues& v, const PattemTableObj* catalogue) {
+    GameObject* bottom = scene.CreateObject("Bottom", root);
+    bottom->transform->localPosition = v.bottomPosition;
+    auto* tray = scene.CreateObject("NextViewerControl", root)->AddComponent<NextViewerControl>();
+    tray->pattemTableObj = catalogue;
+    for (int k = 0; k < 3; ++k)
+        tray->listView[static_cast<size_t>(k)] = BuildSlot(scene, bottom->transform, k, v.slotPositions[static_cast<size_t>(k)], v.slot);
+    return tray;
+}
+
+PlaneView* BuildDrag(Scene& scene, Transform* root, Camera* camera, const DragValues& v) {
+    auto* drag = scene.CreateObject("PlaneView", root)->AddComponent<PlaneView>();
+    drag->camera = camera;
+    drag->scale = v.scale;
+    drag->scaleSmall = v.scaleSmall;
+    drag->distanceTouch = v.distanceTouch;
+    drag->duration = v.duration;
+    drag->speedMoveDrop = v.speedMoveDrop;
+    return drag;
+}
+
+Prefab CellTemplate(const char* name, std::shared_ptr<Sprite> sprite, Color tint, int order) {
+    return {name, [sprite, tint, order](GameObject& go) {
+                auto* render = go.AddComponent<SpriteRenderer>();
+                render->sprite = sprite;
+                render->color = tint;
+                render->sortingOrder = order;
+            }};
+}
+
+void FillScriptHooks() {
+    ScriptHooks::dragPressPoint = [](int slot, std::string& error) -> std::optional<Vector2> {
+        const NextViewer* view = MainObjControl::Instant()->nextViewerCtr->listView[static_cast<size_t>(slot)];
+        if (view->state == NextViewer::State::Null) {
+            error = "tray slot " + std::to_string(slot) + " is empty";
+            return std::nullopt;
+        }
+        return view->Position();
+    };
+    ScriptHooks::dragGrowFrames = [] {
+        return static_cast<int>(std::ceil(MainObjControl::Instant()->planeViewCrt->duration * 60.0f)) + 1;
+    };
+    ScriptHooks::dragPointerFor = [](int row, int col) { return MainObjControl::Instant()->planeViewCrt->PointerFor(row, col); };
+}
+
+const char* StateName(NextViewer::State s) {
+    switch (s) {
+        case NextViewer::State::Show: return "Show";
+        case NextViewer::State::Hide: return "Hide";
+        case NextViewer::State::Null: break;
+    }
+    return "Null";
+}
+
+Json SlotJson(const NextViewer& slot) {
+    Json out = Json::object();
+    out["state"] = StateName(slot.state);
+    if (slot.state == NextViewer::State::Null) return out;
+    out["type"] = std::string(TypeName(slot.myType));
+    out["rotateTime"] = slot.rotateTime;
+    Json cells = Json::array();
+    for (const CubeUnit* cube : slot.listBlock) cells.push_back({cube->indexRow, cube->indexCol});
+    out["cells"] = std::move(cells);
+    return out;
+}
+
+}  // namespace
+
+void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const SceneValues& values, const GameArt& art) {
+    const TrayValues& v = values.tray;
+    Transform* root = board.transform();
+    BuildSockets(scene, root, values.board, v, art);
+    board.coliderCtr = BuildTouchAreas(scene, root, v.touchArea);
+    board.nextViewerCtr = BuildTray(scene, root, v, board.pattemCreater->pattemDataSave);
+    board.planeViewCrt = BuildDrag(scene, root, board.camScript->cam, v.drag);
+
+    auto* shadow = scene.CreateObject("GroundView", root)->AddComponent<GroundView>();
+    shadow->groundTemplate = CellTemplate("Shadow", art.shadowCell, Color::white().WithAlpha(v.shadowAlpha), v.shadowOrder);
+    board.groundView = shadow;
+    auto* hint = scene.CreateObject("ShowHelpCtr", root)->AddComponent<ShowHelpCtr>();
+    hint->groundTemplate = CellTemplate("Hint", art.hintMarker, Color::white(), v.hintOrder);
+    board.helpCtr = hint;
+
+    scene.CreateObject("GameStart", root)->AddComponent<StandInStart>()->firstDealDelay = v.firstDealDelay;
+    FillScriptHooks();
+}
+
+void RegisterTrayDumpFields() {
+    StateDump::Set("tray", [] {
+        Json slots = Json::array();
+        for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) slots.push_back(SlotJson(*slot));
+        return slots;
+    });
+    StateDump::Set("count", [] { return Json(MainObjControl::Instant()->nextViewerCtr->count); });
+    StateDump::Set("drag", [] {
+        return Json(MainObjControl::Instant()->planeViewCrt->state == PlaneView::State::Drag ? "Drag" : "Free");
+    });
+    StateDump::Set("hint", [] {
+        Json cells = Json::array();
+        for (const GameObject* marker : MainObjControl::Instant()->helpCtr->listBlockActive) {
+            const Vector3 p = marker->transform->position();
+            cells.push_back({Mathf::RoundHalfEven(p.y), Mathf::RoundHalfEven(p.x)});
+        }
+        return cells;
+    });
+    StateDump::Set("panels", [] {
+        return Json{{"pause", false}, {"gameOver", false}, {"leaderboard", false}, {"tutorialFinger", false}};
+    });
+}
 
 }  // namespace tessera::scene

@@ -1,0 +1,251 @@
+// Dragging a piece: pick-up, growth, snapping with shadow and preview, drop or fly-home, and the
+// move's sound.
+#include "pieces/plane_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/cube_unit.hpp"
+#include "board/game_define.hpp"
+#include "board/grid.hpp"
+#include "flow/main_obj_control.hpp"
+#include "flow/main_state.hpp"
+#include "pieces/ground_view.hpp"
+#include "pieces/next_viewer_control.hpp"
+#include "pieces/pattem_creater.hpp"
+#include "pieces/play_hooks.hpp"
+#include "pieces/show_help_ctr.hpp"
+
+namespace tessera {
+namespace {
+// However far the copy is from its cells, the drop glides in at most this long.
+constexpr float kLongestDrop = 0.09f;
+// A streak of clears survives this many drops without one, less one.
+constexpr int kMissesEndingStreak = 6;
+constexpr int kCollectSounds[] = {MoveSound::SounCollect1, MoveSound::SounCollect2, MoveSound::SounCollect3,
+                                  MoveSound::SounCollect4, MoveSound::SounCollect5};
+
+Vector2 WorldOf(const CubeUnit* cube) { return cube->transform()->position().xy(); }
+}  // namespace
+
+void PlaneView::Start() {
+    listBlock.clear();
+    MainObjControl* registry = MainObjControl::Instant();
+    groundView = registry->groundView;
+    grid = registry->grid;
+    nextViewerCtr = registry->nextViewerCtr;
+    pattemCreater = registry->pattemCreater;
+}
+
+void PlaneView::Update() {
+    Drag();
+    CheckPlace();
+}
+
+void PlaneView::SetPattem(const std::vector<CubeUnit*>& listBlock0, Vector2 pos, SpriteData data, int select,
+                          float viewScale) {
+    selected = select;
+    state = State::Drag;
+    thisData = data;
+    groundAcepted = false;
+    // The preview of the last drag is gone (dropped, cleared or cancelled); without this a new
+    // piece held over the same cell would show no preview.
+    lastResetFillCel.reset();
+    SetAllBlock();
+    listBlockLocalPos.assign(listBlock0.size(), Vector2());
+    for (size_t i = 0; i < listBlock0.size(); ++i) {
+        const Vector2 p = WorldOf(listBlock0[i]);
+        CubeUnit* cube = pattemCreater->CreateABlock(p, viewScale);
+        listBlock.push_back(cube);
+        cube->indexRow = listBlock0[i]->indexRow;
+        cube->indexCol = listBlock0[i]->indexCol;
+        cube->SetSprite(thisData);
+        cube->SetLayer(GameDefine::selectingLayer);
+        listBlockLocalPos[i] = (p - pos) / viewScale;
+    }
+    ScaleBlock(scaleSmall);
+    SetBlockPos(GetFixedMousePos(), scaleSmall);
+    if (ScaleUpAnim && isScaling) StopCoroutine(ScaleUpAnim);
+    ScaleUpAnim = StartCoroutine(ScaleUpBlock());
+    MainObjControl::Instant()->helpCtr->HideAllBlock();
+}
+
+Vector2 PlaneView::GetFixedMousePos() const {
+    if (isAuto) return faceMousePos;
+    const Vector2 world = camera->ScreenToWorldPoint(Vector3(Input::mousePosition)).xy();
+    return {world.x, world.y + distanceTouch};
+}
+
+Routine PlaneView::ScaleUpBlock() {
+    isScaling = true;
+    float timer = 0;
+    while (timer < duration && !listBlock.empty()) {
+        timer += Time::deltaTime;
+        const float s = scaleSmall + (scale - scaleSmall) * std::min(timer / duration, 1.0f);
+        ScaleBlock(s);
+        SetBlockPos(GetFixedMousePos(), s);
+        co_await WaitForNextFrame{};
+    }
+    SetBlockPos(GetFixedMousePos(), scale);
+    isScaling = false;
+}
+
+void PlaneView::SetBlockPos(Vector2 pos, float newScale) {
+    const float f = std::min(newScale, scale) / scale;
+    for (size_t i = 0; i < listBlock.size() && i < listBlockLocalPos.size(); ++i)
+        listBlock[i]->transform()->SetPosition(Vector3(pos + listBlockLocalPos[i] * f));
+}
+
+void PlaneView::ScaleBlock(float newScale) {
+    for (CubeUnit* cube : listBlock) cube->transform()->localScale = {newScale, newScale, newScale};
+}
+
+void PlaneView::Drag() {
+    if (state != State::Drag || listBlock.empty() || isScaling) return;
+    SetBlockPos(GetFixedMousePos(), scale);
+    CheckGround();
+}
+
+bool PlaneView::IsInvalidGrid() {
+    const Vector2 anchor = WorldOf(listBlock.front());
+    cellAcepted.C = Mathf::RoundHalfEven(anchor.x);
+    cellAcepted.R = Mathf::RoundHalfEven(anchor.y);
+    return !grid->InvalidPoint(listBlock, cellAcepted.R, cellAcepted.C);
+}
+
+void PlaneView::CheckGround() {
+    if (!IsInvalidGrid()) {
+        groundAcepted = false;
+        grid->TurnOffAllFillLine();
+        groundView->HideFromBlock(0);
+        lastResetFillCel.reset();
+        return;
+    }
+    groundAcepted = true;
+    const SpriteData anchorData = listBlock.front()->myData;
+    groundView->SetPattem(listBlock, cellAcepted.R, cellAcepted.C, anchorData);
+    if (lastResetFillCel && *lastResetFillCel == cellAcepted) return;
+    grid->TurnOffAllFillLine();
+    grid->CheckGridFillTest(listBlock, cellAcepted.R, cellAcepted.C, anchorData, scale);
+    lastResetFillCel = cellAcepted;
+}
+
+void PlaneView::CheckPlace() {
+    if (isAuto) return;
+    if (Input::GetMouseButtonUp(0) && !listBlock.empty()) PlacePattemGround();
+    if (state == State::Drag && !listBlock.empty() && !Input::GetMouseButton(0)) ResetPattemGround();
+}
+
+void PlaneView::PlacePattemGround() {
+    CheckSelectedBlock();
+    SetAllBlock();
+    groundView->HideFromBlock(0);
+    nextViewerCtr->CheckHelp();
+    state = State::Free;
+}
+
+void PlaneView::CheckSelectedBlock() {
+    if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
+        PlaceFail();
+        return;
+    }
+    const Vector2 anchorTarget = {static_cast<float>(cellAcepted.C), static_cast<float>(cellAcepted.R)};
+    const float dropTime = std::min((WorldOf(listBlock.front()) - anchorTarget).Magnitude() / speedMoveDrop, kLongestDrop);
+    const CubeUnit* anchor = listBlock.front();
+    std::vector<CubeUnit*> placed;
+    placed.reserve(listBlock.size());
+    for (const CubeUnit* copy : listBlock) {
+        const int r = cellAcepted.R + copy->indexRow - anchor->indexRow;
+        const int c = cellAcepted.C + copy->indexCol - anchor->indexCol;
+        const Vector2 p = WorldOf(copy);
+        CubeUnit* block = pattemCreater->CreateABlock(p, scale);
+        grid->grid(r, c) = block;
+        block->row = r;
+        block->col = c;
+        block->SetSprite(thisData);
+        placed.push_back(block);
+        block->DropDown(p, {static_cast<float>(c), static_cast<float>(r)}, dropTime);
+    }
+    bool isCollect = false;
+    grid->CheckGrid(placed, dropTime, isCollect);
+    NextViewer* slot = nextViewerCtr->listView[static_cast<size_t>(selected)];
+    slot->SetAllBlock();
+    slot->state = NextViewer::State::Null;
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+        PlayHooks::TutorialNext();
+    } else {
+        nextViewerCtr->UpdatePattems();
+        nextViewerCtr->CheckImpossiblePattem();
+    }
+    PlayMoveSound(isCollect);
+}
+
+void PlaneView::PlayMoveSound(bool isCollect) {
+    if (isCollect) {
+        timeCollectMiss = 0;
+        timeCollect += 1;
+        PlayHooks::PlaySound(kCollectSounds[timeCollect % 5]);
+        return;
+    }
+    timeCollectMiss += 1;
+    if (timeCollectMiss == kMissesEndingStreak) timeCollect = 0;
+    PlayHooks::PlaySound(MoveSound::SoundStop);
+}
+
+bool PlaneView::CheckPlaceInTuto() const {
+    if (MainState::typePlay != MainState::TypePlay::Tutorial) return true;
+    const CubeUnit* anchor = listBlock.front();
+    for (const CubeUnit* copy : listBlock) {
+        const int r = cellAcepted.R + copy->indexRow - anchor->indexRow;
+        const int c = cellAcepted.C + copy->indexCol - anchor->indexCol;
+        if (!grid->IsRowFillWith(r, c) && !grid->IsColFillWith(r, c)) return false;
+    }
+    return true;
+}
+
+void PlaneView::PlaceFail() {
+    nextViewerCtr->listView[static_cast<size_t>(selected)]->ShowAllBlock(listBlock);
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+        PlayHooks::TutorialStartFinger();
+        grid->TurnOffAllFillLine();
+    }
+}
+
+void PlaneView::ResetPattemGround() {
+    groundView->HideFromBlock(0);
+    nextViewerCtr->CheckHelp();
+    grid->TurnOffAllFillLine();
+    PlaceFail();
+    SetAllBlock();
+    state = State::Free;
+}
+
+void PlaneView::GomeHomeResetAll() {
+    if (state != State::Drag || isScaling) return;
+    PlaceFail();
+    SetAllBlock();
+    grid->TurnOffAllFillLine();
+    groundView->HideFromBlock(0);
+    nextViewerCtr->CheckHelp();
+    state = State::Free;
+}
+
+void PlaneView::SetAllBlock() {
+    for (CubeUnit* cube : listBlock) {
+        cube->SetLayer(GameDefine::freeLayer);
+        pattemCreater->SetCube(cube);
+    }
+    listBlock.clear();
+}
+
+void PlaneView::Reset() {
+    timeCollectMiss = 0;
+    timeCollect = 0;
+}
+
+Vector2 PlaneView::PointerFor(int row, int col) const {
+    const Vector2 anchorOffset = listBlockLocalPos.empty() ? Vector2() : listBlockLocalPos.front();
+    return {static_cast<float>(col) - anchorOffset.x, static_cast<float>(row) - anchorOffset.y - distanceTouch};
+}
+
+}  // namespace tessera

@@ -1,0 +1,109 @@
+// The drag controller: a copy of the pressed tray piece follows the finger a little above the
+// touch point, grows to board size, snaps to the cell under its anchor with its landing shadow and
+// line preview, and on release drops onto the board (clearing and scoring lines, refilling the
+// tray or ending the game) or flies back to its slot. It also keeps the streak of clearing drops
+// that picks the move's sound.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/sprite_data.hpp"
+#include "board/vec2.hpp"
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class CubeUnit;
+class GroundView;
+class Grid;
+class NextViewerControl;
+class PattemCreater;
+
+class PlaneView : public Component {
+public:
+    enum class State : int32_t { Free = 0, Drag = 1 };
+
+    /// Converts the pointer's screen position to the world.
+    Camera* camera = nullptr;
+    /// Block size of a piece at board size (1 is one cell); also that of the blocks dropped.
+    float scale = 1;
+    /// Block size of the copy when it is picked up.
+    float scaleSmall = 0.5f;
+    /// World units above the pointer at which the copy's centre is held.
+    float distanceTouch = 2;
+    /// Seconds of the growth from scaleSmall to scale.
+    float duration = 0.12f;
+    /// The copy's blocks, in the tray piece's order; block 0 is the anchor.
+    std::vector<CubeUnit*> listBlock;
+    /// Per block: its offset from the piece's centre, in cells.
+    std::vector<Vector2> listBlockLocalPos;
+    /// Slot number (0 to 2) of the piece being dragged.
+    int selected = 0;
+    GroundView* groundView = nullptr;
+    Grid* grid = nullptr;
+    NextViewerControl* nextViewerCtr = nullptr;
+    PattemCreater* pattemCreater = nullptr;
+    SpriteData thisData;
+    Coroutine ScaleUpAnim;
+    bool isScaling = false;
+    /// The piece fits with its anchor on cellAcepted.
+    bool groundAcepted = false;
+    /// The board cell under the anchor.
+    Vec2 cellAcepted;
+    /// The cell the line preview was last computed for; none while no preview shows.
+    std::optional<Vec2> lastResetFillCel;
+    /// The pointer position (world) while self-play drives the drag.
+    Vector2 faceMousePos;
+    /// Self-play drives the drag: the reference point is faceMousePos, the real pointer's
+    /// button is ignored.
+    bool isAuto = false;
+    /// World units per second of the drop onto the board.
+    float speedMoveDrop = 20;
+    State state = State::Free;
+    /// Drops in a row that cleared no line; survives from game to game.
+    int timeCollectMiss = 0;
+    /// The streak of clearing drops; survives from game to game.
+    int timeCollect = 0;
+
+    /// Takes the registry's shadow, board, tray and block pool.
+    void Start() override;
+    /// Drag() then CheckPlace().
+    void Update() override;
+
+    /// Picks up: builds the copy of the tray piece `listBlock0` whose slot is at `pos` with
+    /// block size `viewScale`.
+    void SetPattem(const std::vector<CubeUnit*>& listBlock0, Vector2 pos, SpriteData data, int select, float viewScale);
+    /// The copy's reference point: faceMousePos in self-play, else the pointer raised by distanceTouch.
+    Vector2 GetFixedMousePos() const;
+    Routine ScaleUpBlock();
+    void Drag();
+    void CheckGround();
+    /// Computes cellAcepted; true when the piece fits there.
+    bool IsInvalidGrid();
+    void CheckPlace();
+    void PlacePattemGround();
+    void CheckSelectedBlock();
+    /// The tutorial's rule: each cell of the piece must be the last gap of its row or its column.
+    bool CheckPlaceInTuto() const;
+    void PlaceFail();
+    void ResetPattemGround();
+    /// Sends a dragged piece home when the pause panel opens (not while it is still growing).
+    void GomeHomeResetAll();
+    /// Places the copy around `pos` at block size `newScale`.
+    void SetBlockPos(Vector2 pos, float newScale);
+    void ScaleBlock(float newScale);
+    /// Gives the copy back to the pool.
+    void SetAllBlock();
+    void SetStateFree() { state = State::Free; }
+    /// Both streak counters to 0.
+    void Reset();
+
+    /// The world point for the pointer that puts the grown copy's anchor over cell (row, col).
+    Vector2 PointerFor(int row, int col) const;
+
+private:
+    void PlayMoveSound(bool isCollect);
+};
+
+}  // namespace tessera

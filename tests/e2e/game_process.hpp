@@ -1,0 +1,76 @@
+// The built game run headless as a child process, driven line by line through its script on
+// standard input; each `dump` is read back as JSON.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/json.hpp"
+
+namespace tessera::testing {
+
+using engine::Json;
+
+class GameProcess {
+public:
+    explicit GameProcess(unsigned seed) {
+        char prefsDir[] = "/tmp/tessera-e2e-XXXXXX";
+        prefs_ = std::string(mkdtemp(prefsDir)) + "/prefs.json";
+        int toGame[2], fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0) std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(toGame[0], 0);
+            dup2(fromGame[1], 1);
+            close(toGame[1]);
+            close(fromGame[0]);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string seedText = std::to_string(seed);
+            execl(TESSERA_BINARY, TESSERA_BINARY, "--headless", "--seed", seedText.c_str(), "--prefs", prefs_.c_str(),
+                  "--script", "-", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toGame[0]);
+        close(fromGame[1]);
+        in_ = fdopen(toGame[1], "w");
+        out_ = fdopen(fromGame[0], "r");
+    }
+    ~GameProcess() {
+        Send("quit");
+        fclose(in_);
+        fclose(out_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    void Send(const std::string& line) {
+        fputs((line + "\n").c_str(), in_);
+        fflush(in_);
+    }
+    /// Sends `dump` and reads the state back.
+    Json Dump() {
+        Send("dump");
+        std::string line;
+        for (int ch; (ch = fgetc(out_)) != EOF && ch != '\n';) line.push_back(static_cast<char>(ch));
+        Json state = Json::parse(line, nullptr, false);
+        EXPECT_FALSE(state.is_discarded()) << "not a dump: " << line;
+        return state;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+    std::string prefs_;
+};
+
+}  // namespace tessera::testing
