@@ -11,8 +11,8 @@ namespace tessera::scene {
 /// The gradient behind the board: a deep blue-violet at the top settling into near black at the
 /// bottom, so the gems stand out and the tray area reads calm.
 struct BackgroundValues {
-    Color top = Color::Hex(0x232c52);
-    Color bottom = Color::Hex(0x0a0d1a);
+    Color top = Color::Hex(0x263060);
+    Color bottom = Color::Hex(0x0e0f24);
     /// Half the height of the gradient band, as a fraction of the screen (0–0.5): wide, so the
     /// change of colour is slow and no edge shows.
     float band = 0.42f;
@@ -26,7 +26,7 @@ struct BackgroundValues {
 /// The full-screen fade of the restart and the panel fades.
 struct FaderValues {
     /// The cover's colour (its alpha is animated): the background's darkest tone.
-    Color color = Color::Hex(0x0a0d1a);
+    Color color = Color::Hex(0x0e0f24);
     /// Real seconds of each half of the full-screen fade.
     float durationFade = 0.3f;
     /// Game seconds of every panel fade and cross-fade.
@@ -38,8 +38,8 @@ struct FaderValues {
 /// The colour sets the game ships in its "Data/Data" asset: the calm blue night of the board.
 inline std::vector<UnitListColor> ShippedColorSets() {
     UnitListColor calm;
-    calm.left0 = Color::Hex(0x232c52);
-    calm.left1 = Color::Hex(0x232c52);
+    calm.left0 = Color::Hex(0x263060);
+    calm.left1 = Color::Hex(0x263060);
     calm.left23 = Color::Hex(0x161c36);
     calm.left67 = Color::Hex(0x161c36);
     calm.lineSide = Color::Hex(0x2e3866);
@@ -52,7 +52,7 @@ inline std::vector<UnitListColor> ShippedColorSets() {
     calm.top = Color::Hex(0x2a3460);
     calm.center0 = Color::Hex(0x1d2547);
     calm.center23 = Color::Hex(0x121729);
-    calm.bottom = Color::Hex(0x0a0d1a);
+    calm.bottom = Color::Hex(0x0e0f24);
     return {calm};
 }
 
