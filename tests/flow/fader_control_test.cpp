@@ -52,16 +52,18 @@ TEST_F(FaderControlTest, FadedOutPanelEndsHiddenAtFullAlpha) {
 TEST_F(FaderControlTest, CallbackAtTheStartOrTheEndByVariant) {
     struct Case {
         const char* name;
-        void (FaderControl::*op)(CanvasGroup*, FaderControl::Callback0);
+        void (*op)(FaderControl&, CanvasGroup*, FaderControl::Callback0);
         bool atStart;
     };
-    const Case cases[] = {{"FadeInPanel", &FaderControl::FadeInPanel, true},
-                          {"FadeInPanelFix", &FaderControl::FadeInPanelFix, false},
-                          {"FadeOutPanel", &FaderControl::FadeOutPanel, true},
-                          {"FadeOutPanelFix", &FaderControl::FadeOutPanelFix, false}};
+    using Fn = FaderControl::Callback0;
+    const Case cases[] = {
+        {"FadeInPanel", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeInPanel(g, std::move(fn)); }, true},
+        {"FadeInPanelFix", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeInPanelFix(g, std::move(fn)); }, false},
+        {"FadeOutPanel", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeOutPanel(g, std::move(fn)); }, true},
+        {"FadeOutPanelFix", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeOutPanelFix(g, std::move(fn)); }, false}};
     for (const Case& c : cases) {
         int calls = 0;
-        (fader->*c.op)(panelA, [&calls] { ++calls; });
+        c.op(*fader, panelA, [&calls] { ++calls; });
         EXPECT_EQ(calls, c.atStart ? 1 : 0) << c.name;
         Steps(20);
         EXPECT_EQ(calls, 1) << c.name;
