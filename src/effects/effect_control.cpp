@@ -6,6 +6,56 @@
 #include <cmath>
 
 namespace tessera {
+namespace {
+
+void SetMaterialAlpha(GameObject* obj, float alpha) {
+    if (auto* r = obj->GetComponent<MeshRenderer>()) r->material()->SetFloat("_alpha", alpha);
+}
+
+void SetGraphicAlpha(GameObject* obj, Color rgb, float alpha) {
+    if (auto* g = obj->GetComponent<Graphic>()) g->color = rgb.WithAlpha(alpha);
+}
+
+Color GraphicColor(GameObject* obj) {
+    const auto* g = obj->GetComponent<Graphic>();
+    return g ? g->color : Color::white();
+}
+
+void SetSpriteAlpha(GameObject* obj, Color rgb, float alpha) {
+    if (auto* r = obj->GetComponent<SpriteRenderer>()) r->color = rgb.WithAlpha(alpha);
+}
+
+Color SpriteColor(GameObject* obj) {
+    const auto* r = obj->GetComponent<SpriteRenderer>();
+    return r ? r->color : Color::white();
+}
+
+// The UI fades share one shape: advance-first on unscaled time from `from` to `to`.
+Routine FadeGraphic(GameObject* obj, float duration, float from, float to) {
+    const Color rgb = GraphicColor(obj);
+    SetGraphicAlpha(obj, rgb, from);
+    float elapsed = 0;
+    while (elapsed <= duration) {
+        elapsed += Time::unscaledDeltaTime;
+        SetGraphicAlpha(obj, rgb, Mathf::Lerp(from, to, elapsed / duration));
+        co_await WaitForNextFrame{};
+    }
+    SetGraphicAlpha(obj, rgb, to);
+}
+
+// The material fades: apply-first on game time.
+Routine FadeMaterial(GameObject* obj, float duration, float from, float to) {
+    float elapsed = 0;
+    SetMaterialAlpha(obj, from);
+    while (elapsed <= duration) {
+        SetMaterialAlpha(obj, Mathf::Lerp(from, to, elapsed / duration));
+        elapsed += Time::deltaTime;
+        co_await WaitForNextFrame{};
+    }
+    SetMaterialAlpha(obj, to);
+}
+
+}  // namespace
 
 float EffectControl::quartEaseInOut(float time) {
     const float x = 2 * time;
@@ -98,6 +148,18 @@ Routine EffectControl::MoveLocalSpecial(GameObject* obj, Vector3 to, float durat
     obj->transform->localPosition.y = to.y;
 }
 
+Routine EffectControl::MoveAnchor(RectTransform* rec, Vector2 to, float duration, Callback0 fn) {
+    float elapsed = 0;
+    const Vector2 from = rec->anchoredPosition;
+    // The fraction is clamped, so the step that passes the duration lands on `to` itself.
+    while (elapsed <= duration) {
+        elapsed += Time::deltaTime;
+        rec->anchoredPosition = Vector2::Lerp(from, to, elapsed / duration);
+        co_await WaitForNextFrame{};
+    }
+    if (fn) fn();
+}
+
 Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration) {
     float elapsed = 0;
     const Vector3 from = obj->transform->localEulerAngles;
@@ -108,6 +170,27 @@ Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration)
     }
     obj->transform->localEulerAngles = to;
 }
+
+Routine EffectControl::FadeIn(GameObject* obj, float duration) { return FadeMaterial(obj, duration, 0, 1); }
+
+Routine EffectControl::FadeOut(GameObject* obj, float duration) { return FadeMaterial(obj, duration, 1, 0); }
+
+Routine EffectControl::FadeOutSprite(GameObject* obj, float duration) {
+    const Color rgb = SpriteColor(obj);
+    float elapsed = 0;
+    while (elapsed <= duration) {
+        elapsed += Time::deltaTime;
+        SetSpriteAlpha(obj, rgb, 1 - elapsed / duration);
+        co_await WaitForNextFrame{};
+    }
+    obj->SetActive(false);
+}
+
+Routine EffectControl::FadeInCanvas(GameObject* obj, float duration) { return FadeGraphic(obj, duration, 0, 1); }
+
+Routine EffectControl::FadeOutCanvas(GameObject* obj, float duration) { return FadeGraphic(obj, duration, 1, 0); }
+
+Routine EffectControl::FadeInCanvasTo(GameObject* obj, float duration, float a) { return FadeGraphic(obj, duration, 0, a); }
 
 Routine EffectControl::DeActive(GameObject* obj, float duration, Callback0 fn) {
     co_await WaitForSeconds(duration);
@@ -133,5 +216,19 @@ Routine EffectControl::WaitForRealSeconds(float time) {
     const float until = Time::realtimeSinceStartup + time;
     while (Time::realtimeSinceStartup < until) co_await WaitForNextFrame{};
 }
+
+void EffectControl::MoveAnchorNow(GameObject* obj, Vector2 to) {
+    if (auto* rec = AsRect(obj->transform)) rec->anchoredPosition = to;
+}
+
+void EffectControl::FadeInSpriteNow(GameObject* obj) { SetSpriteAlpha(obj, SpriteColor(obj), 1); }
+
+void EffectControl::FadeOutNow(GameObject* obj) { SetMaterialAlpha(obj, 0); }
+
+void EffectControl::FadeInNow(GameObject* obj) { SetMaterialAlpha(obj, 1); }
+
+void EffectControl::FadeOutCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, GraphicColor(obj), 0); }
+
+void EffectControl::FadeInCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, GraphicColor(obj), 1); }
 
 }  // namespace tessera

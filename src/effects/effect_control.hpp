@@ -26,14 +26,39 @@ public:
     static Routine Move(GameObject* obj, Vector3 to, float duration, Callback0 fn);
     /// Local y only, to that of `to`.
     static Routine MoveLocalSpecial(GameObject* obj, Vector3 to, float duration);
+    /// Anchored position of `rec` to `to`; then `fn`.
+    static Routine MoveAnchor(RectTransform* rec, Vector2 to, float duration, Callback0 fn);
     /// Local Euler angles to `to`, blended as numbers.
     static Routine RotateLocalZ(GameObject* obj, Vector3 to, float duration);
+    /// The "_alpha" of `obj`'s mesh renderer material from 0 to 1.
+    static Routine FadeIn(GameObject* obj, float duration);
+    /// The "_alpha" of `obj`'s mesh renderer material from 1 to 0.
+    static Routine FadeOut(GameObject* obj, float duration);
+    /// The sprite colour's alpha from 1 down, then `obj` deactivated (the last alpha may dip below 0).
+    static Routine FadeOutSprite(GameObject* obj, float duration);
+    /// The UI graphic's alpha from 0 to 1 over `duration` seconds of unscaled time.
+    static Routine FadeInCanvas(GameObject* obj, float duration);
+    /// The UI graphic's alpha from 1 to 0 over `duration` seconds of unscaled time.
+    static Routine FadeOutCanvas(GameObject* obj, float duration);
+    /// The UI graphic's alpha from 0 to `a` over `duration` seconds of unscaled time.
+    static Routine FadeInCanvasTo(GameObject* obj, float duration, float a);
     /// Waits `duration` seconds, deactivates `obj`, then `fn`.
     static Routine DeActive(GameObject* obj, float duration, Callback0 fn);
     /// Jitters the world position by up to `shakeRange` on each axis for `duration` real seconds.
     static Routine StartShakeGO(GameObject* obj, float shakeRange, float duration);
     /// Ends once `time` seconds of real time have passed.
     static Routine WaitForRealSeconds(float time);
+
+    /// Sets the anchored position of `obj`'s UI rectangle.
+    static void MoveAnchorNow(GameObject* obj, Vector2 to);
+    /// Sets the sprite colour's alpha to 1.
+    static void FadeInSpriteNow(GameObject* obj);
+    /// Sets the "_alpha" of `obj`'s mesh renderer material to 0 / to 1.
+    static void FadeOutNow(GameObject* obj);
+    static void FadeInNow(GameObject* obj);
+    /// Sets the UI graphic's alpha to 0 / to 1.
+    static void FadeOutCanvasNow(GameObject* obj);
+    static void FadeInCanvasNow(GameObject* obj);
 
     /// A uniform random float in [−|range|, |range|].
     static float RandomShakeRange(float range);

@@ -1,10 +1,93 @@
 // Scene objects of the panels, buttons, fades, animators and the background.
 #include "scene/panels_scene.hpp"
 
+#include "effects/bg_quad_mesh.hpp"
+#include "effects/data_source.hpp"
+#include "flow/fader_control.hpp"
+#include "flow/on_click_canvas_button.hpp"
+#include "platform/core/script_hooks.hpp"
+#include "platform/core/state_dump.hpp"
+
 namespace tessera::scene {
+namespace {
 
-void BuildPanels(Scene&, MainObjControl&, MainCanvas&, const SceneValues&, const engine::art::GameArt&) {}
+// A still quad stretched over the camera's view: the renderer fills it once and then copies it.
+void BuildBackground(Scene& scene, const CameraValues& camera, const BackgroundValues& v) {
+    GameObject* bg = scene.CreateObject("BG");
+    bg->AddComponent<MeshFilter>();
+    bg->AddComponent<MeshRenderer>()->sortingLayer = v.sortingLayer;
+    auto* quad = bg->AddComponent<BgQuadMesh>();
+    quad->bgMat = Material::Create("background");
+    quad->color0 = v.top;
+    quad->color1 = v.bottom;
+    quad->f = v.band;
+    const float height = 2 * camera.orthographicSize;
+    const float width = height * static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    bg->transform->localPosition = {camera.position.x, camera.position.y, 0};
+    bg->transform->localScale = {width * v.overscan, height * v.overscan, 1};
+}
 
-void RegisterPanelsDumpFields() {}
+RectTransform* Stretched(GameObject* go) {
+    auto* rect = AsRect(go->transform);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    return rect;
+}
+
+// The fader has a canvas of its own so that its cover draws over every panel whatever order
+// the panels are built in. The cover is a child, so hiding it leaves the fader's routines running.
+FaderControl* BuildFader(Scene& scene, const CanvasValues& canvas, const FaderValues& v) {
+    GameObject* root = scene.CreateObject<RectTransform>("Fader");
+    root->AddComponent<Canvas>()->sortingOrder = v.sortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = canvas.referenceResolution;
+    scaler->matchWidthOrHeight = canvas.matchWidthOrHeight;
+    auto* fader = root->AddComponent<FaderControl>();
+    fader->durationFade = v.durationFade;
+    fader->durationSwich = v.durationSwich;
+
+    GameObject* cover = scene.CreateObject<RectTransform>("FadeImage", root->transform);
+    Stretched(cover);
+    fader->image = cover->AddComponent<Image>();
+    fader->image->color = v.color.WithAlpha(0);
+    cover->SetActive(false);
+    return fader;
+}
+
+}  // namespace
+
+void BuildPanels(Scene& scene, MainObjControl&, MainCanvas& canvas, const SceneValues& values,
+                 const engine::art::GameArt&) {
+    const std::vector<UnitListColor> sets = values.panels.colorSets;
+    DataSource::instance.reset();
+    DataSource::loadAsset = [sets](const std::string& path) -> std::optional<DataSource> {
+        if (path != DataSource::InstancePath) return std::nullopt;
+        DataSource asset;
+        asset.listUnitColor = sets;
+        return asset;
+    };
+    BuildBackground(scene, values.camera, values.panels.background);
+    canvas.faderScript = BuildFader(scene, values.canvas, values.panels.fader);
+}
+
+OnClickCanvasButton* BuildCanvasButton(Scene& scene, Transform* parent, const std::string& name,
+                                       std::shared_ptr<Sprite> sprite, Vector2 anchoredPosition, Vector2 size) {
+    GameObject* go = scene.CreateObject<RectTransform>(name, parent);
+    auto* rect = AsRect(go->transform);
+    rect->anchoredPosition = anchoredPosition;
+    rect->sizeDelta = size;
+    auto* image = go->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->preserveAspect = true;
+    go->AddComponent<engine::Button>();
+    return go->AddComponent<OnClickCanvasButton>();
+}
+
+void RegisterPanelsDumpFields() {
+    StateDump::Set("buttons", [] {
+        return ScriptHooks::activeButtons ? Json(ScriptHooks::activeButtons()) : Json::array();
+    });
+}
 
 }  // namespace tessera::scene

@@ -89,5 +89,102 @@ TEST_F(EffectControlTest, DeactivatingTheRunnerEndsATweenWithoutItsCallback) {
     EXPECT_LT(obj->transform->localScale.x, 3.0f);
 }
 
+TEST_F(EffectControlTest, FadeInCanvasToUsesUnscaledTimeAndEndsAtItsTarget) {
+    Component* host = Runner();
+    GameObject* title = scene.CreateObject<RectTransform>("title");
+    auto* image = title->AddComponent<Image>();
+    image->color = Color(0.2f, 0.4f, 0.6f, 1);
+    Time::timeScale = 0;
+    host->StartCoroutine(EffectControl::FadeInCanvasTo(title, 0.5f, 0.5f));
+    EXPECT_EQ(image->color.a, 0.0f);
+    Steps(15);
+    EXPECT_NEAR(image->color.a, 0.25f, 0.01f);
+    Steps(20);
+    EXPECT_EQ(image->color, Color(0.2f, 0.4f, 0.6f, 0.5f));
+}
+
+TEST_F(EffectControlTest, CanvasAndMaterialFadesEndExactlyAndKeepTheColour) {
+    struct Case {
+        const char* name;
+        Routine (*fade)(GameObject*, float);
+        float start, end;
+    };
+    const Case cases[] = {{"FadeInCanvas", &EffectControl::FadeInCanvas, 0, 1},
+                          {"FadeOutCanvas", &EffectControl::FadeOutCanvas, 1, 0},
+                          {"FadeIn", &EffectControl::FadeIn, 0, 1},
+                          {"FadeOut", &EffectControl::FadeOut, 1, 0}};
+    Component* host = Runner();
+    for (const Case& c : cases) {
+        GameObject* obj = scene.CreateObject<RectTransform>(c.name);
+        auto* image = obj->AddComponent<Image>();
+        image->color = Color(0.3f, 0.5f, 0.7f, 0.6f);
+        auto* mesh = obj->AddComponent<MeshRenderer>();
+        auto alpha = [&] {
+            return c.fade == &EffectControl::FadeIn || c.fade == &EffectControl::FadeOut
+                       ? mesh->material()->GetFloat("_alpha", -1)
+                       : image->color.a;
+        };
+        host->StartCoroutine(c.fade(obj, 0.25f));
+        EXPECT_NEAR(alpha(), c.start, 0.07f) << c.name;  // the UI fades take a frame's step at once
+        Steps(8);
+        EXPECT_GT(alpha(), 0.0f) << c.name;
+        EXPECT_LT(alpha(), 1.0f) << c.name;
+        Steps(12);
+        EXPECT_EQ(alpha(), c.end) << c.name;
+        EXPECT_EQ(image->color.WithAlpha(1), Color(0.3f, 0.5f, 0.7f, 1)) << c.name;
+    }
+}
+
+TEST_F(EffectControlTest, MoveAnchorLandsOnItsTargetAndCallsBackOnce) {
+    Component* host = Runner();
+    auto* rec = AsRect(scene.CreateObject<RectTransform>("panel")->transform);
+    rec->anchoredPosition = {100, -40};
+    int calls = 0;
+    host->StartCoroutine(EffectControl::MoveAnchor(rec, {-300, 60}, 0.3f, [&calls] { ++calls; }));
+    Steps(9);
+    EXPECT_GT(rec->anchoredPosition.x, -300.0f);
+    EXPECT_LT(rec->anchoredPosition.x, 100.0f);
+    Steps(15);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rec->anchoredPosition, (Vector2{-300, 60}));
+}
+
+TEST_F(EffectControlTest, FadeOutSpriteHidesItsObjectAtTheEnd) {
+    Component* host = Runner();
+    GameObject* star = scene.CreateObject("star");
+    auto* sprite = star->AddComponent<SpriteRenderer>();
+    sprite->color = Color(1, 0.8f, 0.2f, 0.4f);
+    Step();
+    host->StartCoroutine(EffectControl::FadeOutSprite(star, 0.5f));
+    EXPECT_NEAR(sprite->color.a, 1 - 1 / 30.0f, 1e-4);
+    Steps(15);
+    EXPECT_TRUE(star->activeSelf());
+    Steps(20);
+    EXPECT_FALSE(star->activeSelf());
+    EXPECT_LE(sprite->color.a, 0.0f);
+    EXPECT_EQ(sprite->color.WithAlpha(1), Color(1, 0.8f, 0.2f, 1));
+}
+
+TEST_F(EffectControlTest, AtOnceOperationsSetTheirValue) {
+    GameObject* obj = scene.CreateObject<RectTransform>("obj");
+    auto* image = obj->AddComponent<Image>();
+    image->color = Color(0.5f, 0.5f, 0.5f, 0.3f);
+    auto* sprite = obj->AddComponent<SpriteRenderer>();
+    sprite->color = Color(0.5f, 0.5f, 0.5f, 0.3f);
+    auto* mesh = obj->AddComponent<MeshRenderer>();
+    EffectControl::FadeInCanvasNow(obj);
+    EXPECT_EQ(image->color, Color(0.5f, 0.5f, 0.5f, 1));
+    EffectControl::FadeOutCanvasNow(obj);
+    EXPECT_EQ(image->color, Color(0.5f, 0.5f, 0.5f, 0));
+    EffectControl::FadeInSpriteNow(obj);
+    EXPECT_EQ(sprite->color, Color(0.5f, 0.5f, 0.5f, 1));
+    EffectControl::FadeOutNow(obj);
+    EXPECT_EQ(mesh->material()->GetFloat("_alpha", -1), 0.0f);
+    EffectControl::FadeInNow(obj);
+    EXPECT_EQ(mesh->material()->GetFloat("_alpha", -1), 1.0f);
+    EffectControl::MoveAnchorNow(obj, {12, 34});
+    EXPECT_EQ(AsRect(obj->transform)->anchoredPosition, (Vector2{12, 34}));
+}
+
 }  // namespace
 }  // namespace tessera
