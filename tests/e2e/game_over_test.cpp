@@ -146,7 +146,7 @@ TEST(PausePanel, OpensSwitchesTheSoundClosesAndRestarts) {
     EXPECT_EQ(state["score"], 0);
     EXPECT_FALSE(state["panels"]["pause"].get<bool>());
     for (const Json& slot : state["tray"]) EXPECT_EQ(slot["state"], "Null");
-    game.Send("wait 0.4");
+    game.Send("wait 0.7");
     state = game.Dump();
     EXPECT_EQ(state["count"], 1) << "three pieces 0.7 s after the reset";
     for (const Json& slot : state["tray"]) EXPECT_EQ(slot["state"], "Show");

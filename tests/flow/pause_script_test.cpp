@@ -7,6 +7,7 @@
 #include "flow/exit_panel.hpp"
 #include "flow/fader_control.hpp"
 #include "flow/game_panels_fixture.hpp"
+#include "flow/listen_back_button.hpp"
 #include "flow/main_audio.hpp"
 #include "pieces/next_viewer_control.hpp"
 
@@ -109,14 +110,20 @@ TEST_F(PauseScriptTest, RestartIsIgnoredWhileThePanelSlides) {
 }
 
 TEST_F(PauseScriptTest, BackKeyActsOnceWithinAFifthOfASecond) {
+    auto* listen = canvas->gameObject->GetComponent<ListenBackButton>();
     Back();
     EXPECT_TRUE(Open());
+    const float first = listen->time;
+    EXPECT_FLOAT_EQ(first, Time::time);
     Run(0.1);
     Back();
-    EXPECT_TRUE(Open()) << "a second press 0.1 s later is ignored";
+    EXPECT_EQ(listen->time, first) << "a second press 0.1 s later is ignored";
     Run(0.12);
     Back();
-    EXPECT_FALSE(Open()) << "0.25 s after the first it acts again";
+    EXPECT_GT(listen->time, first + 0.2f) << "0.25 s after the first it is taken again";
+    Run(0.5);
+    Back();
+    EXPECT_FALSE(Open());
 }
 
 TEST_F(PauseScriptTest, BackKeyByState) {
