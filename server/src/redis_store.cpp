@@ -1,6 +1,7 @@
 #include "redis_store.hpp"
 
 #include <hiredis/hiredis.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <charconv>
@@ -19,7 +20,54 @@ constexpr int64_t kExpiryGraceSeconds = 3600;
 // rest of the tie is left in Redis' own order.
 constexpr int kMaxTiedFetched = 10'000;
 constexpr timeval kTimeout{2, 0};
-constexpr std::size_t kRememberedExpiries = 64;
+
+// A report in one round trip, run atomically by Redis. KEYS: names, the three score sets and
+// the three update-time hashes (day, week, all time). ARGV: public id, score, now (ms), default
+// name, day and week expiry (s). A higher score is written with ZADD GT and takes this report's
+// time; an equal or lower one leaves score and time alone. A day or week set gets its expiry
+// when a player joins it, which is when the set may have just been made. Answers the name,
+// then score, time and the number of higher scores for each window.
+constexpr const char* kRecordScript = R"lua(
+local id, score, now = ARGV[1], ARGV[2], ARGV[3]
+local name = redis.call('HGET', KEYS[1], id)
+if not name then
+  name = ARGV[4]
+  redis.call('HSET', KEYS[1], id, name)
+end
+local out = {name}
+for w = 1, 3 do
+  local scores, times = KEYS[1 + w], KEYS[4 + w]
+  local best = redis.call('ZSCORE', scores, id)
+  local time
+  if not best or tonumber(score) > tonumber(best) then
+    redis.call('ZADD', scores, 'GT', score, id)
+    redis.call('HSET', times, id, now)
+    if not best and w < 3 then
+      redis.call('EXPIRE', scores, ARGV[4 + w])
+      redis.call('EXPIRE', times, ARGV[4 + w])
+    end
+    best, time = score, now
+  else
+    time = redis.call('HGET', times, id) or now
+  end
+  out[#out + 1] = tonumber(best)
+  out[#out + 1] = tonumber(time)
+  out[#out + 1] = redis.call('ZCOUNT', scores, '(' .. best, '+inf')
+end
+return out
+)lua";
+
+std::string Sha1Hex(std::string_view text) {
+  unsigned char digest[SHA_DIGEST_LENGTH];
+  SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : digest) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 0x0F]);
+  }
+  return hex;
+}
 
 using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
 
@@ -114,12 +162,15 @@ public:
       throw StoreError(std::string("redis: ") + context_->errstr);
     }
   }
-  Reply Next() {
+  Reply NextReply() {
     void* raw = nullptr;
     if (redisGetReply(context_, &raw) != REDIS_OK || raw == nullptr) {
       throw StoreError(std::string("redis: ") + context_->errstr);
     }
-    Reply reply(static_cast<redisReply*>(raw), freeReplyObject);
+    return Reply(static_cast<redisReply*>(raw), freeReplyObject);
+  }
+  Reply Next() {
+    Reply reply = NextReply();
     if (reply->type == REDIS_REPLY_ERROR) {
       throw StoreError("redis: " + std::string(reply->str, reply->len));
     }
@@ -129,13 +180,33 @@ public:
     Append(args);
     return Next();
   }
+  /// Runs a script by its SHA-1, sending the text only when Redis does not know it yet (after
+  /// a restart or a fail-over).
+  Reply Script(const char* script, const std::string& sha, int keyCount,
+               const std::vector<std::string>& args) {
+    const std::string keys = Decimal(keyCount);
+    std::vector<std::string_view> call = {"EVALSHA", sha, keys};
+    call.insert(call.end(), args.begin(), args.end());
+    Append(call);
+    Reply reply = NextReply();
+    if (reply->type == REDIS_REPLY_ERROR && std::string_view(reply->str, reply->len).starts_with("NOSCRIPT")) {
+      call[0] = "EVAL";
+      call[1] = script;
+      Append(call);
+      reply = NextReply();
+    }
+    if (reply->type == REDIS_REPLY_ERROR) {
+      throw StoreError("redis: " + std::string(reply->str, reply->len));
+    }
+    return reply;
+  }
 
 private:
   redisContext* context_;
 };
 
 RedisStore::RedisStore(RedisAddress address, std::string keyPrefix)
-    : address_(std::move(address)), prefix_(std::move(keyPrefix)) {
+    : address_(std::move(address)), prefix_(std::move(keyPrefix)), recordSha_(Sha1Hex(kRecordScript)) {
   Release(Acquire());
 }
 
@@ -167,19 +238,6 @@ auto RedisStore::WithConnection(Work&& work) {
   return result;
 }
 
-// Each node sets a period's expiry once rather than on every report: that is four commands of
-// about twenty saved per request. Only a TTL Redis confirmed is remembered.
-bool RedisStore::HasExpiry(const std::string& key) {
-  std::lock_guard lock(mutex_);
-  return expiring_.contains(key);
-}
-
-void RedisStore::NoteExpiry(const std::string& key) {
-  std::lock_guard lock(mutex_);
-  if (expiring_.size() >= kRememberedExpiries) expiring_.clear();
-  expiring_.insert(key);
-}
-
 std::string RedisStore::ScoresKey(const Period& period) const {
   return prefix_ + std::string(WindowName(period.window)) + ":" + Decimal(period.firstDay);
 }
@@ -189,70 +247,29 @@ std::string RedisStore::TimesKey(const Period& period) const { return ScoresKey(
 std::string RedisStore::NamesKey() const { return prefix_ + "names"; }
 
 ReportResult RedisStore::Record(const Report& report) {
+  std::vector<std::string> args = {NamesKey()};
+  for (const Period& period : report.periods) args.push_back(ScoresKey(period));
+  for (const Period& period : report.periods) args.push_back(TimesKey(period));
+  args.push_back(report.publicId);
+  args.push_back(Decimal(report.score));
+  args.push_back(Decimal(report.nowMillis));
+  args.push_back(report.defaultName);
+  for (const Window window : {Window::Today, Window::ThisWeek}) {
+    args.push_back(Decimal(ExpirySeconds(report.periods[static_cast<std::size_t>(window)],
+                                         report.nowMillis)));
+  }
   return WithConnection([&](Connection& redis) {
-    const std::string score = Decimal(report.score);
-    const std::string now = Decimal(report.nowMillis);
-    const std::string names = NamesKey();
-    std::array<std::string, 3> scores;
-    std::array<std::string, 3> times;
-    for (const Window window : kWindows) {
-      const auto w = static_cast<std::size_t>(window);
-      scores[w] = ScoresKey(report.periods[w]);
-      times[w] = TimesKey(report.periods[w]);
-    }
-    const std::string& id = report.publicId;
-
-    // Step one: raise the scores (ZADD GT never lowers one), stamp first sightings, read back.
-    redis.Append({"HSETNX", names, id, report.defaultName});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZADD", scores[w], "GT", "CH", score, id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HSETNX", times[w], id, now});
-    std::vector<std::pair<std::string, std::string>> expiring;  // key, seconds
-    for (const Window window : {Window::Today, Window::ThisWeek}) {
-      const auto w = static_cast<std::size_t>(window);
-      const std::string seconds = Decimal(ExpirySeconds(report.periods[w], report.nowMillis));
-      for (const std::string* key : {&scores[w], &times[w]}) {
-        if (!HasExpiry(*key)) expiring.emplace_back(*key, seconds);
-      }
-    }
-    for (const auto& [key, seconds] : expiring) redis.Append({"EXPIRE", key, seconds});
-    redis.Append({"HGET", names, id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZSCORE", scores[w], id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HGET", times[w], id});
-
-    redis.Next();
-    std::array<bool, 3> raised{};
-    std::array<bool, 3> stamped{};
-    for (std::size_t w = 0; w < 3; ++w) raised[w] = Integer(*redis.Next()) == 1;
-    for (std::size_t w = 0; w < 3; ++w) stamped[w] = Integer(*redis.Next()) == 1;
-    for (const auto& [key, seconds] : expiring) {
-      if (Integer(*redis.Next()) == 1) NoteExpiry(key);
+    const Reply reply = redis.Script(kRecordScript, recordSha_, 7, args);
+    if (reply->type != REDIS_REPLY_ARRAY || reply->elements != 10) {
+      throw StoreError("redis: unexpected reply to the report script");
     }
     ReportResult result;
-    result.name = OptionalString(*redis.Next()).value_or(report.defaultName);
-    for (auto& standing : result.standings) {
-      standing.score = static_cast<int32_t>(ParseInteger(OptionalString(*redis.Next()).value_or(score)));
-    }
-    for (auto& standing : result.standings) {
-      standing.updateTime = ParseInteger(OptionalString(*redis.Next()).value_or(now));
-    }
-
-    // Step two: stamp raised scores, count who is above.
-    int restamped = 0;
+    result.name = OptionalString(*reply->element[0]).value_or(report.defaultName);
     for (std::size_t w = 0; w < 3; ++w) {
-      if (raised[w] && !stamped[w]) {
-        redis.Append({"HSET", times[w], id, now});
-        result.standings[w].updateTime = report.nowMillis;
-        ++restamped;
-      }
-    }
-    std::array<std::string, 3> above;
-    for (std::size_t w = 0; w < 3; ++w) {
-      above[w] = "(" + Decimal(result.standings[w].score);
-      redis.Append({"ZCOUNT", scores[w], above[w], "+inf"});
-    }
-    for (int i = 0; i < restamped; ++i) redis.Next();
-    for (auto& standing : result.standings) {
-      standing.position = static_cast<int32_t>(Integer(*redis.Next()) + 1);
+      Standing& standing = result.standings[w];
+      standing.score = static_cast<int32_t>(Integer(*reply->element[1 + 3 * w]));
+      standing.updateTime = Integer(*reply->element[2 + 3 * w]);
+      standing.position = static_cast<int32_t>(Integer(*reply->element[3 + 3 * w]) + 1);
     }
     return result;
   });
