@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 #include <string_view>
 #include <sys/time.h>
 
@@ -98,24 +97,55 @@ int64_t ExpirySeconds(const Period& period, int64_t nowMillis) {
 
 }  // namespace
 
+namespace {
+bool AllDigits(std::string_view s, size_t maxLength) {
+  return !s.empty() && s.size() <= maxLength &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+// redis://[[user]:password@]host[:port][/database] — parsed by hand: libstdc++'s <regex> trips
+// -Wmaybe-uninitialized under the sanitizer builds.
 std::optional<RedisAddress> ParseRedisUrl(const std::string& url) {
-  static const std::regex pattern(
-      R"(redis://(?:([^:@/]*)(?::([^@/]*))?@)?(\[[^\]]+\]|[^:/@]+)?(?::(\d{1,5}))?(?:/(\d+))?/?)");
-  std::smatch match;
-  if (!std::regex_match(url, match, pattern)) return std::nullopt;
+  constexpr std::string_view scheme = "redis://";
+  if (url.rfind(scheme, 0) != 0) return std::nullopt;
+  std::string_view rest(url);
+  rest.remove_prefix(scheme.size());
   RedisAddress address;
-  if (match[2].matched) {
-    address.user = match[1];
-    address.password = match[2];
-  } else if (match[1].matched) {
-    address.password = match[1];
+  if (const size_t at = rest.find('@'); at != std::string_view::npos) {
+    const std::string_view userinfo = rest.substr(0, at);
+    if (userinfo.find('/') != std::string_view::npos) return std::nullopt;
+    if (const size_t colon = userinfo.find(':'); colon != std::string_view::npos) {
+      address.user = std::string(userinfo.substr(0, colon));
+      address.password = std::string(userinfo.substr(colon + 1));
+    } else {
+      address.password = std::string(userinfo);
+    }
+    rest.remove_prefix(at + 1);
   }
-  if (match[3].matched) {
-    address.host = match[3];
-    if (address.host.front() == '[') address.host = address.host.substr(1, address.host.size() - 2);
+  const size_t slash = rest.find('/');
+  std::string_view hostPort = rest.substr(0, slash);
+  std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+  if (!hostPort.empty() && hostPort.front() == '[') {
+    const size_t close = hostPort.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    address.host = std::string(hostPort.substr(1, close - 1));
+    hostPort.remove_prefix(close + 1);
+  } else {
+    const size_t colon = hostPort.find(':');
+    const std::string_view host = hostPort.substr(0, colon);
+    if (!host.empty()) address.host = std::string(host);
+    hostPort.remove_prefix(colon == std::string_view::npos ? hostPort.size() : colon);
   }
-  if (match[4].matched) address.port = std::stoi(match[4]);
-  if (match[5].matched) address.database = std::stoi(match[5]);
+  if (!hostPort.empty()) {
+    if (hostPort.front() != ':' || !AllDigits(hostPort.substr(1), 5)) return std::nullopt;
+    address.port = std::stoi(std::string(hostPort.substr(1)));
+  }
+  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  if (!path.empty()) {
+    if (!AllDigits(path, 9)) return std::nullopt;
+    address.database = std::stoi(std::string(path));
+  }
   if (address.port < 1 || address.port > 65535) return std::nullopt;
   return address;
 }
