@@ -102,8 +102,8 @@ Transform* BuildBottom(Scene& scene, const LayoutValues& v, float boardCentreX) 
     GameObject* bottom = scene.CreateObject("Bottom");
     bottom->transform->localPosition = v.bottomPosition;
     GameObject* shelf = scene.CreateObject("TrayShelf", bottom->transform);
-    shelf->transform->localPosition = {boardCentreX, v.shelfCentreY, 0};
-    shelf->transform->localScale = {1, v.shelfHeight, 1};
+    shelf->transform->localPosition = {boardCentreX, (v.trayTop + v.trayBottom) / 2, 0};
+    shelf->transform->localScale = {1, v.trayTop - v.trayBottom, 1};
     AddSprite(*shelf, UnitWide(Shelf(v.shelfColor)), v.shelfOrder);
     shelf->AddComponent<FitCamera>()->setFitX = true;
     return bottom->transform;

@@ -49,12 +49,14 @@ struct LayoutValues {
     Vector2 topBarSize = {1080, 278};
     Vector2 topBarPosition = {0, -139};
 
-    /// The area below the board that holds the tray (world units): its origin sits just under the
-    /// board's bottom edge (y = −0.5); the tray's pieces hang below it.
+    /// The area below the board that holds the tray (world units). The layout moves it up on
+    /// wide screens, up to just above the board's bottom edge on a tablet.
     Vector3 bottomPosition = {0, -0.68f, 0};
-    /// A faint band across the full width behind the tray, in the bottom area's units.
-    float shelfCentreY = -1.9f;
-    float shelfHeight = 3.4f;
+    /// The tray's room, in the bottom area's units: from trayTop down to trayBottom it clears the
+    /// board and stays in view, above a banner ad, on every portrait screen from 4:3 to 7:3.
+    float trayTop = -0.75f;
+    float trayBottom = -3.6f;
+    /// A faint band across the full width behind the tray's room.
     Color shelfColor = Color::white().WithAlpha(0.05f);
 
     /// The background: a vertical gradient covering the view.
