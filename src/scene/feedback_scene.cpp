@@ -5,7 +5,6 @@
 
 #include "board/color_controller.hpp"
 #include "board/in_game_script.hpp"
-#include "flow/bg_scale.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/fit_camera.hpp"
 #include "flow/main_audio.hpp"
@@ -17,9 +16,7 @@
 namespace tessera::scene {
 namespace {
 
-// Pixel sizes of the drawn backdrops; the renderer stretches them smoothly to the view.
-constexpr int kGradientPixels = 64;
-constexpr int kGlowPixels = 128;
+// The tray shelf is drawn small and stretched smoothly across the view.
 constexpr int kShelfPixels = 64;
 
 void BuildAudio(Scene& scene, const AudioValues& values) {
@@ -31,7 +28,7 @@ void BuildAudio(Scene& scene, const AudioValues& values) {
     audio->isSoundBgOn = values.isSoundBgOn;
 }
 
-// A sprite one world unit wide from a square picture, placed by its centre.
+// A sprite one world unit wide from a picture, placed by its centre.
 std::shared_ptr<Sprite> UnitWide(Bitmap image) {
     const float ppu = static_cast<float>(image.width);
     return Sprite::FromImage(std::move(image), ppu);
@@ -44,18 +41,15 @@ SpriteRenderer* AddSprite(GameObject& go, std::shared_ptr<Sprite> sprite, int or
     return renderer;
 }
 
-Bitmap VerticalGradient(Color top, Color bottom) {
-    const float s = kGradientPixels;
-    engine::art::Canvas c(kGradientPixels, kGradientPixels);
-    c.Fill([](Vector2) { return -1.0f; }, engine::art::Paint::Linear({0, 0}, top, {0, s}, bottom));
-    return c.ToImage();
-}
-
-Bitmap Glow(Color centre) {
-    const float s = kGlowPixels;
-    engine::art::Canvas c(kGlowPixels, kGlowPixels);
-    c.Fill([](Vector2) { return -1.0f; },
-           engine::art::Paint::Radial({s / 2, s / 2}, s * 0.6f, centre, centre.WithAlpha(0)));
+// The background at the screen's own pixel size, the soft light behind the board drawn into it:
+// copied unscaled, it is the cheapest full-screen picture the software renderer can draw.
+Bitmap Backdrop(const LayoutValues& v, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    engine::art::Canvas c(width, height);
+    auto everywhere = [](Vector2) { return -1.0f; };
+    c.Fill(everywhere, engine::art::Paint::Linear({0, 0}, v.backgroundTop, {0, h}, v.backgroundBottom));
+    c.Fill(everywhere, engine::art::Paint::Radial({w / 2, h * v.glowHeight}, w * v.glowRadius, v.glowColor,
+                                                  v.glowColor.WithAlpha(0)));
     return c.ToImage();
 }
 
@@ -86,16 +80,8 @@ GameObject* BuildBackground(Scene& scene, const LayoutValues& v, float boardCent
     holder->transform->localPosition = {boardCentreX, 0, 0};
     GameObject* bg = scene.CreateObject("BG", holder->transform);
     bg->transform->localPosition = {0, cameraY, 0};
-    AddSprite(*bg, UnitWide(VerticalGradient(v.backgroundTop, v.backgroundBottom)), v.backgroundOrder);
+    AddSprite(*bg, UnitWide(Backdrop(v, Screen::width, Screen::height)), v.backgroundOrder);
     return bg;
-}
-
-// The glow rides with the camera, so it stays centred in the view whatever the layout did.
-void BuildGlow(Scene& scene, Transform* cameraTransform, const LayoutValues& v) {
-    GameObject* glow = scene.CreateObject("Glow", cameraTransform);
-    glow->transform->localPosition = {0, 0, -cameraTransform->localPosition.z};
-    AddSprite(*glow, UnitWide(Glow(v.glowColor)), v.glowOrder);
-    glow->AddComponent<BgScale>();
 }
 
 Transform* BuildBottom(Scene& scene, const LayoutValues& v, float boardCentreX) {
@@ -148,7 +134,6 @@ void BuildFeedback(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     screen->topRec = BuildTopBar(scene, canvas, layout);
     screen->bottomTrans = BuildBottom(scene, layout, centreX);
     board.screenCtr = screen;
-    BuildGlow(scene, camera->transform(), layout);
 }
 
 void RegisterFeedbackDumpFields() {

@@ -59,14 +59,15 @@ struct LayoutValues {
     /// A faint band across the full width behind the tray's room.
     Color shelfColor = Color::white().WithAlpha(0.05f);
 
-    /// The background: a vertical gradient covering the view.
+    /// The background: a vertical gradient covering the view, with a soft light behind the board
+    /// centred at glowHeight of the screen from its top, glowRadius screen widths across.
     Color backgroundTop = engine::art::kBackgroundTop;
     Color backgroundBottom = engine::art::kBackgroundBottom;
-    /// A soft light behind the board, brightest at the view's centre, covering the view.
     Color glowColor = Color::Hex(0x6F7FD8, 0.16f);
-    /// Drawing order: background, glow, shelf, the board's empty cells, then blocks (0) on top.
+    float glowHeight = 0.4f;
+    float glowRadius = 0.75f;
+    /// Drawing order: background, shelf, the board's empty cells, then blocks (0) on top.
     int backgroundOrder = -100;
-    int glowOrder = -90;
     int shelfOrder = -80;
     int boardBackOrder = -50;
 };
