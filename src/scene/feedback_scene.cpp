@@ -1,7 +1,7 @@
 // Scene objects of the audio player and its sources, the graying switch and the screen layout.
 #include "scene/feedback_scene.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "board/color_controller.hpp"
 #include "board/in_game_script.hpp"
@@ -102,7 +102,7 @@ RectTransform* BuildTopBar(Scene& scene, MainCanvas& canvas, const LayoutValues&
     bar->anchoredPosition = v.topBarPosition;
     // The score display moves with the bar; its texts hang from the bar's top edge, which on the
     // reference screen is the screen's top edge.
-    if (canvas.inGameScript) canvas.inGameScript->transform()->SetParent(bar);
+    canvas.inGameScript->transform()->SetParent(bar);
     return bar;
 }
 
