@@ -84,7 +84,7 @@ OnClickCanvasButton* IconButton(Scene& scene, Transform* parent, const std::stri
 PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const PausePanelValues& v,
                         const std::string& storeAddress, const GameArt& art) {
     GameObject* root = scene.CreateObject<RectTransform>("PausePanel", canvas);
-    auto* rootRect = Rect(root, v.buttonPosition, {0, 0});
+    auto* rootRect = Rect(root, {0, v.buttonY}, {0, 0});
     rootRect->anchorMin = rootRect->anchorMax = {0, 1};
     auto* pause = root->AddComponent<PauseScript>();
     pause->storeAddress = storeAddress;
@@ -95,7 +95,7 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     shadow->preserveAspect = false;
     Image* slide = AddImage(scene, root->transform, "PauseSlide", pill, {0, 0}, v.slideSize);
     slide->preserveAspect = false;
-    // The pill's right end rests under the pause button when closed, so it is hidden off the edge.
+    // Closed, the pill's right end rests at the screen's edge, so none of it shows.
     shadow->rectTransform()->pivot = slide->rectTransform()->pivot = {1, 0.5f};
     pause->slideRect = slide->rectTransform();
     pause->slide2Rect = shadow->rectTransform();
@@ -115,7 +115,7 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     pause->soundOff = art.IconSprite(Icon::SoundOff);
 
     OnClickCanvasButton* button = IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),
-                                             art.IconSprite(Icon::Pause), {0, 0}, v.buttonSize);
+                                             art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);
     // The panel plays its own click.
     button->playSound = false;
     button->onClick.push_back([pause] { pause->PauseGame(); });

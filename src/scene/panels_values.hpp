@@ -58,25 +58,26 @@ inline std::vector<UnitListColor> ShippedColorSets() {
 }
 
 /// The pause button and its panel: a pill that slides out to the right of the button, holding
-/// the sound switch and the restart. Positions are canvas units from the pause button's centre,
-/// which hangs from the top left corner of the screen.
+/// the sound switch and the restart. Positions are canvas units from the left edge of the screen
+/// at the height of the pause button, which hangs from the top left corner.
 struct PausePanelValues {
-    Vector2 buttonPosition = {110, -110};
-    float buttonSize = 130;
-    /// The pill, its open x (its right edge rests under the button when closed) and its colours.
-    Vector2 slideSize = {580, 150};
-    float targetSlide = 540;
-    float slideRadius = 75;
-    Color slideTop = Color::Hex(0x33407a);
+    float buttonX = 100;
+    float buttonY = -100;
+    float buttonSize = 120;
+    /// The pill, its open x (closed, its right end rests at the screen's edge) and its colours.
+    Vector2 slideSize = {480, 116};
+    float targetSlide = 467;
+    float slideRadius = 58;
+    Color slideTop = Color::Hex(0x3a4888);
     Color slideBottom = Color::Hex(0x222b55);
     /// The pill's soft shadow, which follows it unevenly so the slide reads as depth.
-    Vector2 slide2Pos = {0, -12};
-    float fixSlide2 = 540;
+    Vector2 slide2Pos = {0, -8};
+    float fixSlide2 = 467;
     Color shadow = Color::Hex(0x05060f).WithAlpha(0.45f);
     /// The two buttons: closed x (under the pause button), open x, size.
-    float posButtonSound = 0, posButtonRestart = 0;
-    float targetButtonSound = 250, targetButtonRestart = 440;
-    float smallButtonSize = 120;
+    float posButtonSound = 100, posButtonRestart = 100;
+    float targetButtonSound = 260, targetButtonRestart = 390;
+    float smallButtonSize = 104;
     /// Seconds of the opening (and of the pill's closing), and of the buttons' closing.
     float durationGo = 0.3f;
     float durationButtonReturn = 0.2f;
@@ -87,7 +88,7 @@ struct PausePanelValues {
 /// The game-over panel, laid out from the screen's centre in canvas units.
 struct GameOverPanelValues {
     /// The veil over the board while the panel shows.
-    Color veil = Color::Hex(0x070814).WithAlpha(0.72f);
+    Color veil = Color::Hex(0x070814).WithAlpha(0.78f);
     Vector2 titlePosition = {0, 640};
     /// The score box (drawn at full size, shown at 0.86), its caption and number.
     Vector2 scorePanePosition = {0, 270};
