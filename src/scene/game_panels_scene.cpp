@@ -1,6 +1,7 @@
 // Scene objects of the pause button and panel, the game-over panel, the exit panel and the back key.
 #include "scene/game_panels_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/in_game_script.hpp"

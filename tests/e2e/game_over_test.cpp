@@ -3,6 +3,7 @@
 // a dragged piece home; the back key acts by state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,7 +93,7 @@ TEST(GameOver, APlayedOutGameGraysCountsAndTriesAgainOnce) {
     ASSERT_EQ(state["state"], "GameOver") << "the back key while the panel comes in does nothing";
     for (const char* name : {"tryAgain", "rate", "sound", "share"}) EXPECT_TRUE(Has(Buttons(state), name)) << name;
     EXPECT_FALSE(Has(Buttons(state), "pause")) << "the panel's veil covers the game";
-    EXPECT_GE(state["best"].get<int>(), 0);
+    EXPECT_GE(state["best"].get<int>(), score) << "the best holds at least this game's score";
 
     game.Send("click tryAgain");
     game.Send("back");
