@@ -43,6 +43,9 @@ public:
 
     /// Stores itself and sets the frame rate to 60 and the time scale to 1.
     void Awake() override;
+    /// Prepares the board side for the game, in this order: the empty board, the tray's working
+    /// lists, the burst pool, the floating scores.
+    void Preload();
 };
 
 }  // namespace tessera
