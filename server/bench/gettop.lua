@@ -1,6 +1,8 @@
--- wrk script: POST getTop as the game sends it, for a random pre-loaded player ("bench-<i>")
--- with a score drawn like the pre-loaded ones, so about half the requests raise a stored best.
+-- wrk script: POST getTop as the game sends it, for a random pre-loaded player ("bench-<i>").
+-- FRESH_PERCENT of the requests report a score drawn like the pre-loaded ones (about half of
+-- those raise the stored best); the rest report 0, as a player who did not beat their best.
 local players = tonumber(os.getenv("PLAYERS") or "1000000")
+local fresh = tonumber(os.getenv("FRESH_PERCENT") or "20") / 100
 local threads = 0
 
 function setup(thread)
@@ -13,7 +15,8 @@ function init(args)
 end
 
 function request()
-  local score = math.floor(-math.log(1 - math.random()) * 3000)
+  local score = 0
+  if math.random() < fresh then score = math.floor(-math.log(1 - math.random()) * 3000) end
   local body = "device_id=bench-" .. math.random(0, players - 1) .. "&bestscore=" .. score
   return wrk.format("POST", "/api/leaderboards/getTop",
                     { ["Content-Type"] = "application/x-www-form-urlencoded" }, body)

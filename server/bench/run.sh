@@ -5,6 +5,7 @@
 #   && cmake --build build/server-only -j
 # Usage: server/bench/run.sh [BUILD_DIR]
 # Environment: PLAYERS (1000000), DURATION (20s), CONNECTIONS ("8 32"), WRK_THREADS (4),
+#   FRESH_PERCENT (20: share of requests with a fresh score, about half of which raise a best),
 #   BACKENDS ("sqlite redis"), WORK (a folder to keep the pre-loaded stores in; reused if
 #   it already holds them).
 set -euo pipefail
@@ -18,6 +19,7 @@ backends=${BACKENDS:-sqlite redis}
 work=${WORK:-$(mktemp -d /tmp/tessera-bench-XXXXXX)}
 mkdir -p "$work"
 export PLAYERS=$players
+export FRESH_PERCENT=${FRESH_PERCENT:-20}
 
 children=()
 cleanup() {
@@ -83,7 +85,8 @@ start_server() {
   exit 1
 }
 
-echo "machine: $(nproc) cores; wrk $wrk_threads threads, $duration per run; players $players"
+echo "machine: $(nproc) cores; wrk $wrk_threads threads, $duration per run; players $players;" \
+  "fresh scores in $FRESH_PERCENT% of requests"
 printf '%-8s %12s %10s %10s %10s %8s\n' backend connections req/s p50_ms p99_ms errors
 for backend in $backends; do
   [ "$backend" = redis ] && start_redis

@@ -44,6 +44,7 @@ const std::map<std::string, Setter>& Setters() {
       {"--listen", [](Config& c, const std::string& v) { return !(c.server.address = v).empty(); }},
       {"--port", NumberInto(&Config::server, &ServerOptions::port, 0, 65535)},
       {"--threads", NumberInto(&Config::server, &ServerOptions::threads, 0, 1024)},
+      {"--workers", NumberInto(&Config::server, &ServerOptions::workers, 1, 4096)},
       {"--cert", [](Config& c, const std::string& v) { return !(c.certificate = v)->empty(); }},
       {"--key", [](Config& c, const std::string& v) { return !(c.key = v)->empty(); }},
       {"--self-signed",
@@ -84,6 +85,7 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --top N                length of each top list (default 50)
   --top-cache-ms N       how long a top list is reused, 0 for never (default 1000)
   --threads N            I/O threads, 0 for one per core (default 0)
+  --workers N            threads that run requests against the store (default 64)
   --device-rate N        requests per minute per device, 0 for no limit (default 30)
   --address-rate N       requests per minute per IP address, 0 for no limit (default 6000)
   --header-timeout-ms N  time allowed for a request header (default 10000)

@@ -63,27 +63,23 @@ void SessionRegistry::OnEmpty(std::function<void()> callback) {
   if (empty && callback) callback();
 }
 
-void HttpSession::Start(net::ip::tcp::socket socket, net::ssl::context& tls, const Router& router,
-                        const SessionLimits& limits, SessionRegistry& registry) {
-  auto session = std::make_shared<HttpSession>(std::move(socket), tls, router, limits, registry);
-  registry.Add(session.get(), session);
+void HttpSession::Start(net::ip::tcp::socket socket, const SessionContext& context) {
+  auto session = std::make_shared<HttpSession>(std::move(socket), context);
+  context.registry.Add(session.get(), session);
   session->Run();
 }
 
-HttpSession::HttpSession(net::ip::tcp::socket socket, net::ssl::context& tls,
-                         const Router& router, const SessionLimits& limits,
-                         SessionRegistry& registry)
-    : stream_(std::move(socket), tls),
+HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& context)
+    : stream_(std::move(socket), context.tls),
       deadline_(stream_.get_executor()),
-      router_(router),
-      limits_(limits),
-      registry_(registry) {
+      context_(context),
+      limits_(context.limits) {
   error_code ignored;
   const auto peer = beast::get_lowest_layer(stream_).socket().remote_endpoint(ignored);
   remoteAddress_ = ignored ? "" : peer.address().to_string();
 }
 
-HttpSession::~HttpSession() { registry_.Remove(this); }
+HttpSession::~HttpSession() { context_.registry.Remove(this); }
 
 void HttpSession::Run() {
   net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
@@ -199,15 +195,22 @@ void HttpSession::RespondToReadError(error_code error) {
 }
 
 void HttpSession::Handle() {
-  const Request& request = parser_->get();
+  phase_ = Phase::Handling;
+  Request& request = parser_->get();
   HttpRequest plain;
   plain.method = method_;
   plain.path = path_;
   plain.contentType = std::string(request[http::field::content_type]);
-  plain.body = request.body();
+  plain.body = std::move(request.body());
   plain.remoteAddress = remoteAddress_;
-  const HttpReply reply = router_.Dispatch(plain);
-  Respond(reply, request.keep_alive() && !stopping_);
+  const bool keepAlive = request.keep_alive();
+  net::post(context_.work, [self = shared_from_this(), plain = std::move(plain), keepAlive] {
+    HttpReply reply = self->context_.router.Dispatch(plain);
+    net::dispatch(self->stream_.get_executor(),
+                  [self, reply = std::move(reply), keepAlive] {
+                    self->Respond(reply, keepAlive && !self->stopping_);
+                  });
+  });
 }
 
 void HttpSession::Respond(const HttpReply& reply, bool keepAlive) {

@@ -14,6 +14,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
@@ -55,15 +56,22 @@ private:
   std::function<void()> onEmpty_;
 };
 
+/// What every session of a server shares; all of it outlives the sessions.
+struct SessionContext {
+  boost::asio::ssl::context& tls;
+  const Router& router;
+  const SessionLimits& limits;
+  SessionRegistry& registry;
+  /// Where handlers run: they may wait on the store, which must not hold up the I/O threads.
+  boost::asio::thread_pool& work;
+};
+
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
   /// Starts serving the accepted socket; the session keeps itself alive until it closes.
-  static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls,
-                    const Router& router, const SessionLimits& limits,
-                    SessionRegistry& registry);
+  static void Start(boost::asio::ip::tcp::socket socket, const SessionContext& context);
 
-  HttpSession(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls,
-              const Router& router, const SessionLimits& limits, SessionRegistry& registry);
+  HttpSession(boost::asio::ip::tcp::socket socket, const SessionContext& context);
   ~HttpSession();
 
   /// Lets the request in progress finish and closes; an idle connection closes at once.
@@ -73,7 +81,7 @@ private:
   using Clock = std::chrono::steady_clock;
   using Request = boost::beast::http::request<boost::beast::http::string_body>;
   using Response = boost::beast::http::response<boost::beast::http::string_body>;
-  enum class Phase { Handshake, AwaitingHeader, ReadingBody, Writing, Closing };
+  enum class Phase { Handshake, AwaitingHeader, ReadingBody, Handling, Writing, Closing };
 
   void Run();
   void OnHandshake(boost::system::error_code error);
@@ -95,9 +103,8 @@ private:
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<Response> response_;
   boost::asio::steady_timer deadline_;
-  const Router& router_;
+  const SessionContext& context_;
   const SessionLimits& limits_;
-  SessionRegistry& registry_;
   std::string remoteAddress_;
   std::string method_;  ///< of the request being served; empty before its header is read
   std::string path_;

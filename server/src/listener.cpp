@@ -13,10 +13,8 @@ namespace net = boost::asio;
 using boost::system::error_code;
 
 Listener::Listener(net::io_context& io, const net::ip::tcp::endpoint& endpoint,
-                   net::ssl::context& tls, const Router& router, const SessionLimits& limits,
-                   SessionRegistry& registry)
-    : io_(io), acceptor_(net::make_strand(io)), tls_(tls), router_(router), limits_(limits),
-      registry_(registry) {
+                   const SessionContext& sessions)
+    : io_(io), acceptor_(net::make_strand(io)), sessions_(sessions) {
   const auto fail = [&](const char* step, const error_code& error) {
     throw std::runtime_error("cannot listen on " + endpoint.address().to_string() + " port " +
                              std::to_string(endpoint.port()) + ": " + step + ": " +
@@ -55,7 +53,7 @@ void Listener::Accept() {
     } else {
       error_code ignored;
       socket.set_option(net::ip::tcp::no_delay(true), ignored);
-      HttpSession::Start(std::move(socket), tls_, router_, limits_, registry_);
+      HttpSession::Start(std::move(socket), sessions_);
     }
     Accept();
   });

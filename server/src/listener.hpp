@@ -14,8 +14,7 @@ class Listener {
 public:
   /// Binds at once; throws std::runtime_error naming the address when it cannot.
   Listener(boost::asio::io_context& io, const boost::asio::ip::tcp::endpoint& endpoint,
-           boost::asio::ssl::context& tls, const Router& router, const SessionLimits& limits,
-           SessionRegistry& registry);
+           const SessionContext& sessions);
 
   /// The bound port (useful when asked for port 0).
   unsigned short Port() const;
@@ -28,10 +27,7 @@ private:
 
   boost::asio::io_context& io_;
   boost::asio::ip::tcp::acceptor acceptor_;
-  boost::asio::ssl::context& tls_;
-  const Router& router_;
-  const SessionLimits& limits_;
-  SessionRegistry& registry_;
+  const SessionContext& sessions_;
 };
 
 }  // namespace tessera::leaderboard

@@ -1,10 +1,10 @@
 #include "redis_store.hpp"
 
 #include <hiredis/hiredis.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 #include <string_view>
 #include <sys/time.h>
 
@@ -19,7 +19,54 @@ constexpr int64_t kExpiryGraceSeconds = 3600;
 // rest of the tie is left in Redis' own order.
 constexpr int kMaxTiedFetched = 10'000;
 constexpr timeval kTimeout{2, 0};
-constexpr std::size_t kRememberedExpiries = 64;
+
+// A report in one round trip, run atomically by Redis. KEYS: names, the three score sets and
+// the three update-time hashes (day, week, all time). ARGV: public id, score, now (ms), default
+// name, day and week expiry (s). A higher score is written with ZADD GT and takes this report's
+// time; an equal or lower one leaves score and time alone. A day or week set gets its expiry
+// when a player joins it, which is when the set may have just been made. Answers the name,
+// then score, time and the number of higher scores for each window.
+constexpr const char* kRecordScript = R"lua(
+local id, score, now = ARGV[1], ARGV[2], ARGV[3]
+local name = redis.call('HGET', KEYS[1], id)
+if not name then
+  name = ARGV[4]
+  redis.call('HSET', KEYS[1], id, name)
+end
+local out = {name}
+for w = 1, 3 do
+  local scores, times = KEYS[1 + w], KEYS[4 + w]
+  local best = redis.call('ZSCORE', scores, id)
+  local time
+  if not best or tonumber(score) > tonumber(best) then
+    redis.call('ZADD', scores, 'GT', score, id)
+    redis.call('HSET', times, id, now)
+    if not best and w < 3 then
+      redis.call('EXPIRE', scores, ARGV[4 + w])
+      redis.call('EXPIRE', times, ARGV[4 + w])
+    end
+    best, time = score, now
+  else
+    time = redis.call('HGET', times, id) or now
+  end
+  out[#out + 1] = tonumber(best)
+  out[#out + 1] = tonumber(time)
+  out[#out + 1] = redis.call('ZCOUNT', scores, '(' .. best, '+inf')
+end
+return out
+)lua";
+
+std::string Sha1Hex(std::string_view text) {
+  unsigned char digest[SHA_DIGEST_LENGTH];
+  SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : digest) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 0x0F]);
+  }
+  return hex;
+}
 
 using Reply = std::unique_ptr<redisReply, void (*)(void*)>;
 
@@ -50,24 +97,55 @@ int64_t ExpirySeconds(const Period& period, int64_t nowMillis) {
 
 }  // namespace
 
+namespace {
+bool AllDigits(std::string_view s, size_t maxLength) {
+  return !s.empty() && s.size() <= maxLength &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+// redis://[[user]:password@]host[:port][/database] — parsed by hand: libstdc++'s <regex> trips
+// -Wmaybe-uninitialized under the sanitizer builds.
 std::optional<RedisAddress> ParseRedisUrl(const std::string& url) {
-  static const std::regex pattern(
-      R"(redis://(?:([^:@/]*)(?::([^@/]*))?@)?(\[[^\]]+\]|[^:/@]+)?(?::(\d{1,5}))?(?:/(\d+))?/?)");
-  std::smatch match;
-  if (!std::regex_match(url, match, pattern)) return std::nullopt;
+  constexpr std::string_view scheme = "redis://";
+  if (url.rfind(scheme, 0) != 0) return std::nullopt;
+  std::string_view rest(url);
+  rest.remove_prefix(scheme.size());
   RedisAddress address;
-  if (match[2].matched) {
-    address.user = match[1];
-    address.password = match[2];
-  } else if (match[1].matched) {
-    address.password = match[1];
+  if (const size_t at = rest.find('@'); at != std::string_view::npos) {
+    const std::string_view userinfo = rest.substr(0, at);
+    if (userinfo.find('/') != std::string_view::npos) return std::nullopt;
+    if (const size_t colon = userinfo.find(':'); colon != std::string_view::npos) {
+      address.user = std::string(userinfo.substr(0, colon));
+      address.password = std::string(userinfo.substr(colon + 1));
+    } else {
+      address.password = std::string(userinfo);
+    }
+    rest.remove_prefix(at + 1);
   }
-  if (match[3].matched) {
-    address.host = match[3];
-    if (address.host.front() == '[') address.host = address.host.substr(1, address.host.size() - 2);
+  const size_t slash = rest.find('/');
+  std::string_view hostPort = rest.substr(0, slash);
+  std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+  if (!hostPort.empty() && hostPort.front() == '[') {
+    const size_t close = hostPort.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    address.host = std::string(hostPort.substr(1, close - 1));
+    hostPort.remove_prefix(close + 1);
+  } else {
+    const size_t colon = hostPort.find(':');
+    const std::string_view host = hostPort.substr(0, colon);
+    if (!host.empty()) address.host = std::string(host);
+    hostPort.remove_prefix(colon == std::string_view::npos ? hostPort.size() : colon);
   }
-  if (match[4].matched) address.port = std::stoi(match[4]);
-  if (match[5].matched) address.database = std::stoi(match[5]);
+  if (!hostPort.empty()) {
+    if (hostPort.front() != ':' || !AllDigits(hostPort.substr(1), 5)) return std::nullopt;
+    address.port = std::stoi(std::string(hostPort.substr(1)));
+  }
+  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  if (!path.empty()) {
+    if (!AllDigits(path, 9)) return std::nullopt;
+    address.database = std::stoi(std::string(path));
+  }
   if (address.port < 1 || address.port > 65535) return std::nullopt;
   return address;
 }
@@ -114,12 +192,15 @@ public:
       throw StoreError(std::string("redis: ") + context_->errstr);
     }
   }
-  Reply Next() {
+  Reply NextReply() {
     void* raw = nullptr;
     if (redisGetReply(context_, &raw) != REDIS_OK || raw == nullptr) {
       throw StoreError(std::string("redis: ") + context_->errstr);
     }
-    Reply reply(static_cast<redisReply*>(raw), freeReplyObject);
+    return Reply(static_cast<redisReply*>(raw), freeReplyObject);
+  }
+  Reply Next() {
+    Reply reply = NextReply();
     if (reply->type == REDIS_REPLY_ERROR) {
       throw StoreError("redis: " + std::string(reply->str, reply->len));
     }
@@ -129,13 +210,33 @@ public:
     Append(args);
     return Next();
   }
+  /// Runs a script by its SHA-1, sending the text only when Redis does not know it yet (after
+  /// a restart or a fail-over).
+  Reply Script(const char* script, const std::string& sha, int keyCount,
+               const std::vector<std::string>& args) {
+    const std::string keys = Decimal(keyCount);
+    std::vector<std::string_view> call = {"EVALSHA", sha, keys};
+    call.insert(call.end(), args.begin(), args.end());
+    Append(call);
+    Reply reply = NextReply();
+    if (reply->type == REDIS_REPLY_ERROR && std::string_view(reply->str, reply->len).starts_with("NOSCRIPT")) {
+      call[0] = "EVAL";
+      call[1] = script;
+      Append(call);
+      reply = NextReply();
+    }
+    if (reply->type == REDIS_REPLY_ERROR) {
+      throw StoreError("redis: " + std::string(reply->str, reply->len));
+    }
+    return reply;
+  }
 
 private:
   redisContext* context_;
 };
 
 RedisStore::RedisStore(RedisAddress address, std::string keyPrefix)
-    : address_(std::move(address)), prefix_(std::move(keyPrefix)) {
+    : address_(std::move(address)), prefix_(std::move(keyPrefix)), recordSha_(Sha1Hex(kRecordScript)) {
   Release(Acquire());
 }
 
@@ -167,19 +268,6 @@ auto RedisStore::WithConnection(Work&& work) {
   return result;
 }
 
-// Each node sets a period's expiry once rather than on every report: that is four commands of
-// about twenty saved per request. Only a TTL Redis confirmed is remembered.
-bool RedisStore::HasExpiry(const std::string& key) {
-  std::lock_guard lock(mutex_);
-  return expiring_.contains(key);
-}
-
-void RedisStore::NoteExpiry(const std::string& key) {
-  std::lock_guard lock(mutex_);
-  if (expiring_.size() >= kRememberedExpiries) expiring_.clear();
-  expiring_.insert(key);
-}
-
 std::string RedisStore::ScoresKey(const Period& period) const {
   return prefix_ + std::string(WindowName(period.window)) + ":" + Decimal(period.firstDay);
 }
@@ -189,70 +277,29 @@ std::string RedisStore::TimesKey(const Period& period) const { return ScoresKey(
 std::string RedisStore::NamesKey() const { return prefix_ + "names"; }
 
 ReportResult RedisStore::Record(const Report& report) {
+  std::vector<std::string> args = {NamesKey()};
+  for (const Period& period : report.periods) args.push_back(ScoresKey(period));
+  for (const Period& period : report.periods) args.push_back(TimesKey(period));
+  args.push_back(report.publicId);
+  args.push_back(Decimal(report.score));
+  args.push_back(Decimal(report.nowMillis));
+  args.push_back(report.defaultName);
+  for (const Window window : {Window::Today, Window::ThisWeek}) {
+    args.push_back(Decimal(ExpirySeconds(report.periods[static_cast<std::size_t>(window)],
+                                         report.nowMillis)));
+  }
   return WithConnection([&](Connection& redis) {
-    const std::string score = Decimal(report.score);
-    const std::string now = Decimal(report.nowMillis);
-    const std::string names = NamesKey();
-    std::array<std::string, 3> scores;
-    std::array<std::string, 3> times;
-    for (const Window window : kWindows) {
-      const auto w = static_cast<std::size_t>(window);
-      scores[w] = ScoresKey(report.periods[w]);
-      times[w] = TimesKey(report.periods[w]);
-    }
-    const std::string& id = report.publicId;
-
-    // Step one: raise the scores (ZADD GT never lowers one), stamp first sightings, read back.
-    redis.Append({"HSETNX", names, id, report.defaultName});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZADD", scores[w], "GT", "CH", score, id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HSETNX", times[w], id, now});
-    std::vector<std::pair<std::string, std::string>> expiring;  // key, seconds
-    for (const Window window : {Window::Today, Window::ThisWeek}) {
-      const auto w = static_cast<std::size_t>(window);
-      const std::string seconds = Decimal(ExpirySeconds(report.periods[w], report.nowMillis));
-      for (const std::string* key : {&scores[w], &times[w]}) {
-        if (!HasExpiry(*key)) expiring.emplace_back(*key, seconds);
-      }
-    }
-    for (const auto& [key, seconds] : expiring) redis.Append({"EXPIRE", key, seconds});
-    redis.Append({"HGET", names, id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"ZSCORE", scores[w], id});
-    for (std::size_t w = 0; w < 3; ++w) redis.Append({"HGET", times[w], id});
-
-    redis.Next();
-    std::array<bool, 3> raised{};
-    std::array<bool, 3> stamped{};
-    for (std::size_t w = 0; w < 3; ++w) raised[w] = Integer(*redis.Next()) == 1;
-    for (std::size_t w = 0; w < 3; ++w) stamped[w] = Integer(*redis.Next()) == 1;
-    for (const auto& [key, seconds] : expiring) {
-      if (Integer(*redis.Next()) == 1) NoteExpiry(key);
+    const Reply reply = redis.Script(kRecordScript, recordSha_, 7, args);
+    if (reply->type != REDIS_REPLY_ARRAY || reply->elements != 10) {
+      throw StoreError("redis: unexpected reply to the report script");
     }
     ReportResult result;
-    result.name = OptionalString(*redis.Next()).value_or(report.defaultName);
-    for (auto& standing : result.standings) {
-      standing.score = static_cast<int32_t>(ParseInteger(OptionalString(*redis.Next()).value_or(score)));
-    }
-    for (auto& standing : result.standings) {
-      standing.updateTime = ParseInteger(OptionalString(*redis.Next()).value_or(now));
-    }
-
-    // Step two: stamp raised scores, count who is above.
-    int restamped = 0;
+    result.name = OptionalString(*reply->element[0]).value_or(report.defaultName);
     for (std::size_t w = 0; w < 3; ++w) {
-      if (raised[w] && !stamped[w]) {
-        redis.Append({"HSET", times[w], id, now});
-        result.standings[w].updateTime = report.nowMillis;
-        ++restamped;
-      }
-    }
-    std::array<std::string, 3> above;
-    for (std::size_t w = 0; w < 3; ++w) {
-      above[w] = "(" + Decimal(result.standings[w].score);
-      redis.Append({"ZCOUNT", scores[w], above[w], "+inf"});
-    }
-    for (int i = 0; i < restamped; ++i) redis.Next();
-    for (auto& standing : result.standings) {
-      standing.position = static_cast<int32_t>(Integer(*redis.Next()) + 1);
+      Standing& standing = result.standings[w];
+      standing.score = static_cast<int32_t>(Integer(*reply->element[1 + 3 * w]));
+      standing.updateTime = Integer(*reply->element[2 + 3 * w]);
+      standing.position = static_cast<int32_t>(Integer(*reply->element[3 + 3 * w]) + 1);
     }
     return result;
   });

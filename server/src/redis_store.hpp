@@ -7,7 +7,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "store.hpp"
@@ -30,8 +29,10 @@ std::optional<RedisAddress> ParseRedisUrl(const std::string& url);
 
 class RedisStore final : public Store {
 public:
-  /// Connects once to check the address; throws StoreError when Redis does not answer.
-  explicit RedisStore(RedisAddress address, std::string keyPrefix = "tessera:lb:");
+  /// Connects once to check the address; throws StoreError when Redis does not answer. Every
+  /// key shares the hash tag of the prefix, so in a Redis Cluster the board sits in one slot and
+  /// the report script may touch all its keys.
+  explicit RedisStore(RedisAddress address, std::string keyPrefix = "tessera:{lb}:");
   ~RedisStore() override;
   RedisStore(const RedisStore&) = delete;
   RedisStore& operator=(const RedisStore&) = delete;
@@ -46,8 +47,6 @@ public:
 private:
   std::unique_ptr<Connection> Acquire();
   void Release(std::unique_ptr<Connection> connection);
-  bool HasExpiry(const std::string& key);
-  void NoteExpiry(const std::string& key);
   std::string ScoresKey(const Period& period) const;
   std::string TimesKey(const Period& period) const;
   std::string NamesKey() const;
@@ -56,9 +55,9 @@ private:
 
   RedisAddress address_;
   std::string prefix_;
+  std::string recordSha_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Connection>> idle_;
-  std::unordered_set<std::string> expiring_;  ///< keys this node saw get their expiry
 };
 
 }  // namespace tessera::leaderboard

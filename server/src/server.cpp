@@ -28,11 +28,12 @@ Server::Server(const ServerOptions& options, net::ssl::context tls, Router route
     : options_(options),
       tls_(std::move(tls)),
       router_(std::move(router)),
+      work_(static_cast<std::size_t>(std::max(1, options_.workers))),
+      sessions_{tls_, router_, options_.limits, registry_, work_},
       control_(net::make_strand(io_)),
       signals_(control_),
       hardStop_(control_) {
-  listener_ = std::make_unique<Listener>(io_, EndpointOf(options_), tls_, router_,
-                                         options_.limits, registry_);
+  listener_ = std::make_unique<Listener>(io_, EndpointOf(options_), sessions_);
 }
 
 Server::~Server() { registry_.OnEmpty(nullptr); }
@@ -57,6 +58,7 @@ void Server::Run() {
   for (int i = 1; i < threads; ++i) pool.emplace_back([this] { io_.run(); });
   io_.run();
   for (auto& thread : pool) thread.join();
+  work_.join();
   LogEvent("stopped");
 }
 

@@ -11,6 +11,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "http_session.hpp"
 #include "listener.hpp"
@@ -25,6 +26,8 @@ struct ServerOptions {
   unsigned short port = 444;
   /// I/O threads; 0 for one per core.
   int threads = 0;
+  /// Threads that run the handlers, which wait on the store; usually 64.
+  int workers = 64;
   SessionLimits limits;
   /// How long a shutdown waits for requests in flight before it drops them.
   std::chrono::milliseconds shutdownGrace{10'000};
@@ -55,6 +58,9 @@ private:
   boost::asio::ssl::context tls_;
   Router router_;
   boost::asio::io_context io_;
+  // Declared after the loop, so its threads are joined before the loop they post to goes.
+  boost::asio::thread_pool work_;
+  SessionContext sessions_;
   std::unique_ptr<Listener> listener_;
   boost::asio::strand<boost::asio::io_context::executor_type> control_;
   boost::asio::signal_set signals_;

@@ -13,9 +13,9 @@ namespace tessera::leaderboard {
 
 namespace {
 
-// Old days and weeks are deleted a few rows per report, so no single request pays for a whole
+// Old days and weeks are deleted a few rows per write, so no single request pays for a whole
 // period's worth of rows.
-constexpr int kPruneRowsPerReport = 256;
+constexpr int kPruneRowsPerBatch = 256;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
@@ -91,8 +91,7 @@ struct SqliteStore::Statements {
       : begin(db, "BEGIN IMMEDIATE"),
         commit(db, "COMMIT"),
         rollback(db, "ROLLBACK"),
-        addPlayer(db, "INSERT INTO players (public_id, name) VALUES (?1, ?2) "
-                      "ON CONFLICT (public_id) DO NOTHING"),
+        addPlayer(db, "INSERT INTO players (public_id, name) VALUES (?1, ?2)"),
         findPlayer(db, "SELECT id, name FROM players WHERE public_id = ?1"),
         findScore(db, "SELECT score, time FROM period_scores "
                       "WHERE kind = ?1 AND first_day = ?2 AND player = ?3"),
@@ -154,7 +153,8 @@ public:
   // The connection must have seen the database in WAL mode, or a checkpoint does nothing.
   Checkpointer(const std::filesystem::path& file, std::mutex& writes)
       : db_(OpenDatabase(file)), writes_(writes) {
-    sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                 nullptr);
     thread_ = std::thread([this] { Loop(); });
   }
   ~Checkpointer() {
@@ -170,17 +170,38 @@ public:
 
 private:
   static constexpr std::chrono::milliseconds kEvery{200};
-  static constexpr int kRestartFrames = 8192;  // 32 MiB of 4 KiB pages
+  static constexpr int kRestartFrames = 4096;  // 16 MiB of 4 KiB pages
+  static constexpr int kHeldFrames = 256;      // what may be left for the held round
+  static constexpr int kCatchUpRounds = 16;
 
+  struct Round {
+    int frames = 0;  // WAL length when the round began
+    int copied = 0;  // frames in the database when it ended
+  };
+
+  Round Passive() {
+    Round round;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &round.frames,
+                              &round.copied);
+    return round;
+  }
+
+  // Writes go on during each round, so rounds repeat until one finds little new to copy; only
+  // the round after it runs while writes wait.
   void Loop() {
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, kEvery, [this] { return stop_; })) {
       lock.unlock();
-      int frames = 0;
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
-      if (frames > kRestartFrames) {
+      Round last = Passive();
+      bool caughtUp = false;
+      for (int i = 0; last.frames > kRestartFrames && !caughtUp && i < kCatchUpRounds; ++i) {
+        const Round next = Passive();
+        caughtUp = next.frames - last.copied <= kHeldFrames;
+        last = next;
+      }
+      if (caughtUp) {
         std::lock_guard held(writes_);
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        Passive();
       }
       lock.lock();
     }
@@ -206,7 +227,12 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     // device's next visit. FULL would add an fsync to every request for no gain a player sees.
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA wal_autocheckpoint = 0");
+    // After a burst the WAL file is cut back to 64 MiB; it is reused, not regrown, below that.
     Execute("PRAGMA journal_size_limit = 67108864");
+    // Reports land on random players, so reads go through memory-mapped pages (the kernel's
+    // page cache) instead of a read call each, with a 64 MiB cache of our own in front.
+    Execute("PRAGMA cache_size = -65536");
+    Execute("PRAGMA mmap_size = 4294967296");
     Execute("PRAGMA foreign_keys = ON");
     Execute("BEGIN IMMEDIATE");
     Execute(kSchema);
@@ -262,17 +288,16 @@ RankIndex& SqliteStore::IndexFor(const Period& period) {
 }
 
 int64_t SqliteStore::PlayerFor(const Report& report, std::string& name) {
-  statements_->addPlayer.Bind(1, report.publicId).Bind(2, report.defaultName).Run();
   Statement& find = statements_->findPlayer;
   find.Bind(1, report.publicId);
-  if (!find.Step()) {
-    find.Reset();
-    throw StoreError("sqlite: player row vanished");
-  }
-  const int64_t player = find.Int(0);
-  name = find.Text(1);
+  const bool known = find.Step();
+  const int64_t player = known ? find.Int(0) : 0;
+  if (known) name = find.Text(1);
   find.Reset();
-  return player;
+  if (known) return player;
+  statements_->addPlayer.Bind(1, report.publicId).Bind(2, report.defaultName).Run();
+  name = report.defaultName;
+  return sqlite3_last_insert_rowid(db_);
 }
 
 Standing SqliteStore::RecordIn(const Period& period, int64_t player, const Report& report,
@@ -297,11 +322,16 @@ Standing SqliteStore::RecordIn(const Period& period, int64_t player, const Repor
   return Standing{report.score, report.nowMillis, 0};
 }
 
+// Once a prune finds fewer old rows than it may delete, the window is clean until its next
+// period begins, and the statement is not run again until then.
 void SqliteStore::PruneBefore(const Period& period) {
+  int64_t& cleanSince = cleanSince_[static_cast<std::size_t>(period.window)];
+  if (cleanSince == period.firstDay) return;
   statements_->prune.Bind(1, static_cast<int>(period.window))
       .Bind(2, period.firstDay)
-      .Bind(3, kPruneRowsPerReport)
+      .Bind(3, kPruneRowsPerBatch)
       .Run();
+  if (sqlite3_changes(db_) < kPruneRowsPerBatch) cleanSince = period.firstDay;
 }
 
 // Reports that arrive while a transaction is being written wait and are then written together
@@ -340,6 +370,8 @@ void SqliteStore::RecordBatch(const std::vector<Pending*>& batch) {
     statements_->begin.Run();
     try {
       for (Pending* pending : batch) WriteReport(*pending, changes);
+      PruneBefore(batch.front()->report->periods[static_cast<std::size_t>(Window::Today)]);
+      PruneBefore(batch.front()->report->periods[static_cast<std::size_t>(Window::ThisWeek)]);
       statements_->commit.Run();
     } catch (...) {
       statements_->rollback.Run();
@@ -373,8 +405,6 @@ void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& change
     const auto slot = static_cast<std::size_t>(window);
     pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
   }
-  PruneBefore(report.periods[static_cast<std::size_t>(Window::Today)]);
-  PruneBefore(report.periods[static_cast<std::size_t>(Window::ThisWeek)]);
 }
 
 std::vector<StoredEntry> SqliteStore::Top(const Period& period, int count) {

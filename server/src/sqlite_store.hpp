@@ -73,6 +73,8 @@ private:
   std::unique_ptr<Statements> statements_;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::map<std::pair<int, int64_t>, RankIndex> indices_;
+  /// Per window, the first day of the period from before which no rows are left; -1 unknown.
+  std::array<int64_t, 3> cleanSince_{-1, -1, -1};
 };
 
 }  // namespace tessera::leaderboard

@@ -21,7 +21,7 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
 TEST(Config, ReadsEveryOption) {
   const CommandLine line =
       Parse({"--listen", "0.0.0.0", "--port", "8443", "--cert", "c.pem", "--key", "k.pem",
-             "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3",
+             "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3", "--workers", "9",
              "--id-key", "/k", "--top-cache-ms", "0", "--device-rate", "5", "--address-rate", "0",
              "--header-timeout-ms", "500", "--body-timeout-ms", "700"});
   ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
@@ -34,6 +34,7 @@ TEST(Config, ReadsEveryOption) {
   EXPECT_EQ(*c.redisUrl, "redis://r:6380");
   EXPECT_EQ(c.rankings.topCount, 10);
   EXPECT_EQ(c.server.threads, 3);
+  EXPECT_EQ(c.server.workers, 9);
   EXPECT_EQ(c.idKeyFile, "/k");
   EXPECT_EQ(c.rankings.topCacheTtl.count(), 0);
   EXPECT_EQ(c.limits.devicePerMinute, 5);

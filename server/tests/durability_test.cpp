@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -58,22 +57,22 @@ public:
 
 private:
   unsigned short ReadPort() {
-    const std::regex listening(R"("event":"listening".*"port":(\d+))");
     std::string text;
     char chunk[512];
     for (;;) {
       const ssize_t n = ::read(output_, chunk, sizeof chunk);
       if (n <= 0) throw std::runtime_error("server ended before listening: " + text);
       text.append(chunk, static_cast<size_t>(n));
-      std::smatch match;
-      if (std::regex_search(text, match, listening)) {
+      const size_t event = text.find("\"event\":\"listening\"");
+      const size_t port = event == std::string::npos ? event : text.find("\"port\":", event);
+      if (port != std::string::npos && text.find_first_not_of("0123456789", port + 7) != std::string::npos) {
         // Keep the pipe drained so the server never blocks on a full pipe.
         const int fd = output_;
         std::thread([fd] {
           char sink[4096];
           while (::read(fd, sink, sizeof sink) > 0) {}
         }).detach();
-        return static_cast<unsigned short>(std::stoi(match[1]));
+        return static_cast<unsigned short>(std::stoi(text.substr(port + 7)));
       }
     }
   }

@@ -1,8 +1,8 @@
 // Rankings over real HTTPS, on both back ends: windows across day and week boundaries, ties,
 // the top-50 cut, the own entry, public ids and renames.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "test_server.hpp"
@@ -72,8 +72,7 @@ TEST_P(Rankings, ReplyHasExactlyTheRecordKeysInOrder) {
 
 TEST_P(Rankings, NewDeviceGetsPlayerAndFourDigits) {
   const json reply = Report("fresh-device", 0);
-  EXPECT_TRUE(std::regex_match(reply["myScore"]["name"].get<std::string>(),
-                               std::regex("Player[0-9]{4}")));
+  EXPECT_THAT(reply["myScore"]["name"].get<std::string>(), ::testing::MatchesRegex("Player[0-9]{4}"));
   EXPECT_EQ(reply["posAllTime"], 1);
 }
 
@@ -157,16 +156,16 @@ TEST_P(Rankings, OtherPlayersShowOpaqueIdsAndTheRequesterItsOwn) {
   Report("alice-device", 300);
   const json bob = Report("bob-device", 200);
   const json alice = Report("alice-device", 0);
-  const std::regex opaque("[0-9a-f]{32}");
+  const auto opaque = ::testing::MatchesRegex("[0-9a-f]{32}");
   ASSERT_EQ(alice["topAllTime"].size(), 2u);
   EXPECT_EQ(alice["topAllTime"][0]["id"], "alice-device");
   EXPECT_EQ(alice["myScore"]["id"], "alice-device");
   const std::string bobPublic = alice["topAllTime"][1]["id"];
-  EXPECT_TRUE(std::regex_match(bobPublic, opaque)) << bobPublic;
+  EXPECT_THAT(bobPublic, opaque);
   EXPECT_EQ(alice["topTopday"][1]["id"], bobPublic);
   EXPECT_EQ(bob["topAllTime"][1]["id"], "bob-device");
   const std::string alicePublic = bob["topAllTime"][0]["id"];
-  EXPECT_TRUE(std::regex_match(alicePublic, opaque));
+  EXPECT_THAT(alicePublic, opaque);
   EXPECT_NE(alicePublic, bobPublic);
 }
 

@@ -82,11 +82,11 @@ TEST(Storage, RedisHoldsNoDeviceIdAndExpiresDaysAndWeeks) {
   const auto ttl = [&](const std::string& key) { return Command(redis, {"TTL", key})->integer; };
   const int64_t day = DayNumber(kWednesdayNoon);
   const int64_t monday = WeekStartDay(day);
-  EXPECT_EQ(ttl("tessera:lb:day:" + std::to_string(day)), 13 * 3600);
-  EXPECT_EQ(ttl("tessera:lb:day:" + std::to_string(day) + ":time"), 13 * 3600);
-  EXPECT_EQ(ttl("tessera:lb:week:" + std::to_string(monday)), (4 * 24 + 12 + 1) * 3600);
-  EXPECT_EQ(ttl("tessera:lb:all:0"), -1) << "all time never expires";
-  EXPECT_EQ(ttl("tessera:lb:names"), -1);
+  EXPECT_EQ(ttl("tessera:{lb}:day:" + std::to_string(day)), 13 * 3600);
+  EXPECT_EQ(ttl("tessera:{lb}:day:" + std::to_string(day) + ":time"), 13 * 3600);
+  EXPECT_EQ(ttl("tessera:{lb}:week:" + std::to_string(monday)), (4 * 24 + 12 + 1) * 3600);
+  EXPECT_EQ(ttl("tessera:{lb}:all:0"), -1) << "all time never expires";
+  EXPECT_EQ(ttl("tessera:{lb}:names"), -1);
   redisFree(redis);
 }
 

@@ -1,8 +1,8 @@
 #include "names.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace tessera::leaderboard {
 namespace {
@@ -55,7 +55,7 @@ TEST(Names, TrimsAndChecksTheName) {
 
 TEST(Names, DefaultIsPlayerAndFourDigits) {
   for (int i = 0; i < 50; ++i) {
-    EXPECT_TRUE(std::regex_match(DefaultPlayerName(), std::regex("Player[0-9]{4}")));
+    EXPECT_THAT(DefaultPlayerName(), ::testing::MatchesRegex("Player[0-9]{4}"));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "public_id.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 
 #include "temp_dir.hpp"
 
@@ -14,7 +14,7 @@ TEST(PublicId, IsAStableKeyedHash) {
   const IdHasher one(std::string(32, 'k'));
   const IdHasher other(std::string(32, 'q'));
   const std::string id = one.PublicId("device-1");
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}")));
+  EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(one.PublicId("device-1"), id);
   EXPECT_NE(one.PublicId("device-2"), id);
   EXPECT_NE(other.PublicId("device-1"), id);

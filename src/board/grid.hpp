@@ -130,6 +130,17 @@ public:
     void DeleteSomeBlock();
     Routine DeleteListEffect(std::vector<CubeUnit*> listBlockDelete);
 
+    // Graying at game over.
+
+    /// Visits the occupied cells in random order, one every `waitUnit` seconds, and grays each
+    /// block to a random depth (0 to 4; a block drawn 0 keeps its colour). `isGrayIn` is not used.
+    Routine StartGrayScale(bool isGrayIn);
+    /// Starts StartGrayScale on the board.
+    void GrayScaleMap(bool isGrayIn);
+    /// Shows gray levels 1 to `targetGray` (1 to 4) of the block's colour, the first at once and
+    /// each next one `durationGrayStep` seconds later; the block's `myData` is left as it is.
+    Routine GrayBlock(CubeUnit* unit, int targetGray);
+
     // The saved game.
 
     /// On going to the background during a game, stores the board, the score and the tray as

@@ -1,17 +1,25 @@
-// Creation step of the board-side registry.
+// Creation step of the board-side registry and the board side's preparation at start-up.
 #include "flow/main_obj_control.hpp"
 
 #include "board/effect_ctr.hpp"
 #include "board/grid.hpp"
 #include "board/score_ctr.hpp"
+#include "flow/screen_ctr.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
 
 void MainObjControl::Awake() {
-    main = this;
     Time::targetFrameRate = 60;
     Time::timeScale = 1;
+    // The board's own tests build the registry without a layout.
+    if (screenCtr) {
+        screenCtr->myR = grid->numberRow;
+        screenCtr->myC = grid->numberCol;
+        screenCtr->FixMultiScreen();
+        screenCtr->ScaleToFitBg();
+    }
+    main = this;
 }
 
 void MainObjControl::Preload() {

@@ -41,7 +41,8 @@ public:
     static MainObjControl* Instant() { return main; }
     static inline MainObjControl* main = nullptr;
 
-    /// Stores itself and sets the frame rate to 60 and the time scale to 1.
+    /// Sets the frame rate to 60 and the time scale to 1, fits camera, layout and background to
+    /// the screen, and stores itself.
     void Awake() override;
     /// Prepares the board side for the game, in this order: the empty board, the tray's working
     /// lists, the burst pool, the floating scores.

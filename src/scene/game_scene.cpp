@@ -4,6 +4,12 @@
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "flow/ads_crt.hpp"
+#include "flow/main_audio.hpp"
+#include "flow/on_click_canvas_button.hpp"
+#include "flow/screen_ctr.hpp"
+#include "pieces/next_viewer.hpp"
+#include "pieces/next_viewer_control.hpp"
+#include "pieces/play_hooks.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "flow/main_canvas.hpp"
@@ -27,6 +33,22 @@ engine::art::GameArt DrawArt(const scene::SceneValues& values) {
     const float height = static_cast<float>(Screen::height);
     return engine::art::GameArt::Build(height / (2 * values.camera.orthographicSize),
                                        height / values.canvas.referenceResolution.y);
+}
+
+// The tray's slots hang from the layout's bottom area, so that fitting the screen moves them.
+void HangTrayFromBottomArea(MainObjControl& registry) {
+    Transform* trayBottom = registry.nextViewerCtr->listView[0]->transform()->parent();
+    trayBottom->SetParent(registry.screenCtr->bottomTrans, false);
+    trayBottom->localPosition = {};
+}
+
+void WireSounds() {
+    PlayHooks::playSound = [](int type) {
+        if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(static_cast<TypeAudio>(type));
+    };
+    OnClickCanvasButton::playClick = [] {
+        if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
+    };
 }
 
 }  // namespace
@@ -65,8 +87,10 @@ void BuildGameScene(Scene& scene) {
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
     scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);
-    scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
+    scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
+    HangTrayFromBottomArea(*registry);
+    WireSounds();
 
     GameObject* adsObject = scene.CreateObject("Ads");
     auto* ads = adsObject->AddComponent<AdsCrt>();

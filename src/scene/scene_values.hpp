@@ -11,10 +11,11 @@
 namespace tessera::scene {
 
 /// The camera: half the visible height in world units and the clear colour behind everything.
-/// On a 2:1 screen it shows the board with half a cell of margin each side and the tray below.
+/// Size and position are the layout for a screen twice as tall as wide (the board's width plus
+/// a thin margin, the board a little above the middle); other screens are fitted at start-up.
 struct CameraValues {
-    float orthographicSize = 9.0f;
-    Vector3 position = {3.5f, 2.0f, -10.0f};
+    float orthographicSize = 8.6f;
+    Vector3 position = {3.5f, 2.0f, -20.0f};
     Color background = Color::Hex(0x141a2e);
 };
 
@@ -53,8 +54,8 @@ struct PaletteValues {
 /// The UI canvas: the layout is designed at this size and scaled to the screen.
 struct CanvasValues {
     Vector2 referenceResolution = {1080, 2160};
-    /// 0 fits the width, 1 the height.
-    float matchWidthOrHeight = 1;
+    /// 0 fits the width, 1 the height; screens wider than 16:9 lean toward the height at start-up.
+    float matchWidthOrHeight = 0;
 };
 
 /// One number of the score display, in canvas units, hung from the top centre of the screen.
@@ -69,10 +70,11 @@ struct ScoreTextValues {
     float minScale = 0.45f;
 };
 
-/// The score and the best score above the board.
+/// The score and the best score above the board, hung from the top bar: high enough to clear
+/// the board on a 4:3 screen, where the board comes closest to the top.
 struct ScoreDisplayValues {
-    ScoreTextValues score = {{0, -250}, {640, 170}, 130, Color::white(), 600, 1, 0.45f};
-    ScoreTextValues best = {{0, -95}, {480, 90}, 60, Color::Hex(0xF5C85A), 440, 1, 0.5f};
+    ScoreTextValues score = {{0, -215}, {640, 170}, 130, Color::white(), 600, 1, 0.45f};
+    ScoreTextValues best = {{0, -85}, {480, 90}, 60, Color::Hex(0xF5C85A), 440, 1, 0.5f};
 };
 
 /// The floating points of a move that cleared lines.

@@ -20,20 +20,6 @@ namespace {
 
 using engine::art::GameArt;
 
-// The empty board: one socket under every cell, so that the board reads as a board before the
-// first block lands and the shadow and hint have something to sit in.
-void BuildSockets(Scene& scene, Transform* parent, const BoardValues& board, const TrayValues& v, const GameArt& art) {
-    Transform* sockets = scene.CreateObject("BoardSockets", parent)->transform;
-    for (int r = 0; r < board.numberRow; ++r)
-        for (int c = 0; c < board.numberCol; ++c) {
-            GameObject* cell = scene.CreateObject("Socket", sockets);
-            cell->transform->localPosition = {static_cast<float>(c), static_cast<float>(r), 0};
-            auto* render = cell->AddComponent<SpriteRenderer>();
-            render->sprite = art.boardCell;
-            render->sortingOrder = v.socketOrder;
-        }
-}
-
 ColiderCtr* BuildTouchAreas(Scene& scene, Transform* parent, const TouchAreaValues& v) {
     auto* areas = scene.CreateObject("ColiderCtr", parent)->AddComponent<ColiderCtr>();
     areas->blockSizeX = v.blockSizeX;
@@ -133,7 +119,6 @@ Json SlotJson(const NextViewer& slot) {
 void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const SceneValues& values, const GameArt& art) {
     const TrayValues& v = values.tray;
     Transform* root = board.transform();
-    BuildSockets(scene, root, values.board, v, art);
     board.coliderCtr = BuildTouchAreas(scene, root, v.touchArea);
     board.nextViewerCtr = BuildTray(scene, root, v, board.pattemCreater->pattemDataSave);
     board.planeViewCrt = BuildDrag(scene, root, board.camScript->cam, v.drag);

@@ -1,0 +1,14 @@
+// Scales its object's sprite, one world unit wide, to cover the main camera's view, when the
+// scene starts.
+#pragma once
+
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class BgScale : public Component {
+public:
+    void Start() override;
+};
+
+}  // namespace tessera
