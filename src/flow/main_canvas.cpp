@@ -28,8 +28,8 @@ void MainCanvas::Preload() {
     CheckPreloadTutorial();
     MainObjControl::Instant()->Preload();
     // The tutorial's boards are not in the game yet. With none to show, the tutorial's turn ends
-    // at once, as the tutorial itself ends it when its last board opens, and the first start plays as a
-    // normal game; "timeplay" is already 1, so it stays a normal game at every later start.
+    // at once, as the tutorial itself ends it when its last board opens, and the first start
+    // plays as a normal game; "timeplay" is already 1, so later starts are normal games too.
     if (MainState::typePlay == MainState::TypePlay::Tutorial && !MainObjControl::Instant()->tutorial)
         MainState::typePlay = MainState::TypePlay::Normal;
     inGameScript->Preload();
@@ -62,7 +62,9 @@ void MainCanvas::EffectGrid() {
     if (MainState::typePlay == MainState::TypePlay::Tutorial) return;
     // A saved game that could not be read has been dropped; the player gets a fresh deal instead.
     if (Settings::GetContinue() != 0 && MainObjControl::Instant()->grid->LoadDataSave()) return;
-    StartCoroutine(loadPattemDelay());
+    // A restart within the delay must not let the abandoned game's deal land on top of this one's.
+    StopCoroutine(pendingDeal);
+    pendingDeal = StartCoroutine(loadPattemDelay());
 }
 
 Routine MainCanvas::loadPattemDelay() {

@@ -56,6 +56,9 @@ public:
     void EffectGrid();
     /// Waits `dealDelay` seconds, then deals three pieces.
     Routine loadPattemDelay();
+
+private:
+    Coroutine pendingDeal;
 };
 
 }  // namespace tessera

@@ -151,6 +151,16 @@ TEST_F(StartupTest, ALaterGameStartsInGameAtScoreZeroWithTheStoredBestAndEveryth
     EXPECT_EQ(tray->count, 1);
 }
 
+TEST_F(StartupTest, ARestartBeforeTheFirstDealGetsOneDealOnly) {
+    Settings::SetTimePlay(1);
+    Start();
+    Steps(kDealFrames / 2);
+    canvas->Reset(true);
+    Steps(kDealFrames);
+    EXPECT_EQ(Dealt(), 3);
+    EXPECT_EQ(tray->count, 1);
+}
+
 TEST_F(StartupTest, ThePanelsArePreparedOnceAndResetForEachGame) {
     Settings::SetTimePlay(1);
     Start();
