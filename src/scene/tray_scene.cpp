@@ -5,7 +5,6 @@
 
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
-#include "flow/stand_in_start.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
@@ -131,7 +130,6 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     hint->groundTemplate = CellTemplate("Hint", art.hintMarker, Color::white(), v.hintOrder);
     board.helpCtr = hint;
 
-    scene.CreateObject("GameStart", root)->AddComponent<StandInStart>()->firstDealDelay = v.firstDealDelay;
     FillScriptHooks();
 }
 
