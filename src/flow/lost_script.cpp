@@ -71,9 +71,7 @@ void LostScript::shareText() { StartCoroutine(ShareAndroidText()); }
 
 void LostScript::AnimScore() { StartCoroutine(ScoreUpAnim()); }
 
-void LostScript::Next() {
-    if (newGame) newGame();
-}
+void LostScript::Next() { MainCanvas::Main()->Reset(true); }
 
 void LostScript::SetScore(int value) { scoreText->text = std::to_string(value); }
 

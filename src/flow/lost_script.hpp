@@ -3,7 +3,6 @@
 // gets its mark and the buttons pop in. Try again plays it all back out and starts a new game.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/engine.hpp"
@@ -48,9 +47,6 @@ public:
 
     /// The scale the best-score box settles at; the cup's place is counted at this scale.
     static constexpr float kBestPanelScale = 0.45f;
-
-    /// Starts the next game; the start-up's `MainCanvas::Reset(true)`. Wired by the scene.
-    static inline std::function<void()> newGame;
 
     /// Hides the panel and sets `startScale`.
     void Preload();

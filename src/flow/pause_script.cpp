@@ -106,7 +106,7 @@ void PauseScript::MidleTryAgain() {
     board->planeViewCrt->state = PlaneView::State::Free;
     board->helpCtr->HideAllBlock();
     board->groundView->HideFromBlock(0);
-    if (LostScript::newGame) LostScript::newGame();
+    MainCanvas::Main()->Reset(true);
 }
 
 void PauseScript::RateClick() { engine::Application::OpenURL(StoreDetailsAddress(storeAddress)); }

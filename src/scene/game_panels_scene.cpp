@@ -4,17 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/in_game_script.hpp"
-#include "flow/ads_crt.hpp"
 #include "flow/exit_panel.hpp"
-#include "flow/fader_control.hpp"
 #include "flow/listen_back_button.hpp"
 #include "flow/lost_script.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
 #include "flow/on_click_canvas_button.hpp"
 #include "flow/pause_script.hpp"
-#include "pieces/next_viewer_control.hpp"
 #include "pieces/play_hooks.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/palette.hpp"
@@ -209,25 +203,6 @@ void BuildExit(Scene& scene, Transform* canvas, const CanvasValues& canvasValues
     root->SetActive(false);
 }
 
-// Until the start-up sequence's `MainCanvas::Reset(true)` is in, a new game does its steps that
-// exist: state, tray count, score, panels and fade back to idle, a fresh deal later, a new banner.
-Routine DealLater(float delay) {
-    co_await WaitForSeconds(delay);
-    MainObjControl::Instant()->nextViewerCtr->GetNewPattems();
-}
-
-void StandInNewGame() {
-    MainCanvas* canvas = MainCanvas::Main();
-    MainState::state = MainState::State::Ingame;
-    MainObjControl::Instant()->nextViewerCtr->Reset();
-    canvas->inGameScript->Reset();
-    canvas->lostScript->Reset();
-    canvas->pauseScript->CheckClosePauseNow();
-    canvas->faderScript->Reset();
-    canvas->faderScript->StartCoroutine(DealLater(Values().tray.firstDealDelay));
-    AdsCrt::Instance()->ShowBanner();
-}
-
 }  // namespace
 
 void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
@@ -240,7 +215,14 @@ void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values
     canvas.lostScript = lost;
     root->gameObject->AddComponent<ListenBackButton>();
 
-    LostScript::newGame = StandInNewGame;
+    canvas.onPreloadPanels = [lost, pause] {
+        lost->Preload();
+        pause->CheckSound();
+    };
+    canvas.onResetPanels = [lost, pause] {
+        lost->Reset();
+        pause->CheckClosePauseNow();
+    };
     PlayHooks::gameOver = [lost] { lost->GameOver(true); };
     PlayHooks::closePauseIfShown = [pause] { pause->CheckClosePause(); };
 }

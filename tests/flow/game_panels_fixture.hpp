@@ -1,5 +1,5 @@
 // The shipped scene built in memory and stepped frame by frame, for the game-over and pause
-// panels: new games are counted instead of started, so each test sees exactly what a panel asks.
+// panels; every new game the panels start after the first is counted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,16 +33,19 @@ protected:
         scene = std::make_unique<Scene>();
         BuildGameScene(*scene);
         RegisterDumpFields();
-        LostScript::newGame = [this] { ++newGames; };
         canvas = MainCanvas::Main();
         lost = canvas->lostScript;
         pause = canvas->pauseScript;
+        canvas->onResetPanels = [this, panels = canvas->onResetPanels] {
+            ++newGames;
+            panels();
+        };
         Step();
+        newGames = 0;
     }
     void TearDown() override {
         StateDump::Clear();
         PlayHooks::Clear();
-        LostScript::newGame = nullptr;
     }
     void Step(double seconds = 1.0 / 60.0) {
         Time::Advance(seconds);
