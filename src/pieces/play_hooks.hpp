@@ -6,16 +6,18 @@
 
 #include <functional>
 
+#include "flow/type_audio.hpp"
+
 namespace tessera {
 
 /// The sound identifiers a move plays, by their audio player values.
 namespace MoveSound {
-inline constexpr int SoundStop = 4;
-inline constexpr int SounCollect1 = 11;
-inline constexpr int SounCollect2 = 12;
-inline constexpr int SounCollect3 = 13;
-inline constexpr int SounCollect4 = 15;
-inline constexpr int SounCollect5 = 16;
+inline constexpr int SoundStop = static_cast<int>(TypeAudio::SoundStop);
+inline constexpr int SounCollect1 = static_cast<int>(TypeAudio::SounCollect1);
+inline constexpr int SounCollect2 = static_cast<int>(TypeAudio::SounCollect2);
+inline constexpr int SounCollect3 = static_cast<int>(TypeAudio::SounCollect3);
+inline constexpr int SounCollect4 = static_cast<int>(TypeAudio::SounCollect4);
+inline constexpr int SounCollect5 = static_cast<int>(TypeAudio::SounCollect5);
 }  // namespace MoveSound
 
 struct PlayHooks {
