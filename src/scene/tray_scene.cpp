@@ -6,6 +6,7 @@
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/stand_in_start.hpp"
+#include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
@@ -20,6 +21,8 @@ namespace tessera::scene {
 namespace {
 
 using engine::art::GameArt;
+
+constexpr const char* kAutoPlayName = "AutoPlay";
 
 ColiderCtr* BuildTouchAreas(Scene& scene, Transform* parent, const TouchAreaValues& v) {
     auto* areas = scene.CreateObject("ColiderCtr", parent)->AddComponent<ColiderCtr>();
@@ -132,7 +135,18 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     board.helpCtr = hint;
 
     scene.CreateObject("GameStart", root)->AddComponent<StandInStart>()->firstDealDelay = v.firstDealDelay;
+    GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
+    selfPlay->AddComponent<AutoPlay>()->timeScale = v.autoPlay.timeScale;
+    selfPlay->SetActive(v.autoPlay.enabled);
     FillScriptHooks();
+}
+
+AutoPlay* LaunchSelfPlay(Scene& scene, bool switchOn, std::optional<float> timeScale) {
+    GameObject* object = scene.Find(kAutoPlayName);
+    auto* selfPlay = object->GetComponent<AutoPlay>();
+    if (timeScale) selfPlay->timeScale = *timeScale;
+    if (switchOn) object->SetActive(true);
+    return selfPlay;
 }
 
 void RegisterTrayDumpFields() {
