@@ -141,6 +141,17 @@ public:
     /// each next one `durationGrayStep` seconds later; the block's `myData` is left as it is.
     Routine GrayBlock(CubeUnit* unit, int targetGray);
 
+    // The saved game.
+
+    /// On going to the background during a game, stores the board, the score and the tray as
+    /// the saved game ("continuedata", with "continue" 1), or clears "continue" when the board or
+    /// the tray is empty; a best score that a running count-up has passed is stored as well.
+    void OnApplicationPause(bool paused) override;
+    /// Restores the saved game into the empty board and tray and consumes it, ending the game at
+    /// once when no restored piece fits. False, with nothing put on the board, when there was no
+    /// saved game or its text was damaged: the new game then needs its own deal.
+    bool LoadDataSave();
+
 private:
     bool OutOfBoard(int r, int c) const { return r < 0 || c < 0 || r >= numberRow || c >= numberCol; }
     // Counts the anchors where the piece fits, row-major, stopping at `enough`; the first goes

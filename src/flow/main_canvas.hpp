@@ -1,5 +1,8 @@
-// The registry of the UI panels, reached through `MainCanvas::Main()`.
+// The registry of the UI panels, reached through `MainCanvas::Main()`, and the start of every
+// game: the start-up sequence when the scene starts, and `Reset` for each new game.
 #pragma once
+
+#include <functional>
 
 #include "platform/engine.hpp"
 
@@ -19,11 +22,43 @@ public:
     FaderControl* faderScript = nullptr;
     LeaderBoard* lb = nullptr;
 
+    /// Seconds of game time from the start of a new game to its first deal; 0.7.
+    float dealDelay = 0.7f;
+    /// Runs the start-up sequence when the scene starts. The game's scene sets it; a scene built
+    /// around one part of the game keeps the registry without starting a game. Default false.
+    bool startOnSceneStart = false;
+    /// The game-over and pause panels' part of the start-up: the game-over panel hidden, the
+    /// stored sound switch applied. Filled in by the scene that builds them; empty: nothing.
+    std::function<void()> onPreloadPanels;
+    /// Their part of every new game: the game-over panel back to its idle layout and hidden, the
+    /// pause panel closed without animation. Empty: nothing.
+    std::function<void()> onResetPanels;
+
     /// The registry, stored at creation.
     static MainCanvas* Main() { return mainCanvas; }
     static inline MainCanvas* mainCanvas = nullptr;
 
     void Awake() override { mainCanvas = this; }
+    /// The start-up sequence (Preload, then Reset(false)) when `startOnSceneStart` is set.
+    void Start() override;
+
+    /// Prepares every component once: state Ingame, the play type, the board side, the score
+    /// display hidden, the panels.
+    void Preload();
+    /// Normal play once "timeplay" is set; otherwise the tutorial, and "timeplay" is set to 1 at
+    /// once so that it is offered on the first start only.
+    void CheckPreloadTutorial();
+    /// Starts a new game on the board and tray as they are: `isIngame` false at start-up, true
+    /// for every later game. Shows and resets the score display, closes every panel, fills the
+    /// game (EffectGrid) and requests a new banner.
+    void Reset(bool isIngame);
+    /// In normal play: restores the saved game, or deals three pieces `dealDelay` seconds later.
+    void EffectGrid();
+    /// Waits `dealDelay` seconds, then deals three pieces.
+    Routine loadPattemDelay();
+
+private:
+    Coroutine pendingDeal;
 };
 
 }  // namespace tessera

@@ -1,8 +1,11 @@
-// Creation step of the board-side registry.
+// Creation step of the board-side registry and the board side's preparation at start-up.
 #include "flow/main_obj_control.hpp"
 
+#include "board/effect_ctr.hpp"
 #include "board/grid.hpp"
+#include "board/score_ctr.hpp"
 #include "flow/screen_ctr.hpp"
+#include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
 
@@ -17,6 +20,14 @@ void MainObjControl::Awake() {
         screenCtr->ScaleToFitBg();
     }
     main = this;
+}
+
+void MainObjControl::Preload() {
+    grid->Preload();
+    nextViewerCtr->Preload();
+    effectCtr->Preload();
+    // A tutorial, once the game has one, is prepared here, between the bursts and the scores.
+    scoreCtr->Preload();
 }
 
 }  // namespace tessera

@@ -44,6 +44,9 @@ public:
     /// Sets the frame rate to 60 and the time scale to 1, fits camera, layout and background to
     /// the screen, and stores itself.
     void Awake() override;
+    /// Prepares the board side for the game, in this order: the empty board, the tray's working
+    /// lists, the burst pool, the floating scores.
+    void Preload();
 };
 
 }  // namespace tessera

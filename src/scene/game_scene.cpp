@@ -82,6 +82,8 @@ void BuildGameScene(Scene& scene) {
     scaler->referenceResolution = values.canvas.referenceResolution;
     scaler->matchWidthOrHeight = values.canvas.matchWidthOrHeight;
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
+    canvasRegistry->startOnSceneStart = true;
+    canvasRegistry->dealDelay = values.tray.firstDealDelay;
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
     scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);

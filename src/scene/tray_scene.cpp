@@ -5,7 +5,6 @@
 
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
-#include "flow/stand_in_start.hpp"
 #include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
@@ -134,7 +133,6 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     hint->groundTemplate = CellTemplate("Hint", art.hintMarker, Color::white(), v.hintOrder);
     board.helpCtr = hint;
 
-    scene.CreateObject("GameStart", root)->AddComponent<StandInStart>()->firstDealDelay = v.firstDealDelay;
     GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
     selfPlay->AddComponent<AutoPlay>()->timeScale = v.autoPlay.timeScale;
     selfPlay->SetActive(v.autoPlay.enabled);

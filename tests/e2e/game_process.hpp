@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/json.hpp"
@@ -20,9 +21,10 @@ using engine::Json;
 
 class GameProcess {
 public:
-    explicit GameProcess(unsigned seed) {
-        char prefsDir[] = "/tmp/tessera-e2e-XXXXXX";
-        prefs_ = std::string(mkdtemp(prefsDir)) + "/prefs.json";
+    /// A game on fresh preferences of its own.
+    explicit GameProcess(unsigned seed) : GameProcess(seed, FreshPrefs()) {}
+    /// A game on the preferences file `prefs`, which outlives it for the next start.
+    GameProcess(unsigned seed, std::string prefs) : prefs_(std::move(prefs)) {
         int toGame[2], fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) std::abort();
         pid_ = fork();
@@ -64,6 +66,12 @@ public:
         Json state = Json::parse(line, nullptr, false);
         EXPECT_FALSE(state.is_discarded()) << "not a dump: " << line;
         return state;
+    }
+
+    /// A preferences path in a new empty directory.
+    static std::string FreshPrefs() {
+        char prefsDir[] = "/tmp/tessera-e2e-XXXXXX";
+        return std::string(mkdtemp(prefsDir)) + "/prefs.json";
     }
 
 private:

@@ -1,0 +1,75 @@
+// The start-up sequence and the start of each new game.
+#include "flow/main_canvas.hpp"
+
+#include "board/grid.hpp"
+#include "board/in_game_script.hpp"
+#include "board/settings.hpp"
+#include "flow/ads_crt.hpp"
+#include "flow/fader_control.hpp"
+#include "flow/main_obj_control.hpp"
+#include "flow/main_state.hpp"
+#include "pieces/next_viewer_control.hpp"
+
+namespace tessera {
+namespace {
+void CallIfSet(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+}  // namespace
+
+void MainCanvas::Start() {
+    if (!startOnSceneStart) return;
+    Preload();
+    Reset(false);
+}
+
+void MainCanvas::Preload() {
+    MainState::state = MainState::State::Ingame;
+    CheckPreloadTutorial();
+    MainObjControl::Instant()->Preload();
+    // The tutorial's boards are not in the game yet. With none to show, the tutorial's turn ends
+    // at once, as the tutorial itself ends it when its last board opens, and the first start
+    // plays as a normal game; "timeplay" is already 1, so later starts are normal games too.
+    if (MainState::typePlay == MainState::TypePlay::Tutorial && !MainObjControl::Instant()->tutorial)
+        MainState::typePlay = MainState::TypePlay::Normal;
+    inGameScript->Preload();
+    CallIfSet(onPreloadPanels);
+    // The leaderboard screen comes with the online leaderboard; until then there is none to build.
+}
+
+void MainCanvas::CheckPreloadTutorial() {
+    if (Settings::GetTimePlay() != 0) {
+        MainState::typePlay = MainState::TypePlay::Normal;
+        return;
+    }
+    MainState::typePlay = MainState::TypePlay::Tutorial;
+    Settings::SetTimePlay(1);
+}
+
+void MainCanvas::Reset(bool isIngame) {
+    if (isIngame) MainState::state = MainState::State::Ingame;
+    else inGameScript->SetActive(true);
+    MainObjControl::Instant()->nextViewerCtr->Reset();
+    inGameScript->Reset();
+    CallIfSet(onResetPanels);
+    faderScript->Reset();
+    EffectGrid();
+    AdsCrt::Instance()->ShowBanner();
+}
+
+void MainCanvas::EffectGrid() {
+    // In the tutorial its own board is laid out and dealt already.
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) return;
+    // A saved game that could not be read has been dropped; the player gets a fresh deal instead.
+    if (Settings::GetContinue() != 0 && MainObjControl::Instant()->grid->LoadDataSave()) return;
+    // A restart within the delay must not let the abandoned game's deal land on top of this one's.
+    StopCoroutine(pendingDeal);
+    pendingDeal = StartCoroutine(loadPattemDelay());
+}
+
+Routine MainCanvas::loadPattemDelay() {
+    co_await WaitForSeconds(dealDelay);
+    MainObjControl::Instant()->nextViewerCtr->GetNewPattems();
+}
+
+}  // namespace tessera
