@@ -15,7 +15,6 @@
 #include "platform/headless/script_runner.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/render/art/art_sheet.hpp"
-#include "pieces/auto_play.hpp"
 #include "pieces/self_play_summary.hpp"
 #include "scene/game_scene.hpp"
 #include "scene/tray_scene.hpp"

@@ -2,8 +2,8 @@
 #include "launch_options.hpp"
 
 #include <charconv>
-#include <string>
 #include <cmath>
+#include <string>
 
 #include "application.hpp"
 #include "log.hpp"
