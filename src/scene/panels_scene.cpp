@@ -7,6 +7,7 @@
 #include "flow/on_click_canvas_button.hpp"
 #include "platform/core/script_hooks.hpp"
 #include "platform/core/state_dump.hpp"
+#include "scene/game_panels_scene.hpp"
 
 namespace tessera::scene {
 namespace {
@@ -58,7 +59,7 @@ FaderControl* BuildFader(Scene& scene, const CanvasValues& canvas, const FaderVa
 }  // namespace
 
 void BuildPanels(Scene& scene, MainObjControl&, MainCanvas& canvas, const SceneValues& values,
-                 const engine::art::GameArt&) {
+                 const engine::art::GameArt& art) {
     const std::vector<UnitListColor> sets = values.panels.colorSets;
     DataSource::instance.reset();
     DataSource::loadAsset = [sets](const std::string& path) -> std::optional<DataSource> {
@@ -69,6 +70,7 @@ void BuildPanels(Scene& scene, MainObjControl&, MainCanvas& canvas, const SceneV
     };
     BuildBackground(scene, values.camera, values.panels.background);
     canvas.faderScript = BuildFader(scene, values.canvas, values.panels.fader);
+    BuildGamePanels(scene, canvas, values, art);
 }
 
 OnClickCanvasButton* BuildCanvasButton(Scene& scene, Transform* parent, const std::string& name,
@@ -88,6 +90,7 @@ void RegisterPanelsDumpFields() {
     StateDump::Set("buttons", [] {
         return ScriptHooks::activeButtons ? Json(ScriptHooks::activeButtons()) : Json::array();
     });
+    RegisterGamePanelsDumpFields();
 }
 
 }  // namespace tessera::scene

@@ -1,6 +1,7 @@
 // Scene values of the panels, buttons, fades, animators and the background.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "effects/data_source.hpp"
@@ -56,10 +57,95 @@ inline std::vector<UnitListColor> ShippedColorSets() {
     return {calm};
 }
 
+/// The pause button and its panel: a pill that slides out to the right of the button, holding
+/// the sound switch and the restart. Positions are canvas units from the left edge of the screen
+/// at the height of the pause button, which hangs from the top left corner.
+struct PausePanelValues {
+    float buttonX = 100;
+    float buttonY = -100;
+    float buttonSize = 120;
+    /// The pill, its open x (closed, its right end rests at the screen's edge) and its colours.
+    Vector2 slideSize = {480, 116};
+    float targetSlide = 467;
+    float slideRadius = 58;
+    Color slideTop = Color::Hex(0x3a4888);
+    Color slideBottom = Color::Hex(0x222b55);
+    /// The pill's soft shadow, which follows it unevenly so the slide reads as depth.
+    Vector2 slide2Pos = {0, -8};
+    float fixSlide2 = 467;
+    Color shadow = Color::Hex(0x05060f).WithAlpha(0.45f);
+    /// The two buttons: closed x (under the pause button), open x, size.
+    float posButtonSound = 100, posButtonRestart = 100;
+    float targetButtonSound = 260, targetButtonRestart = 390;
+    float smallButtonSize = 104;
+    /// Seconds of the opening (and of the pill's closing), and of the buttons' closing.
+    float durationGo = 0.3f;
+    float durationButtonReturn = 0.2f;
+    AnimationCurve acGo = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    AnimationCurve slideReturnAc = AnimationCurve::EaseInOut(0, 0, 1, 1);
+};
+
+/// The game-over panel, laid out from the screen's centre in canvas units.
+struct GameOverPanelValues {
+    /// The veil over the board while the panel shows.
+    Color veil = Color::Hex(0x070814).WithAlpha(0.78f);
+    Vector2 titlePosition = {0, 640};
+    /// The score box (drawn at full size, shown at 0.86), its caption and number.
+    Vector2 scorePanePosition = {0, 270};
+    Vector2 scorePaneSize = {820, 480};
+    float paneRadius = 56;
+    Color paneTop = Color::Hex(0x34417c);
+    Color paneBottom = Color::Hex(0x1d2550);
+    const char* scoreCaption = "SCORE";
+    int captionSize = 60;
+    Color captionColor = Color::Hex(0x9aa6d8);
+    float captionY = 150;
+    int scoreSize = 230;
+    float scoreY = -40;
+    /// The best-score box, drawn at 1 / 0.45 of its shown size, and the cup left of its number.
+    Vector2 bestPanelPosition = {0, -70};
+    Vector2 bestPanelSize = {1240, 270};
+    float bestRadius = 135;
+    Color bestTop = Color::Hex(0x2a3566);
+    Color bestBottom = Color::Hex(0x1b2247);
+    int bestSize = 170;
+    Color bestColor = Color::Hex(0xF5C85A);
+    float cupSize = 92;
+    float bonusCup = 14;
+    /// The new-best mark on the score box's top right corner.
+    Vector2 newBestPosition = {330, 470};
+    float newBestSize = 200;
+    /// Try again, large, and the row of rate, sound and share below it.
+    Vector2 playPosition = {0, -360};
+    float playSize = 230;
+    Color playColor = Color::Hex(0x34C46E);
+    float rowY = -610;
+    float rowGap = 250;
+    float rowButtonSize = 150;
+    std::string subject = "Share Game";
+};
+
+/// The exit panel: a small card in the middle of the screen.
+struct ExitPanelValues {
+    float duration = 2;
+    Vector2 size = {760, 200};
+    const char* text = "Press back again to quit";
+    int fontSize = 52;
+};
+
+struct GamePanelsValues {
+    PausePanelValues pause;
+    GameOverPanelValues gameOver;
+    ExitPanelValues exit;
+    /// The store's address up to its details page (shared by rate and share).
+    std::string storeAddress = "https://play.google.com";
+};
+
 struct PanelsValues {
     BackgroundValues background;
     FaderValues fader;
     std::vector<UnitListColor> colorSets = ShippedColorSets();
+    GamePanelsValues gamePanels;
 };
 
 }  // namespace tessera::scene

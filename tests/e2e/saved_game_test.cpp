@@ -96,7 +96,7 @@ TEST(SavedGameE2e, AGameThatIsOverSavesNothing) {
     WritePrefs(prefs, {{"timeplay", 1}, {"continue", 1}, {"continuedata", FormatSavedGame(stuck)}});
     GameProcess game(3, prefs);
     game.Send("frames 2");
-    EXPECT_EQ(game.Dump()["state"], "GameOver");
+    EXPECT_EQ(game.Dump()["state"], "Waiting") << "the game-over panel is coming in";
     game.Send("app-pause");
     const Json state = game.Dump();
     EXPECT_EQ(state["prefs"]["continue"], 0);

@@ -1,0 +1,83 @@
+// The pause panel: a pill that slides out beside the pause button with the sound switch and the
+// restart, over the running game (the state stays `Ingame`). It also opens the store page for
+// rating and restarts the game behind the full-screen fade.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class OnClickCanvasButton;
+
+class PauseScript : public Component {
+public:
+    /// The sound icon and its two pictures.
+    Image* soundIgame1 = nullptr;
+    std::shared_ptr<Sprite> soundOn, soundOff;
+    /// The game-over panel's sound icon, kept in step with `soundIgame1`; may be absent.
+    Image* soundIconOver = nullptr;
+    /// The sliding pill: anchored (0, 0) closed, (`targetSlide`, 0) open.
+    RectTransform* slideRect = nullptr;
+    /// The two buttons, which slide and grow with the pill.
+    RectTransform* soundRect = nullptr;
+    RectTransform* restartRect = nullptr;
+    /// A second sliding element: anchored x from `slide2Pos.x` (closed) to `fixSlide2` (open).
+    RectTransform* slide2Rect = nullptr;
+    /// Easing of the opening, and of the closing (slide and buttons), over 0 to 1.
+    AnimationCurve acGo = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    AnimationCurve slideReturnAc = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    /// Seconds of the opening and of the pill's closing; seconds of the buttons' closing.
+    float durationGo = 0.3f;
+    float durationButtonReturn = 0.2f;
+    /// Open anchored x of the pill.
+    float targetSlide = 0;
+    /// Closed and open anchored x of the two buttons.
+    float posButtonSound = 0, posButtonRestart = 0;
+    float targetButtonSound = 0, targetButtonRestart = 0;
+    OnClickCanvasButton* restartButton = nullptr;
+    OnClickCanvasButton* soundButton = nullptr;
+    /// An open or close animation is running; toggles are ignored meanwhile.
+    bool isFading = false;
+    /// The panel is open or opening.
+    bool isViewPause = false;
+    float fixSlide2 = 0;
+    Vector2 slide2Pos;
+    /// The store's address up to its details page (a setting shared with the share).
+    std::string storeAddress = "https://play.google.com";
+
+    /// Opens the panel, or closes it when open; only in normal play and not mid-animation.
+    void PauseGame();
+    /// Closes the panel with its animation.
+    void UnPause();
+    /// Closes the panel if it is open (a tray piece was pressed).
+    void CheckClosePause();
+    /// Closes the panel at once, leaving `isFading` to a running animation.
+    void CheckClosePauseNow();
+    void Reset() { CheckClosePauseNow(); }
+    /// Applies the stored sound switch to the audio player and the icon.
+    void CheckSound();
+    void PreLoad() { CheckSound(); }
+    /// Turns the sound off or on, stores it under "sound", and clicks (heard only when on).
+    void SoundClick();
+    /// Shows the interstitial if loaded and starts a new game behind the full-screen fade.
+    void Restart();
+    /// The restart's work while the screen is covered: board, tray and drag emptied, new game.
+    void MidleTryAgain();
+    /// Opens the store page of the game.
+    void RateClick();
+    void SetActive(bool isActive);
+
+    Routine SlideGo();
+    Routine ButtonGo();
+    Routine SlideReturn();
+    Routine ButtonReturn();
+
+private:
+    void SetButtonScales(float s);
+    void ShowSoundIcon(bool on);
+};
+
+}  // namespace tessera

@@ -1,0 +1,240 @@
+// Scene objects of the pause button and panel, the game-over panel, the exit panel and the back key.
+#include "scene/game_panels_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/exit_panel.hpp"
+#include "flow/listen_back_button.hpp"
+#include "flow/lost_script.hpp"
+#include "flow/on_click_canvas_button.hpp"
+#include "flow/pause_script.hpp"
+#include "pieces/play_hooks.hpp"
+#include "platform/core/state_dump.hpp"
+#include "platform/render/art/palette.hpp"
+#include "platform/render/art/sprites.hpp"
+#include "scene/panels_scene.hpp"
+
+namespace tessera::scene {
+namespace {
+
+using engine::art::GameArt;
+using engine::art::Icon;
+
+// Canvas pixels per canvas unit, as the art is drawn.
+float CanvasPixels(const CanvasValues& canvas) { return static_cast<float>(Screen::height) / canvas.referenceResolution.y; }
+
+std::shared_ptr<Sprite> Panel(const CanvasValues& canvas, Vector2 size, float radius, Color top, Color bottom) {
+    const float px = CanvasPixels(canvas);
+    const int w = std::max(8, static_cast<int>(std::ceil(size.x * px)));
+    const int h = std::max(8, static_cast<int>(std::ceil(size.y * px)));
+    return Sprite::FromImage(engine::art::DrawPanel(w, h, radius * px, top, bottom), static_cast<float>(w) / size.x);
+}
+
+std::shared_ptr<Sprite> RoundFace(const CanvasValues& canvas, Color color, float size) {
+    const int px = std::max(8, static_cast<int>(std::ceil(size * CanvasPixels(canvas))));
+    return Sprite::FromImage(engine::art::DrawRoundButton(color, px), static_cast<float>(px) / size);
+}
+
+RectTransform* Rect(GameObject* go, Vector2 position, Vector2 size) {
+    auto* rect = AsRect(go->transform);
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
+                Vector2 size) {
+    GameObject* go = scene.CreateObject<RectTransform>(name, parent);
+    Rect(go, position, size);
+    auto* image = go->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize, Color color) {
+    GameObject* go = scene.CreateObject<RectTransform>(name, parent);
+    Rect(go, position, size);
+    auto* text = go->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->bold = true;
+    text->color = color;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->wrap = false;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A round button face with a white icon on it; the icon is 0.55 of the face.
+OnClickCanvasButton* IconButton(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> face,
+                                std::shared_ptr<Sprite> icon, Vector2 position, float size, Image** iconImage = nullptr) {
+    OnClickCanvasButton* button = BuildCanvasButton(scene, parent, name, std::move(face), position, {size, size});
+    Image* image = AddImage(scene, button->transform(), name + "Icon", std::move(icon), {0, 0}, {size * 0.55f, size * 0.55f});
+    if (iconImage) *iconImage = image;
+    return button;
+}
+
+PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const PausePanelValues& v,
+                        const std::string& storeAddress, const GameArt& art) {
+    GameObject* root = scene.CreateObject<RectTransform>("PausePanel", canvas);
+    auto* rootRect = Rect(root, {0, v.buttonY}, {0, 0});
+    rootRect->anchorMin = rootRect->anchorMax = {0, 1};
+    auto* pause = root->AddComponent<PauseScript>();
+    pause->storeAddress = storeAddress;
+
+    const std::shared_ptr<Sprite> pill = Panel(canvasValues, v.slideSize, v.slideRadius, v.slideTop, v.slideBottom);
+    Image* shadow = AddImage(scene, root->transform, "PauseShadow", Panel(canvasValues, v.slideSize, v.slideRadius, v.shadow, v.shadow),
+                             v.slide2Pos, v.slideSize);
+    shadow->preserveAspect = false;
+    Image* slide = AddImage(scene, root->transform, "PauseSlide", pill, {0, 0}, v.slideSize);
+    slide->preserveAspect = false;
+    // Closed, the pill's right end rests at the screen's edge, so none of it shows.
+    shadow->rectTransform()->pivot = slide->rectTransform()->pivot = {1, 0.5f};
+    pause->slideRect = slide->rectTransform();
+    pause->slide2Rect = shadow->rectTransform();
+
+    const std::shared_ptr<Sprite> face = RoundFace(canvasValues, engine::art::GemColor(5), v.smallButtonSize);
+    pause->soundButton = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {v.posButtonSound, 0},
+                                    v.smallButtonSize, &pause->soundIgame1);
+    pause->restartButton = IconButton(scene, root->transform, "restart", face, art.IconSprite(Icon::Restart),
+                                      {v.posButtonRestart, 0}, v.smallButtonSize);
+    pause->soundButton->onClick.push_back([pause] { pause->SoundClick(); });
+    pause->soundButton->playSound = false;
+    pause->restartButton->onClick.push_back([pause] { pause->Restart(); });
+    pause->soundRect = AsRect(pause->soundButton->transform());
+    pause->restartRect = AsRect(pause->restartButton->transform());
+    pause->soundRect->localScale = pause->restartRect->localScale = {0, 0, 0};
+    pause->soundOn = art.IconSprite(Icon::SoundOn);
+    pause->soundOff = art.IconSprite(Icon::SoundOff);
+
+    OnClickCanvasButton* button = IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),
+                                             art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);
+    // The panel plays its own click.
+    button->playSound = false;
+    button->onClick.push_back([pause] { pause->PauseGame(); });
+
+    pause->acGo = v.acGo;
+    pause->slideReturnAc = v.slideReturnAc;
+    pause->durationGo = v.durationGo;
+    pause->durationButtonReturn = v.durationButtonReturn;
+    pause->targetSlide = v.targetSlide;
+    pause->posButtonSound = v.posButtonSound;
+    pause->posButtonRestart = v.posButtonRestart;
+    pause->targetButtonSound = v.targetButtonSound;
+    pause->targetButtonRestart = v.targetButtonRestart;
+    pause->fixSlide2 = v.fixSlide2;
+    pause->slide2Pos = v.slide2Pos;
+    return pause;
+}
+
+void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canvasValues, const GameOverPanelValues& v,
+                        const GameArt& art) {
+    Transform* root = lost->transform();
+    lost->gameoverImg = AddImage(scene, root, "GameOverTitle", art.gameOverTitle, v.titlePosition,
+                                 art.gameOverTitle->worldSize())->gameObject;
+
+    Image* pane = AddImage(scene, root, "ScorePane", Panel(canvasValues, v.scorePaneSize, v.paneRadius, v.paneTop, v.paneBottom),
+                           v.scorePanePosition, v.scorePaneSize);
+    lost->scorePane = pane->gameObject;
+    AddText(scene, pane->transform(), "ScoreCaption", {0, v.captionY}, {v.scorePaneSize.x, 100}, v.captionSize, v.captionColor)->text =
+        v.scoreCaption;
+    lost->scoreText = AddText(scene, pane->transform(), "ScoreText", {0, v.scoreY}, {v.scorePaneSize.x, 280}, v.scoreSize, Color::white());
+
+    Image* best = AddImage(scene, root, "BestPanel", Panel(canvasValues, v.bestPanelSize, v.bestRadius, v.bestTop, v.bestBottom),
+                           v.bestPanelPosition, v.bestPanelSize);
+    lost->bestPanel = best->gameObject;
+    lost->bestText = AddText(scene, best->transform(), "BestText", {0, 0}, v.bestPanelSize, v.bestSize, v.bestColor);
+    Image* cup = AddImage(scene, root, "Cup", art.cup, {0, v.bestPanelPosition.y}, {v.cupSize, v.cupSize});
+    cup->rectTransform()->pivot = {1, 0.5f};
+    lost->cup = cup->gameObject;
+    lost->cupRect = cup->rectTransform();
+    lost->bonusCup = v.bonusCup;
+
+    lost->newObj = AddImage(scene, root, "NewBest", art.newBest, v.newBestPosition, {v.newBestSize, v.newBestSize})->gameObject;
+}
+
+LostScript* BuildGameOver(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const GameOverPanelValues& v,
+                          const std::string& storeAddress, PauseScript* pause, const GameArt& art) {
+    GameObject* root = scene.CreateObject<RectTransform>("GameOver", canvas);
+    auto* rect = AsRect(root->transform);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    // The veil also takes every press, so nothing under the panel reacts while it shows.
+    root->AddComponent<Image>()->color = v.veil;
+    auto* lost = root->AddComponent<LostScript>();
+    lost->group = root->AddComponent<CanvasGroup>();
+    lost->subject = v.subject;
+    lost->storeAddress = storeAddress;
+    BuildGameOverBoxes(scene, lost, canvasValues, v, art);
+
+    auto* play = IconButton(scene, root->transform, "tryAgain", RoundFace(canvasValues, v.playColor, v.playSize),
+                            art.IconSprite(Icon::Restart), v.playPosition, v.playSize);
+    play->onClick.push_back([lost] { lost->TryAgainButton(); });
+    const std::shared_ptr<Sprite> face = art.roundButton;
+    auto* rate = IconButton(scene, root->transform, "rate", face, art.IconSprite(Icon::Rate), {-v.rowGap, v.rowY}, v.rowButtonSize);
+    rate->onClick.push_back([pause] { pause->RateClick(); });
+    auto* sound = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {0, v.rowY}, v.rowButtonSize,
+                             &pause->soundIconOver);
+    sound->playSound = false;
+    sound->onClick.push_back([pause] { pause->SoundClick(); });
+    auto* share = IconButton(scene, root->transform, "share", face, art.IconSprite(Icon::Share), {v.rowGap, v.rowY}, v.rowButtonSize);
+    share->onClick.push_back([lost] { lost->shareText(); });
+    lost->playButton = play->gameObject;
+    lost->rateButton = rate->gameObject;
+    lost->soundButton = sound->gameObject;
+    lost->shareButton = share->gameObject;
+
+    lost->Preload();
+    lost->Reset();
+    return lost;
+}
+
+void BuildExit(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const GameOverPanelValues& look,
+               const ExitPanelValues& v) {
+    GameObject* root = scene.CreateObject<RectTransform>("Exit", canvas);
+    Rect(root, {0, 0}, v.size);
+    auto* card = root->AddComponent<Image>();
+    card->sprite = Panel(canvasValues, v.size, v.size.y * 0.5f, look.paneTop, look.paneBottom);
+    root->AddComponent<Exit>()->duration = v.duration;
+    AddText(scene, root->transform, "ExitText", {0, 0}, v.size, v.fontSize, Color::white())->text = v.text;
+    root->SetActive(false);
+}
+
+}  // namespace
+
+void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
+    const GamePanelsValues& v = values.panels.gamePanels;
+    Transform* root = canvas.transform();
+    PauseScript* pause = BuildPause(scene, root, values.canvas, v.pause, v.storeAddress, art);
+    LostScript* lost = BuildGameOver(scene, root, values.canvas, v.gameOver, v.storeAddress, pause, art);
+    BuildExit(scene, root, values.canvas, v.gameOver, v.exit);
+    canvas.pauseScript = pause;
+    canvas.lostScript = lost;
+    root->gameObject->AddComponent<ListenBackButton>();
+
+    canvas.onPreloadPanels = [lost, pause] {
+        lost->Preload();
+        pause->CheckSound();
+    };
+    canvas.onResetPanels = [lost, pause] {
+        lost->Reset();
+        pause->CheckClosePauseNow();
+    };
+    PlayHooks::gameOver = [lost] { lost->GameOver(true); };
+    PlayHooks::closePauseIfShown = [pause] { pause->CheckClosePause(); };
+}
+
+void RegisterGamePanelsDumpFields() {
+    StateDump::Set("panels", [] {
+        const MainCanvas* canvas = MainCanvas::Main();
+        return Json{{"pause", canvas->pauseScript->isViewPause},
+                    {"gameOver", canvas->lostScript->gameObject->activeSelf()},
+                    {"leaderboard", false},
+                    {"tutorialFinger", false}};
+    });
+}
+
+}  // namespace tessera::scene

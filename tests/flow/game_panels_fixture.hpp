@@ -1,0 +1,77 @@
+// The shipped scene built in memory and stepped frame by frame, for the game-over and pause
+// panels; every new game the panels start after the first is counted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/in_game_script.hpp"
+#include "flow/lost_script.hpp"
+#include "flow/main_canvas.hpp"
+#include "flow/main_obj_control.hpp"
+#include "flow/main_state.hpp"
+#include "flow/pause_script.hpp"
+#include "pieces/play_hooks.hpp"
+#include "platform/audio/mixer.hpp"
+#include "platform/core/state_dump.hpp"
+#include "platform/engine.hpp"
+#include "scene/game_scene.hpp"
+
+namespace tessera::testing {
+
+class GamePanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Input::Reset();
+        Mixer::disabled = true;
+        PlayerPrefs::Open("");
+        StateDump::Clear();
+        Screen::width = 540;
+        Screen::height = 1080;
+        scene = std::make_unique<Scene>();
+        BuildGameScene(*scene);
+        RegisterDumpFields();
+        canvas = MainCanvas::Main();
+        lost = canvas->lostScript;
+        pause = canvas->pauseScript;
+        canvas->onResetPanels = [this, panels = canvas->onResetPanels] {
+            ++newGames;
+            panels();
+        };
+        Step();
+        newGames = 0;
+    }
+    void TearDown() override {
+        StateDump::Clear();
+        PlayHooks::Clear();
+    }
+    void Step(double seconds = 1.0 / 60.0) {
+        Time::Advance(seconds);
+        scene->RunUpdates();
+        scene->routines.StepFrame();
+        scene->routines.StepEndOfFrame();
+        Input::EndFrame();
+    }
+    /// Steps whole frames for `seconds` of time.
+    void Run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) Step();
+    }
+    /// The game ended with `score` points against a stored best of `best`.
+    void EndGame(int score, int best, bool isOverBest, bool isGray = true) {
+        InGameScript* display = canvas->inGameScript;
+        display->scoreInt = score;
+        display->bestInt = best;
+        display->isOverBest = isOverBest;
+        lost->GameOver(isGray);
+    }
+
+    std::unique_ptr<Scene> scene;
+    MainCanvas* canvas = nullptr;
+    LostScript* lost = nullptr;
+    PauseScript* pause = nullptr;
+    int newGames = 0;
+};
+
+}  // namespace tessera::testing
