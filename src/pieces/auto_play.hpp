@@ -27,9 +27,10 @@ public:
     float timeScale = 1;
 
     /// Marks the game-over panel as driven by self-play, so that a game over goes straight to
-    /// `GameOver`. Empty: nothing (the tray's own game-over fallback already does that).
+    /// `GameOver`. The scene points it at the panel; empty (a scene without the panel): nothing.
     std::function<void()> markGameOverPanelAuto;
-    /// Presses the game-over panel's try-again button. Empty: nothing, and the game stays over.
+    /// Presses the game-over panel's try-again button. The scene points it at the panel; empty:
+    /// nothing, and the game stays over.
     std::function<void()> pressTryAgain;
 
     /// Drops self-play made that landed on the board, since the start.

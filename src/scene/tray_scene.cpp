@@ -5,6 +5,7 @@
 
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
+#include "flow/lost_script.hpp"
 #include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
@@ -134,7 +135,10 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     board.helpCtr = hint;
 
     GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
-    selfPlay->AddComponent<AutoPlay>()->timeScale = v.autoPlay.timeScale;
+    auto* autoPlay = selfPlay->AddComponent<AutoPlay>();
+    autoPlay->timeScale = v.autoPlay.timeScale;
+    autoPlay->markGameOverPanelAuto = [] { MainCanvas::Main()->lostScript->isAuto = true; };
+    autoPlay->pressTryAgain = [] { MainCanvas::Main()->lostScript->TryAgainButton(); };
     selfPlay->SetActive(v.autoPlay.enabled);
     FillScriptHooks();
 }
