@@ -25,9 +25,10 @@ namespace {
 
 // Headless frames run without a script: ten seconds of play.
 constexpr long kDefaultHeadlessFrames = 600;
-// Game seconds a self-play game over may last before the summary gives up on a new game; self-play
-// presses try again well within this.
-constexpr double kLongestGameOver = 60;
+// How long a self-play game over may last, in game seconds and in frames, before the summary gives
+// up on a new game; self-play presses try again well within both.
+constexpr double kLongestGameOverSeconds = 60;
+constexpr long kLongestGameOverFrames = 600;
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnStopSignal(int) { stopSignal = 1; }
@@ -81,7 +82,7 @@ int RunSelfPlaySummary(Game& game, int games, const tessera::AutoPlay& selfPlay)
         game.Frame();
         const auto frame = tessera::SelfPlaySummary::Sample(selfPlay, WallSeconds());
         summary.Observe(frame);
-        if (summary.Stuck(frame, kLongestGameOver)) {
+        if (summary.Stuck(frame, kLongestGameOverSeconds, kLongestGameOverFrames)) {
             std::cerr << "tessera: self-play is stuck at a game over: nothing starts the next game\n";
             summary.PrintTotals();
             return 1;

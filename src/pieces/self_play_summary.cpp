@@ -26,6 +26,7 @@ SelfPlaySummary::Frame SelfPlaySummary::Sample(const AutoPlay& selfPlay, double 
     f.sets = MainObjControl::Instant()->nextViewerCtr->count;
     f.gameSeconds = Time::PreciseTime();
     f.realSeconds = wallSeconds;
+    f.frames = Time::frameCount;
     return f;
 }
 
@@ -52,8 +53,9 @@ void SelfPlaySummary::BeginGame(const Frame& frame) {
     gameStart_ = frame;
 }
 
-bool SelfPlaySummary::Stuck(const Frame& frame, double limitSeconds) const {
-    return over_ && !Done() && frame.gameSeconds - overAt_.gameSeconds > limitSeconds;
+bool SelfPlaySummary::Stuck(const Frame& frame, double limitSeconds, long limitFrames) const {
+    return over_ && !Done() && frame.gameSeconds - overAt_.gameSeconds > limitSeconds &&
+           frame.frames - overAt_.frames > limitFrames;
 }
 
 Json SelfPlaySummary::GameJson(const Game& game) {

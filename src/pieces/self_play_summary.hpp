@@ -22,6 +22,7 @@ public:
         int sets = 0;           ///< sets dealt in the current game
         double gameSeconds = 0; ///< game clock since start-up
         double realSeconds = 0; ///< wall clock, from any fixed origin
+        long frames = 0;        ///< frames run since start-up
     };
 
     /// One finished game.
@@ -43,9 +44,11 @@ public:
     void Observe(const Frame& frame);
     /// Every game asked for has ended.
     bool Done() const { return static_cast<int>(games_.size()) >= wanted_; }
-    /// A game over has lasted `limitSeconds` of game time without a new game starting: nothing
-    /// presses try again.
-    bool Stuck(const Frame& frame, double limitSeconds) const;
+    /// A game over has lasted both `limitSeconds` of game time and `limitFrames` frames without
+    /// a new game starting: nothing presses try again. Both, because at a high time scale many
+    /// game seconds pass in the few frames the panel's routines need, and at a low one many frames
+    /// pass in a few game seconds.
+    bool Stuck(const Frame& frame, double limitSeconds, long limitFrames) const;
     /// Prints the totals line over the games ended so far.
     void PrintTotals() const;
 

@@ -84,22 +84,25 @@ TEST(SelfPlayRun, OneGameEndsWithItsLineAndTheTotals) {
 }
 
 TEST(SelfPlayRun, TryAgainStartsEachNextGameAfresh) {
-    const SelfPlayOutput run = SelfPlay({"--games", "3", "--seed", "8", "--timescale", "50", "--no-render"});
-    ASSERT_TRUE(WIFEXITED(run.status));
-    EXPECT_EQ(WEXITSTATUS(run.status), 0);
-    ASSERT_EQ(run.lines.size(), 4u);
-    double sum = 0;
-    for (size_t g = 0; g < 3; ++g) {
-        const Json& game = run.lines[g];
-        const int moves = game["moves"], sets = game["sets"];
-        // Sets and moves are counted from this game's start: carried over from the last game they
-        // would break the deal's rhythm of three pieces a set.
-        EXPECT_GE(moves, 3 * (sets - 1) + 1) << "game " << g;
-        EXPECT_LE(moves, 3 * (sets - 1) + 2) << "game " << g;
-        sum += game["score"].get<double>();
+    // At the highest time scale a whole panel entrance passes in a frame or two.
+    for (const char* timeScale : {"50", "1000"}) {
+        const SelfPlayOutput run = SelfPlay({"--games", "3", "--seed", "8", "--timescale", timeScale, "--no-render"});
+        ASSERT_TRUE(WIFEXITED(run.status));
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << "time scale " << timeScale;
+        ASSERT_EQ(run.lines.size(), 4u) << "time scale " << timeScale;
+        double sum = 0;
+        for (size_t g = 0; g < 3; ++g) {
+            const Json& game = run.lines[g];
+            const int moves = game["moves"], sets = game["sets"];
+            // Sets and moves are counted from this game's start: carried over from the last game
+            // they would break the deal's rhythm of three pieces a set.
+            EXPECT_GE(moves, 3 * (sets - 1) + 1) << "game " << g;
+            EXPECT_LE(moves, 3 * (sets - 1) + 2) << "game " << g;
+            sum += game["score"].get<double>();
+        }
+        EXPECT_EQ(run.lines[3]["games"], 3);
+        EXPECT_DOUBLE_EQ(run.lines[3]["meanScore"].get<double>(), sum / 3);
     }
-    EXPECT_EQ(run.lines[3]["games"], 3);
-    EXPECT_DOUBLE_EQ(run.lines[3]["meanScore"].get<double>(), sum / 3);
 }
 
 TEST(SelfPlayRun, ASeedReplaysTheSameGame) {

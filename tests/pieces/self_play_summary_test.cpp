@@ -13,10 +13,10 @@ namespace {
 using Frame = SelfPlaySummary::Frame;
 
 Frame Playing(int score, int moves, int sets, double game, double real) {
-    return {false, true, score, moves, sets, game, real};
+    return {false, true, score, moves, sets, game, real, 0};
 }
 Frame Over(int score, int moves, int sets, double game, double real) {
-    return {true, false, score, moves, sets, game, real};
+    return {true, false, score, moves, sets, game, real, 0};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -74,14 +74,28 @@ TEST(SelfPlaySummary, TotalsGiveMeanMedianHighestAndMovesPerRealSecond) {
     }
 }
 
-TEST(SelfPlaySummary, AGameOverThatNeverEndsIsStuck) {
-    std::ostringstream out;
-    SelfPlaySummary summary(2, out, Playing(0, 0, 0, 0, 0));
-    summary.Observe(Over(10, 3, 1, 30, 1));
-    EXPECT_FALSE(summary.Stuck(Over(10, 3, 1, 80, 2), 60));
-    EXPECT_TRUE(summary.Stuck(Over(10, 3, 1, 91, 2), 60));
-    summary.Observe(Playing(0, 3, 0, 91, 2));
-    EXPECT_FALSE(summary.Stuck(Playing(0, 3, 0, 200, 3), 60));
+TEST(SelfPlaySummary, AGameOverIsStuckOnceItOutlastsBothItsGameTimeAndItsFrames) {
+    struct Case {
+        double gameSeconds;
+        long frames;
+        bool stuck;
+    };
+    // The game over came at 30 game seconds, frame 100; the limits are 60 s and 600 frames.
+    const Case cases[] = {{80, 2000, false}, {91, 650, false}, {91, 701, true}, {5000, 104, false}};
+    for (const Case& tc : cases) {
+        std::ostringstream out;
+        SelfPlaySummary summary(2, out, Playing(0, 0, 0, 0, 0));
+        Frame over = Over(10, 3, 1, 30, 1);
+        over.frames = 100;
+        summary.Observe(over);
+        Frame later = Over(10, 3, 1, tc.gameSeconds, 2);
+        later.frames = tc.frames;
+        EXPECT_EQ(summary.Stuck(later, 60, 600), tc.stuck) << tc.gameSeconds << " s, frame " << tc.frames;
+        Frame next = Playing(0, 3, 0, tc.gameSeconds, 2);
+        next.frames = tc.frames;
+        summary.Observe(next);
+        EXPECT_FALSE(summary.Stuck(later, 60, 600));
+    }
 }
 
 }  // namespace
