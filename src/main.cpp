@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
@@ -14,7 +15,9 @@
 #include "platform/headless/script_runner.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/render/art/art_sheet.hpp"
+#include "pieces/self_play_summary.hpp"
 #include "scene/game_scene.hpp"
+#include "scene/tray_scene.hpp"
 
 using namespace engine;
 
@@ -22,6 +25,10 @@ namespace {
 
 // Headless frames run without a script: ten seconds of play.
 constexpr long kDefaultHeadlessFrames = 600;
+// How long a self-play game over may last, in game seconds and in frames, before the summary gives
+// up on a new game; self-play presses try again well within both.
+constexpr double kLongestGameOverSeconds = 60;
+constexpr long kLongestGameOverFrames = 600;
 
 volatile std::sig_atomic_t stopSignal = 0;
 void OnStopSignal(int) { stopSignal = 1; }
@@ -65,7 +72,28 @@ void ApplyOptions(const LaunchOptions& o) {
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
 }
 
-int RunHeadless(Game& game, const LaunchOptions& o) {
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int RunSelfPlaySummary(Game& game, int games, const tessera::AutoPlay& selfPlay) {
+    tessera::SelfPlaySummary summary(games, std::cout, tessera::SelfPlaySummary::Sample(selfPlay, WallSeconds()));
+    while (!summary.Done() && !Application::quitRequested) {
+        game.Frame();
+        const auto frame = tessera::SelfPlaySummary::Sample(selfPlay, WallSeconds());
+        summary.Observe(frame);
+        if (summary.Stuck(frame, kLongestGameOverSeconds, kLongestGameOverFrames)) {
+            std::cerr << "tessera: self-play is stuck at a game over: nothing starts the next game\n";
+            summary.PrintTotals();
+            return 1;
+        }
+    }
+    summary.PrintTotals();
+    return 0;
+}
+
+int RunHeadless(Game& game, const LaunchOptions& o, const tessera::AutoPlay& selfPlay) {
+    if (o.games > 0) return RunSelfPlaySummary(game, o.games, selfPlay);
     if (!o.script.empty()) {
         ScriptRunner runner(game.scene, *game.display, [&game] { game.Frame(); }, std::cout);
         if (o.script == "-") return runner.Run(std::cin, std::cerr);
@@ -112,7 +140,7 @@ int main(int argc, char** argv) {
 
     Game game;
     std::string error;
-    DisplayOptions display{o.width, o.height, o.headless, true};
+    DisplayOptions display{o.width, o.height, o.headless, !o.noRender};
     game.display = CreateDisplay(display, error);
     if (!game.display) {
         std::cerr << "tessera: cannot open the display: " << error << "\n";
@@ -121,8 +149,10 @@ int main(int argc, char** argv) {
     tessera::BuildGameScene(game.scene);
     tessera::RegisterDumpFields();
     Time::timeScale = o.timeScale;
+    const tessera::AutoPlay* selfPlay = tessera::scene::LaunchSelfPlay(
+        game.scene, o.autoplay, o.timeScaleGiven ? std::optional<float>(o.timeScale) : std::nullopt);
 
-    if (o.headless) return RunHeadless(game, o);
+    if (o.headless) return RunHeadless(game, o, *selfPlay);
     while (!Application::quitRequested) game.Frame();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
+#include "flow/lost_script.hpp"
+#include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
@@ -19,6 +21,8 @@ namespace tessera::scene {
 namespace {
 
 using engine::art::GameArt;
+
+constexpr const char* kAutoPlayName = "AutoPlay";
 
 ColiderCtr* BuildTouchAreas(Scene& scene, Transform* parent, const TouchAreaValues& v) {
     auto* areas = scene.CreateObject("ColiderCtr", parent)->AddComponent<ColiderCtr>();
@@ -130,7 +134,21 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     hint->groundTemplate = CellTemplate("Hint", art.hintMarker, Color::white(), v.hintOrder);
     board.helpCtr = hint;
 
+    GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
+    auto* autoPlay = selfPlay->AddComponent<AutoPlay>();
+    autoPlay->timeScale = v.autoPlay.timeScale;
+    autoPlay->markGameOverPanelAuto = [] { MainCanvas::Main()->lostScript->isAuto = true; };
+    autoPlay->pressTryAgain = [] { MainCanvas::Main()->lostScript->TryAgainButton(); };
+    selfPlay->SetActive(v.autoPlay.enabled);
     FillScriptHooks();
+}
+
+AutoPlay* LaunchSelfPlay(Scene& scene, bool switchOn, std::optional<float> timeScale) {
+    GameObject* object = scene.Find(kAutoPlayName);
+    auto* selfPlay = object->GetComponent<AutoPlay>();
+    if (timeScale) selfPlay->timeScale = *timeScale;
+    if (switchOn) object->SetActive(true);
+    return selfPlay;
 }
 
 void RegisterTrayDumpFields() {

@@ -50,6 +50,14 @@ struct DragValues {
     float speedMoveDrop = 24;
 };
 
+/// Self-play: the game playing itself.
+struct AutoPlayValues {
+    /// Self-play is on from the start (the launch's --autoplay switches it on too).
+    bool enabled = false;
+    /// Game speed while self-play runs (the launch's --timescale takes its place when given).
+    float timeScale = 1;
+};
+
 /// The tray under the board and what is drawn on the board for a move.
 struct TrayValues {
     /// The area below the board (the layout moves it on other screen shapes), world units.
@@ -68,6 +76,7 @@ struct TrayValues {
     int hintOrder = 2;
     /// Seconds from the start of the scene to the first deal.
     float firstDealDelay = 0.7f;
+    AutoPlayValues autoPlay;
 };
 
 }  // namespace tessera::scene

@@ -37,5 +37,43 @@ TEST(LaunchOptions, RejectsBadValuesWithOneLine) {
     }
 }
 
+TEST(LaunchOptions, ReadsTheSelfPlaySummaryFlags) {
+    auto p = ParseLaunchOptions({"--headless", "--autoplay", "--games", "20", "--no-render", "--timescale", "100"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.autoplay);
+    EXPECT_EQ(p.options.games, 20);
+    EXPECT_TRUE(p.options.noRender);
+    EXPECT_TRUE(p.options.timeScaleGiven);
+    EXPECT_FLOAT_EQ(p.options.timeScale, 100);
+
+    auto plain = ParseLaunchOptions({"--autoplay"});
+    ASSERT_EQ(plain.error, "");
+    EXPECT_EQ(plain.options.games, 0);
+    EXPECT_FALSE(plain.options.noRender);
+    EXPECT_FALSE(plain.options.timeScaleGiven);
+}
+
+TEST(LaunchOptions, RefusesSelfPlayFlagsOutOfTheirPlace) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--autoplay", "--games"},
+        {"--headless", "--autoplay", "--games", "0"},
+        {"--headless", "--autoplay", "--games", "many"},
+        {"--headless", "--games", "3"},
+        {"--autoplay", "--games", "3"},
+        {"--headless", "--autoplay", "--games", "3", "--script", "-"},
+        {"--no-render"},
+    };
+    for (const auto& args : bad) {
+        auto p = ParseLaunchOptions(args);
+        EXPECT_NE(p.error, "") << ::testing::PrintToString(args);
+        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(LaunchOptions, HelpNamesTheSelfPlayFlags) {
+    for (const char* flag : {"--autoplay", "--games N", "--no-render"})
+        EXPECT_NE(LaunchUsage().find(flag), std::string::npos) << flag;
+}
+
 }  // namespace
 }  // namespace engine

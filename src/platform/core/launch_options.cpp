@@ -3,12 +3,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "application.hpp"
 #include "log.hpp"
 
 namespace engine {
 namespace {
+// A self-play summary longer than this is a typo rather than a measurement.
+constexpr int kMostGames = 100000;
+
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
@@ -36,6 +40,11 @@ std::string LaunchUsage() {
            "  --lang NAME         the system language (English, Vietnamese, ChineseSimplified, ...)\n"
            "  --size WxH          window or frame size in pixels (default 540x1080)\n"
            "  --timescale X       game speed (default 1)\n"
+           "  --autoplay          the game plays itself\n"
+           "  --games N           headless with --autoplay: play N games, print one JSON line per game\n"
+           "                      (score, moves, sets, gameSeconds, realSeconds: wall-clock) and a last\n"
+           "                      line with the mean, median and highest score and moves per real second\n"
+           "  --no-render         headless: draw no frames (faster; no screenshots)\n"
            "  --ads none|placeholder\n"
            "                      ads: none (the desktop has no ad network; the default) or neutral\n"
            "                      placeholders, to see the ad flow\n"
@@ -80,6 +89,7 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, o.timeScale) || !std::isfinite(o.timeScale) || o.timeScale < 0 ||
                 o.timeScale > 1000)
                 return fail("--timescale needs a number from 0 to 1000");
+            o.timeScaleGiven = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a non-negative integer");
         } else if (a == "--log-level") {
@@ -89,6 +99,13 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--ads") {
             if (!value(o.ads) || (o.ads != "none" && o.ads != "placeholder"))
                 return fail("--ads needs none or placeholder");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--games") {
+            if (!value(v) || !ParseNumber(v, o.games) || o.games < 1 || o.games > kMostGames)
+                return fail("--games needs a whole number from 1 to " + std::to_string(kMostGames));
+        } else if (a == "--no-render") {
+            o.noRender = true;
         } else if (a == "--art-sheet") {
             if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
         } else {
@@ -96,6 +113,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         }
     }
     if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+    if (o.games > 0 && (!o.headless || !o.autoplay)) return fail("--games needs --headless and --autoplay");
+    if (o.games > 0 && !o.script.empty()) return fail("--games plays without a script; leave out --script");
+    if (o.noRender && !o.headless) return fail("--no-render needs --headless");
     return result;
 }
 

@@ -17,10 +17,14 @@ struct LaunchOptions {
     int width = 540;
     int height = 1080;
     float timeScale = 1;
+    bool timeScaleGiven = false;  ///< --timescale was on the command line
     long frames = -1;             ///< headless frames to run without a script; -1: the default
     std::string logLevel = "info";
     std::string artSheet;         ///< write the art sheet PNG and exit
     std::string ads = "none";     ///< the ad network: "none" (every load fails) or "placeholder"
+    bool autoplay = false;        ///< the game plays itself
+    int games = 0;                ///< headless self-play: games to play and summarise; 0: none asked for
+    bool noRender = false;        ///< headless: draw no frames
     bool help = false;
     bool version = false;
 };
