@@ -85,16 +85,17 @@ Routine EffectControl::Scale(Transform* trans, Vector3 to, float duration, Callb
 Routine EffectControl::ScaleInOut(Transform* trans, Vector3 to, Vector3 outScale, float duration) {
     const float half = duration / 2;
     float elapsed = 0;
-    // Each step covers its fraction of what is left, from the scale the object has at that step.
+    // Each step covers its fraction of what is left, from the scale the object has at that step;
+    // the fraction stops at 1, so a long frame lands on the target instead of swinging past it.
     while (elapsed <= half) {
         elapsed += Time::deltaTime;
-        trans->localScale = trans->localScale + (outScale - trans->localScale) * (elapsed / half);
+        trans->localScale = Vector3::Lerp(trans->localScale, outScale, elapsed / half);
         co_await WaitForNextFrame{};
     }
     elapsed = 0;
     while (elapsed <= half) {
         elapsed += Time::deltaTime;
-        trans->localScale = trans->localScale + (to - trans->localScale) * (elapsed / half);
+        trans->localScale = Vector3::Lerp(trans->localScale, to, elapsed / half);
         co_await WaitForNextFrame{};
     }
     trans->localScale = to;

@@ -188,3 +188,24 @@ TEST_F(EffectControlTest, AtOnceOperationsSetTheirValue) {
 
 }  // namespace
 }  // namespace tessera
+
+namespace tessera {
+namespace {
+
+TEST_F(EffectControlTest, ScaleInOutLandsOnItsTargetsEvenWithLongFrames) {
+    // At a high time scale one frame can be longer than the whole tween; the scale must not swing
+    // past the targets (it once grew without bound and brought the renderer down).
+    Component* host = Runner();
+    GameObject* obj = scene.CreateObject("obj");
+    Step(5.0);
+    host->StartCoroutine(EffectControl::ScaleInOut(obj->transform, {1, 1, 1}, {1.3f, 1.3f, 1}, 0.2f));
+    for (int i = 0; i < 6; ++i) {
+        Step(5.0);
+        EXPECT_LE(obj->transform->localScale.x, 1.3f + 1e-5f);
+        EXPECT_GE(obj->transform->localScale.x, 1.0f - 1e-5f);
+    }
+    EXPECT_EQ(obj->transform->localScale, (Vector3{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace tessera

@@ -175,6 +175,10 @@ void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color 
     const Vector3 ex = p10 - p00, ey = p01 - p00;
     const float w = std::hypot(ex.x, ex.y), h = std::hypot(ey.x, ey.y);
     if (w < 0.01f || h < 0.01f) return;
+    // SDL's software renderer reads out of bounds when asked to stretch a picture to an
+    // enormous rectangle; nothing that large (or not finite) can be meant to be seen.
+    const float limit = 16.0f * static_cast<float>(std::max(width_, height_));
+    if (!(w < limit && h < limit && std::abs(p00.x) < limit && std::abs(p00.y) < limit)) return;
     // Local y up becomes SDL y down; a positive cross product means the picture is mirrored.
     if (ex.x * ey.y - ex.y * ey.x > 0) flipY = !flipY;
     const float angle = std::atan2(ex.y, ex.x) * kDegrees;
