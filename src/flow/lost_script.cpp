@@ -42,7 +42,7 @@ void LostScript::Preload() {
 }
 
 void LostScript::Reset() {
-    scoreText->text = "0";
+    scoreText->text = std::to_string(0);  // a literal here trips g++ 12's false -Wrestrict
     SetActive(false);
     pressed = false;
     for (GameObject* button : {playButton, rateButton, soundButton, shareButton}) button->transform->localScale = startScale;
@@ -169,7 +169,7 @@ Routine LostScript::AnimOut() {
     Shrink(scorePane);
     StopSound(TypeAudio::SoundScore);
     co_await WaitForSeconds(0.15);
-    MainCanvas::Main()->inGameScript->scoreTxt->text = "0";
+    MainCanvas::Main()->inGameScript->scoreTxt->text = std::to_string(0);
     FaderControl* fader = MainCanvas::Main()->faderScript;
     fader->StartCoroutine(fader->StartFadeOutPanelFix(group, [this] { Next(); }));
 }
