@@ -1,24 +1,17 @@
 // Command-line parsing: every flag checked, every value validated, one error line on a mistake.
 #include "launch_options.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "application.hpp"
+#include "parse_number.hpp"
 #include "log.hpp"
 
 namespace engine {
 namespace {
 // A self-play summary longer than this is a typo rather than a measurement.
 constexpr int kMostGames = 100000;
-
-template <class T>
-bool ParseNumber(const std::string& s, T& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return !s.empty() && ec == std::errc() && p == end;
-}
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');

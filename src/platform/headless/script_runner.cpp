@@ -2,7 +2,6 @@
 // it exactly as it would a touch.
 #include "script_runner.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -12,6 +11,7 @@
 #include "platform/core/application.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/input.hpp"
+#include "platform/core/parse_number.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/script_hooks.hpp"
 #include "platform/core/state_dump.hpp"
@@ -24,19 +24,6 @@ std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     return words;
-}
-
-template <class T>
-bool ParseFloat(const std::string& s, T& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
-}
-
-bool ParseInt(const std::string& s, long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
 }
 
 Vector2 WorldToScreen(Vector2 world) {
@@ -102,14 +89,14 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     long n = 0;
 
     if (cmd == "wait") {
-        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0 || seconds > 1e6)
+        if (argc != 1 || !ParseNumber(words[1], seconds) || seconds < 0 || seconds > 1e6)
             return wrongArgs("wait SECONDS (a number >= 0)");
         Frames(static_cast<long>(std::ceil(seconds * 60.0 - 1e-9)));
     } else if (cmd == "frames") {
-        if (argc != 1 || !ParseInt(words[1], n) || n < 0) return wrongArgs("frames N (an integer >= 0)");
+        if (argc != 1 || !ParseNumber(words[1], n) || n < 0) return wrongArgs("frames N (an integer >= 0)");
         Frames(n);
     } else if (cmd == "press" || cmd == "move") {
-        if (argc != 2 || !ParseFloat(words[1], x) || !ParseFloat(words[2], y)) return wrongArgs("press|move X Y (world units)");
+        if (argc != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y)) return wrongArgs("press|move X Y (world units)");
         if (cmd == "press") PressWorld(x, y);
         else {
             Input::PointerMove(WorldToScreen({x, y}));
@@ -121,7 +108,7 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
         Frames(1);
     } else if (cmd == "drag") {
         long k = 0, r = 0, c = 0;
-        if (argc != 3 || !ParseInt(words[1], k) || !ParseInt(words[2], r) || !ParseInt(words[3], c) || k < 0 || k > 2)
+        if (argc != 3 || !ParseNumber(words[1], k) || !ParseNumber(words[2], r) || !ParseNumber(words[3], c) || k < 0 || k > 2)
             return wrongArgs("drag SLOT ROW COL (SLOT 0 to 2)");
         return Drag(int(k), int(r), int(c));
     } else if (cmd == "click") {
