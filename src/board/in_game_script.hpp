@@ -56,6 +56,8 @@ public:
     /// Shrinks the score (or best) text of `currentScore` ≥ 10000 to fit its box.
     void FixSizeScoreText(int currentScore);
     void FixSizeBestText(int currentScore);
+    /// Writes `value` as the shown best score (FixSizeBestText sizes it).
+    void ShowBest(int value);
     /// Seconds before the first step of a count-up, and between two steps.
     static constexpr double kCountUpDelay = 0.2;
     static constexpr double kCountUpStep = 0.08;
@@ -68,7 +70,6 @@ public:
 
 private:
     void ShowScore(int value);
-    void ShowBest(int value);
     static void FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale, float minScale);
     void StoreBestIfRaised();
 };

@@ -8,6 +8,7 @@
 #include "flow/fader_control.hpp"
 #include "flow/main_obj_control.hpp"
 #include "flow/main_state.hpp"
+#include "flow/tutorial.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
@@ -27,18 +28,14 @@ void MainCanvas::Preload() {
     MainState::state = MainState::State::Ingame;
     CheckPreloadTutorial();
     MainObjControl::Instant()->Preload();
-    // The tutorial's boards are not in the game yet. With none to show, the tutorial's turn ends
-    // at once, as the tutorial itself ends it when its last board opens, and the first start
-    // plays as a normal game; "timeplay" is already 1, so later starts are normal games too.
-    if (MainState::typePlay == MainState::TypePlay::Tutorial && !MainObjControl::Instant()->tutorial)
-        MainState::typePlay = MainState::TypePlay::Normal;
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
     inGameScript->Preload();
     CallIfSet(onPreloadPanels);
     // The leaderboard screen comes with the online leaderboard; until then there is none to build.
 }
 
 void MainCanvas::CheckPreloadTutorial() {
-    if (Settings::GetTimePlay() != 0) {
+    if (Settings::GetTimePlay() != 0 || !offerTutorial) {
         MainState::typePlay = MainState::TypePlay::Normal;
         return;
     }
@@ -47,8 +44,13 @@ void MainCanvas::CheckPreloadTutorial() {
 }
 
 void MainCanvas::Reset(bool isIngame) {
-    if (isIngame) MainState::state = MainState::State::Ingame;
-    else inGameScript->SetActive(true);
+    if (isIngame) {
+        MainState::state = MainState::State::Ingame;
+        // A restart while the tutorial's last board was still to open: it must not land on the new game.
+        if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Abandon();
+    } else {
+        inGameScript->SetActive(true);
+    }
     MainObjControl::Instant()->nextViewerCtr->Reset();
     inGameScript->Reset();
     CallIfSet(onResetPanels);

@@ -27,6 +27,9 @@ public:
     /// Runs the start-up sequence when the scene starts. The game's scene sets it; a scene built
     /// around one part of the game keeps the registry without starting a game. Default false.
     bool startOnSceneStart = false;
+    /// The first start plays the tutorial. Self-play switches it off: it plays normal games and
+    /// leaves the first start's tutorial to the player. Default true.
+    bool offerTutorial = true;
     /// The game-over and pause panels' part of the start-up: the game-over panel hidden, the
     /// stored sound switch applied. Filled in by the scene that builds them; empty: nothing.
     std::function<void()> onPreloadPanels;
@@ -45,8 +48,8 @@ public:
     /// Prepares every component once: state Ingame, the play type, the board side, the score
     /// display hidden, the panels.
     void Preload();
-    /// Normal play once "timeplay" is set; otherwise the tutorial, and "timeplay" is set to 1 at
-    /// once so that it is offered on the first start only.
+    /// Normal play once "timeplay" is set (or when `offerTutorial` is off); otherwise the
+    /// tutorial, and "timeplay" is set to 1 at once so that it is offered on the first start only.
     void CheckPreloadTutorial();
     /// Starts a new game on the board and tray as they are: `isIngame` false at start-up, true
     /// for every later game. Shows and resets the score display, closes every panel, fills the

@@ -5,6 +5,7 @@
 #include "board/grid.hpp"
 #include "board/score_ctr.hpp"
 #include "flow/screen_ctr.hpp"
+#include "flow/tutorial.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
@@ -26,7 +27,7 @@ void MainObjControl::Preload() {
     grid->Preload();
     nextViewerCtr->Preload();
     effectCtr->Preload();
-    // A tutorial, once the game has one, is prepared here, between the bursts and the scores.
+    if (tutorial) tutorial->Preload();
     scoreCtr->Preload();
 }
 

@@ -45,7 +45,7 @@ public:
     /// the screen, and stores itself.
     void Awake() override;
     /// Prepares the board side for the game, in this order: the empty board, the tray's working
-    /// lists, the burst pool, the floating scores.
+    /// lists, the burst pool, the tutorial, the floating scores.
     void Preload();
 };
 

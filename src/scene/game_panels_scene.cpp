@@ -9,6 +9,8 @@
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
 #include "flow/pause_script.hpp"
+#include "flow/main_obj_control.hpp"
+#include "flow/tutorial.hpp"
 #include "pieces/play_hooks.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/palette.hpp"
@@ -227,13 +229,20 @@ void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values
     PlayHooks::closePauseIfShown = [pause] { pause->CheckClosePause(); };
 }
 
+namespace {
+bool TutorialFingerShown() {
+    const Tutorial* tutorial = MainObjControl::Instant()->tutorial;
+    return tutorial && tutorial->finger->activeSelf();
+}
+}  // namespace
+
 void RegisterGamePanelsDumpFields() {
     StateDump::Set("panels", [] {
         const MainCanvas* canvas = MainCanvas::Main();
         return Json{{"pause", canvas->pauseScript->isViewPause},
                     {"gameOver", canvas->lostScript->gameObject->activeSelf()},
                     {"leaderboard", false},
-                    {"tutorialFinger", false}};
+                    {"tutorialFinger", TutorialFingerShown()}};
     });
 }
 

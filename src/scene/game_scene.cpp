@@ -21,6 +21,7 @@
 #include "scene/feedback_scene.hpp"
 #include "scene/panels_scene.hpp"
 #include "scene/tray_scene.hpp"
+#include "scene/tutorial_scene.hpp"
 #include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
 
@@ -87,6 +88,7 @@ void BuildGameScene(Scene& scene) {
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
     scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);
+    scene::BuildTutorial(scene, *registry, values, art);
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
     HangTrayFromBottomArea(*registry);

@@ -7,6 +7,7 @@
 #include "scene/feedback_values.hpp"
 #include "scene/panels_values.hpp"
 #include "scene/tray_values.hpp"
+#include "scene/tutorial_values.hpp"
 
 namespace tessera::scene {
 
@@ -137,6 +138,7 @@ struct SceneValues {
     TrayValues tray;
     FeedbackValues feedback;
     PanelsValues panels;
+    TutorialValues tutorial;
 };
 
 /// The values the game ships with.

@@ -120,7 +120,7 @@ Json SlotJson(const NextViewer& slot) {
 
 }  // namespace
 
-void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const SceneValues& values, const GameArt& art) {
+void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
     const TrayValues& v = values.tray;
     Transform* root = board.transform();
     board.coliderCtr = BuildTouchAreas(scene, root, v.touchArea);
@@ -140,6 +140,9 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas&, const Scene
     autoPlay->markGameOverPanelAuto = [] { MainCanvas::Main()->lostScript->isAuto = true; };
     autoPlay->pressTryAgain = [] { MainCanvas::Main()->lostScript->TryAgainButton(); };
     selfPlay->SetActive(v.autoPlay.enabled);
+    // Self-play cannot solve the tutorial's boards (its first-fit drop is not the one they ask
+    // for); it plays normal games, and a player on the same preferences still gets the tutorial.
+    if (v.autoPlay.enabled) canvas.offerTutorial = false;
     FillScriptHooks();
 }
 
@@ -147,7 +150,10 @@ AutoPlay* LaunchSelfPlay(Scene& scene, bool switchOn, std::optional<float> timeS
     GameObject* object = scene.Find(kAutoPlayName);
     auto* selfPlay = object->GetComponent<AutoPlay>();
     if (timeScale) selfPlay->timeScale = *timeScale;
-    if (switchOn) object->SetActive(true);
+    if (switchOn) {
+        object->SetActive(true);
+        MainCanvas::Main()->offerTutorial = false;
+    }
     return selfPlay;
 }
 

@@ -70,12 +70,11 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(StartupTest, FirstStartOffersTheTutorialOnceAndPlaysOnWithoutOne) {
-    ASSERT_FALSE(PlayerPrefs::HasKey("timeplay"));
+TEST_F(StartupTest, WithTheTutorialOffOffTheFirstStartIsANormalGameAndTheTutorialWaits) {
+    canvas->offerTutorial = false;
     canvas->Preload();
-    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 1);
-    EXPECT_EQ(MainState::state, MainState::State::Ingame);
     EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+    EXPECT_EQ(Settings::GetTimePlay(), 0);
     canvas->Reset(false);
     Steps(kDealFrames);
     EXPECT_EQ(Dealt(), 3);

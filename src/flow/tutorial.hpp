@@ -1,0 +1,93 @@
+// The first-run tutorial: three scripted boards, each with one gap that the piece dealt into the
+// middle tray slot fills, clearing the whole board; a looping finger shows the drag on the first
+// two. When the third board opens the game goes on as a normal game.
+#pragma once
+
+#include <array>
+
+#include "pieces/types.hpp"
+#include "platform/engine.hpp"
+
+namespace tessera {
+
+class Grid;
+
+class Tutorial : public Component {
+public:
+    enum class State : int32_t {
+        Step0 = 0,  ///< no board yet
+        Step1 = 1,  ///< board 1 is open
+        Step2 = 2,  ///< board 2 is open or about to open
+        Step3 = 3,  ///< board 3 is open or about to open; the play type is Normal already
+    };
+
+    /// The finger sprite's object.
+    GameObject* finger = nullptr;
+    /// Seconds of the finger's travel from the tray to the gap and back.
+    float durationMoveUp = 0.9f;
+    float durationMoveDown = 0.5f;
+    /// Seconds of a press and of a release.
+    float durationScale = 0.15f;
+    /// Seconds of the short approach before each press.
+    float durationMoveShort = 0.25f;
+    /// Seconds the finger holds still after the approach, the press and the release.
+    float durationHold = 0.1f;
+    /// Seconds the finger rests after coming back, before the next approach.
+    float durationRest = 0.3f;
+    State state = State::Step0;
+    Grid* grid = nullptr;
+    /// The finger loop of the open board; empty when no finger is shown for it.
+    Coroutine FingerMove;
+    Vector3 normalScale = Vector3::one();
+    Vector3 smallScale = Vector3::one();
+
+    /// In tutorial play: takes the board, hides the finger and sets the finger's two scales.
+    void Preload();
+    /// Starts the tutorial from its first board.
+    void Show();
+    /// Moves the tutorial on: the first board, then each solved board opens the next 1.4 s later.
+    void Next();
+    /// A piece was picked up: the finger hides and its loop holds where it is.
+    void StopFinger();
+    /// A drop was refused: the finger shows again and its loop carries on from where it held.
+    void StartFinger();
+    /// A new game started over the tutorial (a restart while the last board was still to open):
+    /// nothing more of the tutorial may land on it.
+    void Abandon();
+
+    void OpenMap1();
+    void OpenMap2();
+    void OpenMap3();
+    void LoadMap1();
+    void LoadMap2();
+    void LoadMap3();
+
+    Routine WaitOpenMap2();
+    Routine WaitOpenMap3();
+    /// The finger loop: approach, press, drag to the gap, release, come back, rest, and again.
+    Routine StartMoveFinger(Vector2 startPos, Vector2 targetPos);
+
+    /// Seconds from a solved board to the next one: the clearing of the solved board is over by then.
+    static constexpr float kBoardDelay = 1.4f;
+
+private:
+    /// The colour of the scripted board's cell (r, c), or -1 where the board leaves it empty.
+    using BoardPattern = int (*)(int r, int c);
+    void LoadMap(BoardPattern pattern);
+    /// Deals `type` into the middle slot, turned `turns` quarter turns.
+    void DealToMiddleSlot(Types type, int turns);
+    void StartFingerLoop(Vector2 targetPos);
+    void EndFingerLoop();
+    /// One timed step of the finger loop: position and scale move linearly over `duration`.
+    struct FingerStep {
+        float duration;
+        Vector2 fromPos, toPos;
+        Vector3 fromScale, toScale;
+    };
+    std::array<FingerStep, 9> FingerLoop(Vector2 startPos, Vector2 targetPos) const;
+    void PlaceFinger(const FingerStep& step, float t);
+
+    bool fingerHeld_ = false;
+};
+
+}  // namespace tessera

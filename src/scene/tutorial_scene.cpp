@@ -1,0 +1,33 @@
+// Scene objects of the first-run tutorial: the component and its finger, and the drag pipeline's
+// calls into it.
+#include "scene/tutorial_scene.hpp"
+
+#include "flow/tutorial.hpp"
+#include "pieces/play_hooks.hpp"
+
+namespace tessera::scene {
+
+void BuildTutorial(Scene& scene, MainObjControl& board, const SceneValues& values, const engine::art::GameArt& art) {
+    const TutorialValues& v = values.tutorial;
+    auto* tutorial = scene.CreateObject("Tutorial", board.transform())->AddComponent<Tutorial>();
+    tutorial->durationMoveUp = v.durationMoveUp;
+    tutorial->durationMoveDown = v.durationMoveDown;
+    tutorial->durationScale = v.durationScale;
+    tutorial->durationMoveShort = v.durationMoveShort;
+    tutorial->durationHold = v.durationHold;
+    tutorial->durationRest = v.durationRest;
+
+    GameObject* finger = scene.CreateObject("Finger", board.transform());
+    auto* sprite = finger->AddComponent<SpriteRenderer>();
+    sprite->sprite = art.finger;
+    sprite->sortingOrder = v.sortingOrder;
+    finger->SetActive(false);
+    tutorial->finger = finger;
+    board.tutorial = tutorial;
+
+    PlayHooks::tutorialStopFinger = [tutorial] { tutorial->StopFinger(); };
+    PlayHooks::tutorialStartFinger = [tutorial] { tutorial->StartFinger(); };
+    PlayHooks::tutorialNext = [tutorial] { tutorial->Next(); };
+}
+
+}  // namespace tessera::scene
