@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,8 @@ using engine::Json;
 
 class GameProcess {
 public:
-    /// A game on fresh preferences of its own.
-    explicit GameProcess(unsigned seed) : GameProcess(seed, FreshPrefs()) {}
+    /// A game on preferences of its own, of a player who has had the tutorial.
+    explicit GameProcess(unsigned seed) : GameProcess(seed, ReturningPlayerPrefs()) {}
     /// A game on the preferences file `prefs`, which outlives it for the next start.
     GameProcess(unsigned seed, std::string prefs) : prefs_(std::move(prefs)) {
         int toGame[2], fromGame[2];
@@ -68,11 +69,19 @@ public:
         return state;
     }
 
-    /// A preferences path in a new empty directory.
+    /// A preferences path in a new empty directory: the game's first start.
     static std::string FreshPrefs() {
         char prefsDir[] = "/tmp/tessera-e2e-XXXXXX";
         return std::string(mkdtemp(prefsDir)) + "/prefs.json";
     }
+    /// Fresh preferences holding `entries`.
+    static std::string PrefsWith(const Json& entries) {
+        const std::string path = FreshPrefs();
+        std::ofstream(path) << entries.dump();
+        return path;
+    }
+    /// Fresh preferences of a player past the first start's tutorial.
+    static std::string ReturningPlayerPrefs() { return PrefsWith({{"timeplay", 1}}); }
 
 private:
     pid_t pid_ = -1;

@@ -2,7 +2,6 @@
 // once; a game already over leaves nothing to come back to.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@ namespace tessera::testing {
 namespace {
 
 using Board = std::vector<std::string>;
-
-void WritePrefs(const std::string& path, const Json& entries) { std::ofstream(path) << entries.dump(); }
 
 // The first fitting place of the first piece that has one: slot, row, column.
 std::optional<std::array<int, 3>> FirstMove(const Json& state) {
@@ -39,8 +36,7 @@ std::optional<std::array<int, 3>> FirstMove(const Json& state) {
 }
 
 TEST(SavedGameE2e, AGameClosedInTheBackgroundComesBackOnceAsItWasLeft) {
-    const std::string prefs = GameProcess::FreshPrefs();
-    WritePrefs(prefs, {{"timeplay", 1}});
+    const std::string prefs = GameProcess::ReturningPlayerPrefs();
     Json left;
     {
         GameProcess game(21, prefs);
@@ -92,8 +88,8 @@ TEST(SavedGameE2e, AGameThatIsOverSavesNothing) {
     stuck.cells[0] = SavedGame::kEmptyCell;
     stuck.slots[0] = SavedSlot{"I1", 0};
     stuck.count = 3;
-    const std::string prefs = GameProcess::FreshPrefs();
-    WritePrefs(prefs, {{"timeplay", 1}, {"continue", 1}, {"continuedata", FormatSavedGame(stuck)}});
+    const std::string prefs =
+        GameProcess::PrefsWith({{"timeplay", 1}, {"continue", 1}, {"continuedata", FormatSavedGame(stuck)}});
     GameProcess game(3, prefs);
     game.Send("frames 2");
     EXPECT_EQ(game.Dump()["state"], "Waiting") << "the game-over panel is coming in";

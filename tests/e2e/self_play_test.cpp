@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ using engine::Json;
 struct SelfPlayOutput {
     int status = -1;
     std::vector<Json> lines;
+    /// The preferences the run left behind.
+    Json prefs;
 };
 
 // Runs the game with these arguments after `--headless --autoplay`, a fresh preferences file and
@@ -55,6 +58,7 @@ SelfPlayOutput SelfPlay(std::vector<std::string> args) {
     }
     fclose(out);
     waitpid(pid, &run.status, 0);
+    run.prefs = Json::parse(std::ifstream(prefs), nullptr, false);
     return run;
 }
 
@@ -81,6 +85,8 @@ TEST(SelfPlayRun, OneGameEndsWithItsLineAndTheTotals) {
     EXPECT_DOUBLE_EQ(totals["meanScore"].get<double>(), game["score"].get<double>());
     EXPECT_EQ(totals["moves"], moves);
     EXPECT_GT(totals["movesPerRealSecond"].get<double>(), 0);
+    // Self-play on a first start plays normal games and leaves the tutorial for the player.
+    EXPECT_EQ(run.prefs.value("timeplay", 0), 0);
 }
 
 TEST(SelfPlayRun, TryAgainStartsEachNextGameAfresh) {
