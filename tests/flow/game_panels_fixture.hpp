@@ -27,6 +27,8 @@ protected:
         Input::Reset();
         Mixer::disabled = true;
         PlayerPrefs::Open("");
+        // A returning player: the first start's tutorial is behind them.
+        PlayerPrefs::SetInt("timeplay", 1);
         StateDump::Clear();
         Screen::width = 540;
         Screen::height = 1080;
