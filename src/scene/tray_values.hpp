@@ -9,9 +9,9 @@ namespace tessera::scene {
 
 /// One tray slot and the look of its piece.
 struct SlotValues {
-    /// World units per cell of a resting piece: the widest piece (five cells) takes 2.75 units,
-    /// just under the distance between two slots.
-    float scale = 0.55f;
+    /// World units per cell of a resting piece: the widest piece (five cells) takes 2.5 units,
+    /// under the distance between two slots, and keeps clear of the screen's edges.
+    float scale = 0.5f;
     /// Seconds of the dim and brighten fade when a piece stops or starts fitting.
     float durationLight = 0.2f;
     /// Seconds of the grow-in of a dealt piece, shaped by `ac` (elapsed fraction to fraction of
@@ -29,7 +29,7 @@ struct SlotValues {
 /// The touch areas above each tray piece's top cells.
 struct TouchAreaValues {
     /// X scale of an area per cell it covers: one resting cell.
-    float blockSizeX = 0.55f;
+    float blockSizeX = 0.5f;
     /// World units above the run's centre: the area starts just above the piece.
     float distanceY = 0.7f;
     /// Height of an area in world units.
@@ -41,7 +41,7 @@ struct DragValues {
     /// Block size at board size (one cell) and at pick-up (the resting size, so the pick-up
     /// does not jump).
     float scale = 1;
-    float scaleSmall = 0.55f;
+    float scaleSmall = 0.5f;
     /// World units the piece's centre is held above the finger, so the finger does not cover it.
     float distanceTouch = 2.2f;
     /// Seconds of the growth to board size.
@@ -63,7 +63,7 @@ struct TrayValues {
     /// The area below the board (the layout moves it on other screen shapes), world units.
     Vector3 bottomPosition = {0, -0.68f, 0};
     /// The slots' centres inside that area, left to right.
-    std::array<Vector2, 3> slotPositions = {{{0.6f, -2.0f}, {3.5f, -2.0f}, {6.4f, -2.0f}}};
+    std::array<Vector2, 3> slotPositions = {{{0.8f, -2.0f}, {3.5f, -2.0f}, {6.2f, -2.0f}}};
     SlotValues slot;
     TouchAreaValues touchArea;
     DragValues drag;
