@@ -23,6 +23,8 @@ constexpr size_t kMiddleSlot = 1;
 // The middle cell of each of the first two boards' gaps: where the finger takes the piece.
 constexpr Vector2 kMap1Target = {3, 3};
 constexpr Vector2 kMap2Target = {2, 4};
+// The centre of board 3's square hole, where its blocks grow in from.
+constexpr Vector2 kMap3Centre = {3.5f, 3.5f};
 // The finger comes in from a little right of and below the piece before each press.
 constexpr Vector2 kApproachOffset = {0.5f, -0.5f};
 
@@ -138,12 +140,13 @@ void Tutorial::OpenMap3() {
     DealToMiddleSlot(Types::O1, 0);
 }
 
-void Tutorial::LoadMap1() { LoadMap(Map1); }
-void Tutorial::LoadMap2() { LoadMap(Map2); }
-void Tutorial::LoadMap3() { LoadMap(Map3); }
+void Tutorial::LoadMap1() { LoadMap(Map1, kMap1Target); }
+void Tutorial::LoadMap2() { LoadMap(Map2, kMap2Target); }
+void Tutorial::LoadMap3() { LoadMap(Map3, kMap3Centre); }
 
-void Tutorial::LoadMap(BoardPattern pattern) {
+void Tutorial::LoadMap(BoardPattern pattern, Vector2 gap) {
     MainObjControl* registry = MainObjControl::Instant();
+    std::vector<CubeUnit*> laid;
     for (int r = 0; r < grid->numberRow; ++r)
         for (int c = 0; c < grid->numberCol; ++c) {
             const int colour = pattern(r, c);
@@ -153,7 +156,27 @@ void Tutorial::LoadMap(BoardPattern pattern) {
             block->SetSprite(registry->colorControl->GetSpriteData(colour));
             block->row = r;
             block->col = c;
+            laid.push_back(block);
         }
+    StartCoroutine(PopIn(std::move(laid), gap));
+}
+
+Routine Tutorial::PopIn(std::vector<CubeUnit*> blocks, Vector2 gap) {
+    std::vector<float> delays;
+    float last = 0;
+    for (const CubeUnit* block : blocks) {
+        delays.push_back((block->GetCorrectPos() - gap).Magnitude() * delayPopInPerCell);
+        last = std::max(last, delays.back());
+    }
+    for (float elapsed = 0;; elapsed += Time::deltaTime) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const float t = std::clamp((elapsed - delays[i]) / durationPopIn, 0.0f, 1.0f);
+            const float size = popInCurve.Evaluate(t);
+            blocks[i]->transform()->localScale = {size, size, 1};
+        }
+        if (elapsed >= last + durationPopIn) break;
+        co_await WaitForNextFrame{};
+    }
 }
 
 void Tutorial::DealToMiddleSlot(Types type, int turns) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "pieces/types.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
 
+class CubeUnit;
 class Grid;
 
 class Tutorial : public Component {
@@ -34,6 +36,11 @@ public:
     float durationHold = 0.1f;
     /// Seconds the finger rests after coming back, before the next approach.
     float durationRest = 0.3f;
+    /// A new board's blocks grow in, those nearest the gap first: seconds each block grows, the
+    /// delay per cell of distance from the gap, and the growth (elapsed fraction to size).
+    float durationPopIn = 0.25f;
+    float delayPopInPerCell = 0.03f;
+    AnimationCurve popInCurve = AnimationCurve::Linear(0, 0, 1, 1);
     State state = State::Step0;
     Grid* grid = nullptr;
     /// The finger loop of the open board; empty when no finger is shown for it.
@@ -73,7 +80,9 @@ public:
 private:
     /// The colour of the scripted board's cell (r, c), or -1 where the board leaves it empty.
     using BoardPattern = int (*)(int r, int c);
-    void LoadMap(BoardPattern pattern);
+    void LoadMap(BoardPattern pattern, Vector2 gap);
+    /// Grows the blocks just laid out, nearest `gap` first; the board holds them from the start.
+    Routine PopIn(std::vector<CubeUnit*> blocks, Vector2 gap);
     /// Deals `type` into the middle slot, turned `turns` quarter turns.
     void DealToMiddleSlot(Types type, int turns);
     void StartFingerLoop(Vector2 targetPos);

@@ -16,6 +16,9 @@ void BuildTutorial(Scene& scene, MainObjControl& board, const SceneValues& value
     tutorial->durationMoveShort = v.durationMoveShort;
     tutorial->durationHold = v.durationHold;
     tutorial->durationRest = v.durationRest;
+    tutorial->durationPopIn = v.durationPopIn;
+    tutorial->delayPopInPerCell = v.delayPopInPerCell;
+    tutorial->popInCurve = v.popInCurve;
 
     GameObject* finger = scene.CreateObject("Finger", board.transform());
     auto* sprite = finger->AddComponent<SpriteRenderer>();

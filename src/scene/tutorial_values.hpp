@@ -1,6 +1,8 @@
 // Scene values of the first-run tutorial's guiding finger.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace tessera::scene {
 
 struct TutorialValues {
@@ -15,6 +17,11 @@ struct TutorialValues {
     float durationHold = 0.1f;
     /// Seconds it rests after coming back, before the next approach.
     float durationRest = 0.3f;
+    /// A new board's blocks grow in from the gap outward: seconds per block, delay per cell of
+    /// distance, and the growth (a quick rise that overshoots by 10 % and settles).
+    float durationPopIn = 0.25f;
+    float delayPopInPerCell = 0.03f;
+    AnimationCurve popInCurve = {{0, 0, 0, 2.6f}, {0.65f, 1.1f, 0, 0}, {1, 1, 0, 0}};
     /// Drawn over the board, the tray and the floating scores.
     int sortingOrder = 30;
 };
