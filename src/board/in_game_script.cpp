@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "board/settings.hpp"
+#include "flow/main_canvas.hpp"
+#include "flow/pause_script.hpp"
 
 namespace tessera {
 
@@ -19,6 +21,8 @@ void InGameScript::Reset() {
     isOverBest = false;
     scoreInt = 0;
 }
+
+void InGameScript::Pause() { MainCanvas::Main()->pauseScript->PauseGame(); }
 
 void InGameScript::ResetScore() {
     if (scoreRuning) {

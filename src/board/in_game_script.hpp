@@ -40,6 +40,8 @@ public:
 
     /// Hides the display.
     void Preload();
+    /// The game screen's pause button: opens the pause panel.
+    void Pause();
     void SetActive(bool isActive);
     /// Score 0, best score from the preferences, no new best yet.
     void Reset();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/in_game_script.hpp"
 #include "flow/exit_panel.hpp"
 #include "flow/listen_back_button.hpp"
 #include "flow/lost_script.hpp"
@@ -115,7 +116,7 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
                                              art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);
     // The panel plays its own click.
     button->playSound = false;
-    button->onClick.push_back([pause] { pause->PauseGame(); });
+    button->onClick.push_back([] { MainCanvas::Main()->inGameScript->Pause(); });
 
     pause->acGo = v.acGo;
     pause->slideReturnAc = v.slideReturnAc;
