@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/ads/ads.hpp"
 #include "platform/core/game_object.hpp"
@@ -24,6 +25,7 @@
 #include "platform/render/ui/canvas.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "platform/render/ui/input_field.hpp"
+#include "platform/render/ui/rect_mask.hpp"
 #include "platform/render/ui/ui_events.hpp"
 
 namespace engine {
@@ -344,14 +346,30 @@ void SceneRenderer::DrawCanvases(Scene& scene) {
     for (Graphic* g : UiEvents::DrawOrder(scene)) {
         const float alpha = g->color.a * UiEvents::GroupAlpha(*g);
         if (alpha <= 0 || !g->rectTransform()) continue;
+        const std::optional<Rect> clip = RectMask::ClipOf(*g);
+        if (clip && !Clip(*clip, RectMask::ScreenBox(*g))) continue;
         if (auto* image = dynamic_cast<Image*>(g)) {
             DrawImage(*image, alpha, PressedOwner(*g) != nullptr);
         } else if (auto* t = dynamic_cast<Text*>(g)) {
             auto it = editing.find(t);
             DrawText(*t, alpha, it == editing.end() ? nullptr : it->second);
         }
+        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
         ++stats_.uiGraphics;
     }
+}
+
+// Sets the renderer's clip to `clip` (screen pixels, origin bottom left); false when `box`, the
+// graphic's screen box, lies wholly outside it and nothing of it would show.
+bool SceneRenderer::Clip(const Rect& clip, const Rect& box) {
+    const float x0 = std::max(clip.x, box.x), x1 = std::min(clip.x + clip.width, box.x + box.width);
+    const float y0 = std::max(clip.y, box.y), y1 = std::min(clip.y + clip.height, box.y + box.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const int left = int(std::floor(clip.x)), right = int(std::ceil(clip.x + clip.width));
+    const int top = int(std::floor(float(height_) - clip.y - clip.height)), bottom = int(std::ceil(float(height_) - clip.y));
+    const SDL_Rect r{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
 }
 
 void SceneRenderer::DrawImage(Image& image, float alpha, bool pressed) {
