@@ -52,11 +52,15 @@ void ScriptedHttpsServer::Accept() {
     }
 }
 
-ScriptedHttpsServer::Reply ScriptedHttpsServer::Next() {
+ScriptedHttpsServer::Reply ScriptedHttpsServer::Next(const std::string& body) {
     std::lock_guard lock(mutex_);
-    const Reply reply = replies_.at(std::min(next_, replies_.size() - 1));
-    ++next_;
-    return reply;
+    taken_.resize(replies_.size());
+    for (size_t i = 0; i < replies_.size(); ++i)
+        if (!taken_[i] && body.find(replies_[i].when) != std::string::npos) {
+            taken_[i] = true;
+            return replies_[i];
+        }
+    return replies_.back();
 }
 
 void ScriptedHttpsServer::Serve(tcp::socket socket) {
@@ -73,7 +77,7 @@ void ScriptedHttpsServer::Serve(tcp::socket socket) {
         received_.push_back({std::string(request.method_string()), std::string(request.target()),
                              std::string(request[http::field::content_type]), request.body()});
     }
-    const Reply reply = Next();
+    const Reply reply = Next(request.body());
     std::this_thread::sleep_for(reply.delay);
     http::response<http::string_body> response(static_cast<http::status>(reply.status), request.version());
     response.body() = reply.body;

@@ -18,16 +18,20 @@ namespace tessera::testing {
 class ScriptedHttpsServer {
 public:
     struct Reply {
-        int status = 200;
+        Reply(int status_, std::string body_, std::chrono::milliseconds delay_ = {}, std::string when_ = {})
+            : status(status_), body(std::move(body_)), delay(delay_), when(std::move(when_)) {}
+        int status;
         std::string body;
-        std::chrono::milliseconds delay{0};
+        std::chrono::milliseconds delay;
+        /// Taken only by a request whose body holds this text; empty: by any request.
+        std::string when;
     };
     struct Received {
         std::string method, target, contentType, body;
     };
 
     /// Listens on a free loopback port with a certificate made in `dir`; each request takes the
-    /// next of `replies` (the last one again when they run out).
+    /// first reply not yet taken whose `when` it matches (the last one again when none is left).
     ScriptedHttpsServer(const std::filesystem::path& dir, std::vector<Reply> replies);
     ~ScriptedHttpsServer();
 
@@ -39,10 +43,10 @@ public:
 private:
     void Accept();
     void Serve(boost::asio::ip::tcp::socket socket);
-    Reply Next();
+    Reply Next(const std::string& body);
 
     std::vector<Reply> replies_;
-    size_t next_ = 0;
+    std::vector<bool> taken_;
     std::vector<Received> received_;
     std::mutex mutex_;
     boost::asio::io_context io_;
