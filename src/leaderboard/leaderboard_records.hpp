@@ -63,4 +63,16 @@ struct MyScore {
     std::string ToString() const;
 };
 
+// Written with the keys in field order; read strictly: a key of the wrong type, or an integer out of
+// its field's range, makes the whole text unreadable (std::invalid_argument). Missing keys keep
+// their defaults, unknown keys are skipped, and a null own entry or list reads as none.
+void to_json(engine::Json& j, const PlayerScore& r);
+void from_json(const engine::Json& j, PlayerScore& r);
+void to_json(engine::Json& j, const ResponseGetTop& r);
+void from_json(const engine::Json& j, ResponseGetTop& r);
+void to_json(engine::Json& j, const ResponseUpdateName& r);
+void from_json(const engine::Json& j, ResponseUpdateName& r);
+void to_json(engine::Json& j, const MyScore& r);
+void from_json(const engine::Json& j, MyScore& r);
+
 }  // namespace tessera

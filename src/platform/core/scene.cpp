@@ -8,6 +8,9 @@ namespace engine {
 Scene::~Scene() {
     // Routines may hold references to objects: end them while the objects still exist.
     routines.Clear();
+    // Components are destroyed with their objects after this body, and a service's destruction
+    // hook reads Current(): it must not see this scene any more.
+    if (current_ == this) current_ = nullptr;
 }
 
 GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t)

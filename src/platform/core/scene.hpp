@@ -21,10 +21,15 @@ struct Prefab {
 
 class Scene {
 public:
-    Scene() = default;
+    /// The newest scene becomes the current one.
+    Scene() { current_ = this; }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
+
+    /// The scene the game runs in (the newest one alive), where services made on first use live;
+    /// null when there is none.
+    static Scene* Current() { return current_; }
 
     /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
     template <class T = Transform>
@@ -54,6 +59,7 @@ public:
     GameObject* Find(const std::string& name) const;
 
 private:
+    static inline Scene* current_ = nullptr;
     friend class GameObject;
     GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
     void Register(Component* c);
