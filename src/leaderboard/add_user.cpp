@@ -40,13 +40,13 @@ void AddUser::CreateTable() {
 }
 
 void AddUser::Add(int index) {
-    GameObject* go = scene().Instantiate(item, transform());
+    GameObject* go = scene().Instantiate<RectTransform>(item, transform());
     go->transform->localScale = Vector3::one();
     PlayerData* data = go->GetComponent<PlayerData>();
     if (size_t(count) < listUser.size()) listUser[size_t(count)] = data;
     data->img->color = index % 2 != 0 ? color2 : color1;
     if (index < 3) {
-        GameObject* crown = scene().Instantiate(kingTemplate, go->transform);
+        GameObject* crown = scene().Instantiate<RectTransform>(kingTemplate, go->transform);
         auto* rect = AsRect(crown->transform);
         rect->localScale = Vector3::one();
         rect->anchoredPosition = kCrownPosition;

@@ -67,6 +67,25 @@ TEST(Text, ArabicLettersJoin) {
     EXPECT_LT(R().PreferredWidth("اليوم", style), alone * 0.9f);
 }
 
+// Ink per column over an image's whole height.
+std::vector<int> Columns(const Bitmap& img, int from, int width) {
+    std::vector<int> ink(size_t(width), 0);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < img.height; ++y) ink[size_t(x)] += img.At(from + x, y)[3];
+    return ink;
+}
+
+TEST(Text, BracketsAroundArabicWordsFaceTheRightWay) {
+    // The Arabic face has no brackets; the ones borrowed from the main face must still open on
+    // the right and close on the left, as the right-to-left word between them reads.
+    const TextStyle style{48, false};
+    const Bitmap open = R().Render("(", style), close = R().Render(")", style);
+    ASSERT_NE(Columns(open, 0, open.width), Columns(close, 0, close.width)) << "the two brackets must differ to tell";
+    const Bitmap word = R().Render("(أنت)", style);
+    EXPECT_EQ(Columns(word, 0, open.width), Columns(open, 0, open.width)) << "the leftmost glyph is the closing one, shown as (";
+    EXPECT_EQ(Columns(word, word.width - close.width, close.width), Columns(close, 0, close.width));
+}
+
 TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
     const TextStyle style{40};
     EXPECT_EQ(R().Measure("Todos los\ntiempos", style).lines, 2);

@@ -62,9 +62,9 @@ GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, Transf
     return go;
 }
 
-GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Scene::InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent) {
     SceneBuild build(*this);
-    GameObject* go = CreateObject(prefab.name, parent);
+    GameObject* go = Create(prefab.name, std::move(t), parent);
     if (prefab.build) prefab.build(*go);
     return go;
 }

@@ -36,8 +36,12 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
         return Create(std::move(name), std::make_unique<T>(), parent);
     }
-    /// Makes a copy of a template under `parent`; its components are awoken once `build` is done.
-    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    /// Makes a copy of a template under `parent`, with a transform of type `T` (a UI element's
+    /// template takes a rect transform); its components are awoken once `build` is done.
+    template <class T = Transform>
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+        return InstantiateWith(prefab, std::make_unique<T>(), parent);
+    }
 
     /// While a build scope is open, new components wait for their Awake until the outermost scope
     /// closes, so that every field set after AddComponent is in place when Awake runs.
@@ -62,6 +66,7 @@ private:
     static inline Scene* current_ = nullptr;
     friend class GameObject;
     GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
+    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent);
     void Register(Component* c);
     void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
     void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive

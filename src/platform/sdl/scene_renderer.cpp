@@ -398,8 +398,11 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     const RectTransform* rt = t.rectTransform();
     const Rect r = rt->rect();
     const Affine m = Map(1, -1, 0, float(height_)) * rt->LocalToWorld();
-    const Vector3 axis = m.ApplyLinear({1, 0, 0});
+    const Vector3 axis = m.ApplyLinear({1, 0, 0}), up = m.ApplyLinear({0, 1, 0});
     const float scale = std::hypot(axis.x, axis.y);
+    // A text scaled more on one axis than the other is set at its width's scale and squeezed
+    // (or stretched) to its height's.
+    const float squash = scale > 0 ? std::hypot(up.x, up.y) / scale : 1;
     const int px = int(std::lround(float(t.fontSize) * scale));
     if (px < 1) return;
     text::TextStyle style;
@@ -408,10 +411,10 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     style.align = AlignOf(t.alignment);
     style.lineSpacing = t.lineSpacing;
     const Vector3 topLeft = m.Apply({r.x, r.y + r.height, 0});
-    const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale};
+    const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale * squash};
     const GpuTextures::TextPicture* pic = t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0);
     const float picW = pic ? float(pic->width) : 0;
-    const float picH = pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height;
+    const float picH = (pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height) * squash;
     const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment), picW, picH};
     if (pic) {
         SetMods(pic->texture, t.color.WithAlpha(alpha));

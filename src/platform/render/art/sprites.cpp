@@ -232,8 +232,8 @@ Bitmap DrawSpinner(int px) {
     const float s = float(px);
     constexpr int kDots = 10;
     Canvas c(px, px);
-    // The first dot sits at the top; the others trail it clockwise, each smaller and fainter, so
-    // that turning the picture clockwise reads as motion.
+    // The first dot sits at the top; the others trail it anticlockwise, each smaller and fainter,
+    // so that turning the picture clockwise reads as the head running ahead of its tail.
     for (int k = 0; k < kDots; ++k) {
         const float angle = -2 * Mathf::PI * float(k) / kDots;
         const Vector2 at = P(0.5f + 0.36f * std::sin(angle), 0.5f - 0.36f * std::cos(angle), s);

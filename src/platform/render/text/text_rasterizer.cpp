@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "script.hpp"
@@ -28,6 +29,9 @@ struct TextRasterizer::Font {
 struct TextRasterizer::FontRun {
     ScriptRun run;
     Font* font;
+    /// Punctuation borrowed from the main face inside right-to-left text: shaped on its own, left
+    /// to right, so it is turned and mirrored here as the right-to-left run would have done.
+    bool mirrored = false;
 };
 
 namespace {
@@ -80,6 +84,21 @@ float Width(TextRasterizer::Font* f, Script s, std::u32string_view text) {
     int w = 0, h = 0;
     TTF_SizeUTF8(f->ttf, EncodeUtf8(text).c_str(), &w, &h);
     return float(w);
+}
+
+// Punctuation as a right-to-left run shows it: in reverse order, paired brackets turned round.
+std::u32string Mirrored(std::u32string text) {
+    static constexpr std::pair<char32_t, char32_t> kPairs[] = {
+        {U'(', U')'}, {U'[', U']'}, {U'{', U'}'}, {U'<', U'>'}, {U'\u00AB', U'\u00BB'}};
+    std::reverse(text.begin(), text.end());
+    for (char32_t& c : text)
+        for (const auto& [open, close] : kPairs) {
+            if (c == open) c = close;
+            else if (c == close) c = open;
+            else continue;
+            break;
+        }
+    return text;
 }
 
 std::vector<std::u32string> Paragraphs(const std::u32string& text) {
@@ -187,7 +206,7 @@ std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32stri
             if (!out.empty() && out.back().run.end == i && out.back().run.script == s && out.back().font == font)
                 out.back().run.end = i + 1;
             else
-                out.push_back({{s, i, i + 1}, font});
+                out.push_back({{s, i, i + 1}, font, borrow && IsRightToLeft(r.script)});
         }
     }
     return out;
@@ -204,10 +223,12 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
         const std::vector<FontRun> pieces = FontRuns(para, cjk, style.bold, px);
         std::vector<ScriptRun> runs;
         std::vector<Font*> runFonts;
+        std::vector<bool> runMirrored;
         bool rtl = false, strongSeen = false;
         for (const FontRun& p : pieces) {
             runs.push_back(p.run);
             runFonts.push_back(p.font);
+            runMirrored.push_back(p.mirrored);
             if (p.font) {
                 ascent = std::max(ascent, p.font->ascent);
                 lineSkip = std::max(lineSkip, p.font->lineSkip);
@@ -242,6 +263,7 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
                 const size_t end = j + 1 == row.size() ? row[j]->visibleEnd : row[j]->end;
                 const ScriptRun& run = runs[row[i]->run];
                 Segment s{runFonts[row[i]->run], run.script, para.substr(row[i]->begin, end - row[i]->begin)};
+                if (runMirrored[row[i]->run]) s.text = Mirrored(s.text);
                 s.width = Width(s.font, s.script, s.text);
                 line.width += s.width;
                 line.segments.push_back(std::move(s));
