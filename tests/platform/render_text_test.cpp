@@ -98,6 +98,21 @@ TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
     EXPECT_GT(two.height, 1.8f * R().Measure("a", style).height);
 }
 
+TEST(Text, AWordWiderThanTheWidthBreaksInsideIt) {
+    const TextStyle style{40};
+    const std::string word = "Grandmasterofthefallingblocks";
+    const float full = R().PreferredWidth(word, style);
+    const struct {
+        float width;
+        int lines;
+    } cases[] = {{full + 1, 1}, {full * 0.6f, 2}, {full * 0.3f, 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(R().LineCount(word, style, c.width), c.lines) << c.width;
+        EXPECT_LE(R().Measure(word, style, c.width).width, c.width) << "no line passes the width " << c.width;
+    }
+    EXPECT_EQ(R().LineCount("Hi " + word, style, full * 0.6f), 3) << "the short word keeps its own line";
+}
+
 TEST(Text, AlignmentMovesShortLinesInsideTheWidestOne) {
     auto firstInk = [](const Bitmap& img, int y0, int y1) {
         for (int x = 0; x < img.width; ++x)

@@ -133,6 +133,30 @@ std::vector<Token> Tokens(const std::u32string& para, const std::vector<ScriptRu
     return out;
 }
 
+// A word wider than the whole width cannot fit on a line of its own either: it is broken into
+// pieces that each fill a line, the last one keeping the word's trailing spaces.
+void BreakWord(const std::u32string& para, const Token& word, TextRasterizer::Font* font, Script script, float wrapWidth,
+               std::vector<Token>& out) {
+    auto width = [&](size_t from, size_t to) { return Width(font, script, std::u32string_view(para).substr(from, to - from)); };
+    size_t begin = word.begin;
+    while (begin < word.visibleEnd) {
+        // The longest piece from `begin` that fits, and at least one character.
+        size_t lo = begin + 1, hi = word.visibleEnd;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (width(begin, mid) <= wrapWidth) lo = mid;
+            else hi = mid - 1;
+        }
+        if (lo == word.visibleEnd) {
+            out.push_back({word.run, begin, word.end, word.visibleEnd, width(begin, word.end), width(begin, lo)});
+            return;
+        }
+        const float w = width(begin, lo);
+        out.push_back({word.run, begin, lo, lo, w, w});
+        begin = lo;
+    }
+}
+
 }  // namespace
 
 struct TextRasterizer::Line {
@@ -238,11 +262,13 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
                 rtl = IsRightToLeft(p.run.script);
             }
         }
-        std::vector<Token> tokens = Tokens(para, runs);
-        for (Token& t : tokens) {
+        std::vector<Token> tokens;
+        for (Token& t : Tokens(para, runs)) {
             const std::u32string_view all = std::u32string_view(para).substr(t.begin, t.end - t.begin);
             t.width = Width(runFonts[t.run], runs[t.run].script, all);
             t.visibleWidth = t.visibleEnd == t.end ? t.width : Width(runFonts[t.run], runs[t.run].script, all.substr(0, t.visibleEnd - t.begin));
+            if (wrapWidth > 0 && t.visibleWidth > wrapWidth) BreakWord(para, t, runFonts[t.run], runs[t.run].script, wrapWidth, tokens);
+            else tokens.push_back(t);
         }
         // Greedy fill: a token that would pass the width starts a new line, unless it is alone.
         std::vector<std::vector<const Token*>> filled(1);
