@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "leaderboard/server_config.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/launch_options.hpp"
@@ -70,6 +71,8 @@ void ApplyOptions(const LaunchOptions& o) {
     Application::isHeadless = o.headless;
     ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
+    if (!o.leaderboard.empty()) tessera::ServerConfig::baseAddress = o.leaderboard;
+    engine::net::HttpClient::caFile = o.caFile;
 }
 
 double WallSeconds() {

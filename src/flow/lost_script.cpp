@@ -47,6 +47,10 @@ void LostScript::Reset() {
     pressed = false;
     for (GameObject* button : {playButton, rateButton, soundButton, shareButton}) button->transform->localScale = startScale;
     for (GameObject* button : {playButton, shareButton, rateButton, soundButton}) button->SetActive(false);
+    if (leaderboardButton) {
+        leaderboardButton->transform->localScale = startScale;
+        leaderboardButton->SetActive(false);
+    }
     for (GameObject* box : {scorePane, bestPanel, cup}) box->transform->localScale = kZero;
     EffectControl::FadeOutCanvasNow(gameoverImg);
     newObj->SetActive(false);
@@ -124,6 +128,8 @@ Routine LostScript::WaitState() {
     co_await WaitForSeconds(0.2);
     for (GameObject* button : {playButton, rateButton, soundButton, shareButton}) {
         Pop(button);
+        // With the share button, so that the entrance keeps its length.
+        if (button == shareButton && leaderboardButton) Pop(leaderboardButton);
         co_await WaitForSeconds(0.05);
     }
     MainState::state = MainState::State::GameOver;
@@ -160,6 +166,7 @@ Routine LostScript::AnimOut() {
         GameObject* button = out[i];
         button->SetActive(true);
         Shrink(button);
+        if (button == shareButton && leaderboardButton) Shrink(leaderboardButton);
         co_await WaitForSeconds(waits[i]);
     }
     Shrink(cup);

@@ -26,6 +26,8 @@ public:
     GameObject* rateButton = nullptr;
     GameObject* soundButton = nullptr;
     GameObject* shareButton = nullptr;
+    /// Opens the leaderboard; pops in and out with the share button.
+    GameObject* leaderboardButton = nullptr;
     /// The new-best mark.
     GameObject* newObj = nullptr;
     /// The game-over title, a UI graphic whose alpha is faded.

@@ -9,6 +9,7 @@
 #include "flow/main_obj_control.hpp"
 #include "flow/main_state.hpp"
 #include "flow/tutorial.hpp"
+#include "leaderboard/leader_board.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
@@ -31,7 +32,7 @@ void MainCanvas::Preload() {
     if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
     inGameScript->Preload();
     CallIfSet(onPreloadPanels);
-    // The leaderboard screen comes with the online leaderboard; until then there is none to build.
+    if (lb) lb->Preload();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -55,6 +56,7 @@ void MainCanvas::Reset(bool isIngame) {
     inGameScript->Reset();
     CallIfSet(onResetPanels);
     faderScript->Reset();
+    if (lb) lb->Reset();
     EffectGrid();
     AdsCrt::Instance()->ShowBanner();
 }

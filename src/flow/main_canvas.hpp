@@ -46,14 +46,14 @@ public:
     void Start() override;
 
     /// Prepares every component once: state Ingame, the play type, the board side, the score
-    /// display hidden, the panels.
+    /// display hidden, the panels, the leaderboard's table and labels.
     void Preload();
     /// Normal play once "timeplay" is set (or when `offerTutorial` is off); otherwise the
     /// tutorial, and "timeplay" is set to 1 at once so that it is offered on the first start only.
     void CheckPreloadTutorial();
     /// Starts a new game on the board and tray as they are: `isIngame` false at start-up, true
-    /// for every later game. Shows and resets the score display, closes every panel, fills the
-    /// game (EffectGrid) and requests a new banner.
+    /// for every later game. Shows and resets the score display, closes every panel and the
+    /// leaderboard, fills the game (EffectGrid) and requests a new banner.
     void Reset(bool isIngame);
     /// In normal play: restores the saved game, or deals three pieces `dealDelay` seconds later.
     void EffectGrid();

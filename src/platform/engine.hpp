@@ -30,7 +30,10 @@
 #include "platform/render/ui/canvas.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "platform/render/ui/input_field.hpp"
+#include "platform/render/ui/layout_group.hpp"
+#include "platform/render/ui/rect_mask.hpp"
 #include "platform/render/ui/rect_transform.hpp"
+#include "platform/render/ui/scroll_rect.hpp"
 
 namespace tessera {
 using namespace engine;

@@ -12,10 +12,12 @@
 #include "flow/pause_script.hpp"
 #include "flow/main_obj_control.hpp"
 #include "flow/tutorial.hpp"
+#include "leaderboard/leader_board.hpp"
 #include "pieces/play_hooks.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/palette.hpp"
 #include "platform/render/art/sprites.hpp"
+#include "scene/leaderboard_scene.hpp"
 #include "scene/panels_scene.hpp"
 
 namespace tessera::scene {
@@ -158,8 +160,13 @@ void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canv
     lost->newObj = AddImage(scene, root, "NewBest", art.newBest, v.newBestPosition, {v.newBestSize, v.newBestSize})->gameObject;
 }
 
-LostScript* BuildGameOver(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const GameOverPanelValues& v,
-                          const std::string& storeAddress, PauseScript* pause, const GameArt& art) {
+// The row under try again holds rate, sound, share and the leaderboard, evenly spaced.
+float RowX(const GameOverPanelValues& v, int index) { return (static_cast<float>(index) - 1.5f) * v.rowGap; }
+
+LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues& canvasValues, const GameOverPanelValues& v,
+                          const LeaderboardOpenValues& open, const std::string& storeAddress, PauseScript* pause,
+                          const GameArt& art) {
+    Transform* canvas = registry.transform();
     GameObject* root = scene.CreateObject<RectTransform>("GameOver", canvas);
     auto* rect = AsRect(root->transform);
     rect->anchorMin = {0, 0};
@@ -177,18 +184,26 @@ LostScript* BuildGameOver(Scene& scene, Transform* canvas, const CanvasValues& c
                             art.IconSprite(Icon::Restart), v.playPosition, v.playSize);
     play->onClick.push_back([lost] { lost->TryAgainButton(); });
     const std::shared_ptr<Sprite> face = art.roundButton;
-    auto* rate = IconButton(scene, root->transform, "rate", face, art.IconSprite(Icon::Rate), {-v.rowGap, v.rowY}, v.rowButtonSize);
+    auto* rate = IconButton(scene, root->transform, "rate", face, art.IconSprite(Icon::Rate), {RowX(v, 0), v.rowY},
+                            v.rowButtonSize);
     rate->onClick.push_back([pause] { pause->RateClick(); });
-    auto* sound = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {0, v.rowY}, v.rowButtonSize,
-                             &pause->soundIconOver);
+    auto* sound = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {RowX(v, 1), v.rowY},
+                             v.rowButtonSize, &pause->soundIconOver);
     sound->playSound = false;
     sound->onClick.push_back([pause] { pause->SoundClick(); });
-    auto* share = IconButton(scene, root->transform, "share", face, art.IconSprite(Icon::Share), {v.rowGap, v.rowY}, v.rowButtonSize);
+    auto* share = IconButton(scene, root->transform, "share", face, art.IconSprite(Icon::Share), {RowX(v, 2), v.rowY},
+                             v.rowButtonSize);
     share->onClick.push_back([lost] { lost->shareText(); });
+    auto* board = IconButton(scene, root->transform, "leaderboard", RoundFace(canvasValues, open.face, v.rowButtonSize),
+                             art.IconSprite(Icon::Leaderboard), {RowX(v, 3), v.rowY}, v.rowButtonSize);
+    // The screen reads the registry when pressed: it is built after this panel (BuildGameScene).
+    MainCanvas* panels = &registry;
+    board->onClick.push_back([panels] { panels->lb->OpenLoeaderBoard(); });
     lost->playButton = play->gameObject;
     lost->rateButton = rate->gameObject;
     lost->soundButton = sound->gameObject;
     lost->shareButton = share->gameObject;
+    lost->leaderboardButton = board->gameObject;
 
     lost->Preload();
     lost->Reset();
@@ -212,7 +227,7 @@ void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values
     const GamePanelsValues& v = values.panels.gamePanels;
     Transform* root = canvas.transform();
     PauseScript* pause = BuildPause(scene, root, values.canvas, v.pause, v.storeAddress, art);
-    LostScript* lost = BuildGameOver(scene, root, values.canvas, v.gameOver, v.storeAddress, pause, art);
+    LostScript* lost = BuildGameOver(scene, canvas, values.canvas, v.gameOver, values.leaderboard.open, v.storeAddress, pause, art);
     BuildExit(scene, root, values.canvas, v.gameOver, v.exit);
     canvas.pauseScript = pause;
     canvas.lostScript = lost;
@@ -242,7 +257,7 @@ void RegisterGamePanelsDumpFields() {
         const MainCanvas* canvas = MainCanvas::Main();
         return Json{{"pause", canvas->pauseScript->isViewPause},
                     {"gameOver", canvas->lostScript->gameObject->activeSelf()},
-                    {"leaderboard", false},
+                    {"leaderboard", LeaderboardShown()},
                     {"tutorialFinger", TutorialFingerShown()}};
     });
 }

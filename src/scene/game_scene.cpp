@@ -19,6 +19,7 @@
 #include "platform/render/ui/canvas.hpp"
 #include "scene/board_scene.hpp"
 #include "scene/feedback_scene.hpp"
+#include "scene/leaderboard_scene.hpp"
 #include "scene/panels_scene.hpp"
 #include "scene/tray_scene.hpp"
 #include "scene/tutorial_scene.hpp"
@@ -91,6 +92,10 @@ void BuildGameScene(Scene& scene) {
     scene::BuildTutorial(scene, *registry, values, art);
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
+    // Last under the canvas, so that it draws over the score display and every panel; and made
+    // after the back-key listener, so that each frame the listener sees the leaderboard's state
+    // before the leaderboard's own back key closes it back to `GameOver`.
+    scene::BuildLeaderboard(scene, *canvasRegistry, values, art);
     HangTrayFromBottomArea(*registry);
     WireSounds();
 

@@ -115,12 +115,13 @@ struct GameOverPanelValues {
     /// The new-best mark on the score box's top right corner.
     Vector2 newBestPosition = {330, 470};
     float newBestSize = 200;
-    /// Try again, large, and the row of rate, sound and share below it.
+    /// Try again, large, and the row of rate, sound, share and the leaderboard below it (the
+    /// gap is between the centres of neighbours).
     Vector2 playPosition = {0, -360};
     float playSize = 230;
     Color playColor = Color::Hex(0x34C46E);
     float rowY = -610;
-    float rowGap = 250;
+    float rowGap = 230;
     float rowButtonSize = 150;
     std::string subject = "Share Game";
 };

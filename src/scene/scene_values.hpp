@@ -5,6 +5,7 @@
 
 #include "platform/engine.hpp"
 #include "scene/feedback_values.hpp"
+#include "scene/leaderboard_values.hpp"
 #include "scene/panels_values.hpp"
 #include "scene/tray_values.hpp"
 #include "scene/tutorial_values.hpp"
@@ -139,6 +140,7 @@ struct SceneValues {
     FeedbackValues feedback;
     PanelsValues panels;
     TutorialValues tutorial;
+    LeaderboardValues leaderboard;
 };
 
 /// The values the game ships with.

@@ -67,6 +67,25 @@ TEST(Text, ArabicLettersJoin) {
     EXPECT_LT(R().PreferredWidth("اليوم", style), alone * 0.9f);
 }
 
+// Ink per column over an image's whole height.
+std::vector<int> Columns(const Bitmap& img, int from, int width) {
+    std::vector<int> ink(size_t(width), 0);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < img.height; ++y) ink[size_t(x)] += img.At(from + x, y)[3];
+    return ink;
+}
+
+TEST(Text, BracketsAroundArabicWordsFaceTheRightWay) {
+    // The Arabic face has no brackets; the ones borrowed from the main face must still open on
+    // the right and close on the left, as the right-to-left word between them reads.
+    const TextStyle style{48, false};
+    const Bitmap open = R().Render("(", style), close = R().Render(")", style);
+    ASSERT_NE(Columns(open, 0, open.width), Columns(close, 0, close.width)) << "the two brackets must differ to tell";
+    const Bitmap word = R().Render("(أنت)", style);
+    EXPECT_EQ(Columns(word, 0, open.width), Columns(open, 0, open.width)) << "the leftmost glyph is the closing one, shown as (";
+    EXPECT_EQ(Columns(word, word.width - close.width, close.width), Columns(close, 0, close.width));
+}
+
 TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
     const TextStyle style{40};
     EXPECT_EQ(R().Measure("Todos los\ntiempos", style).lines, 2);
@@ -77,6 +96,21 @@ TEST(Text, BreaksLinesAtNewlinesAndWrapsAtAWidth) {
     EXPECT_EQ(R().LineCount("不限时间", style, R().PreferredWidth("不限", style) + 1), 2);
     const TextMetrics two = R().Measure("a\nb", style);
     EXPECT_GT(two.height, 1.8f * R().Measure("a", style).height);
+}
+
+TEST(Text, AWordWiderThanTheWidthBreaksInsideIt) {
+    const TextStyle style{40};
+    const std::string word = "Grandmasterofthefallingblocks";
+    const float full = R().PreferredWidth(word, style);
+    const struct {
+        float width;
+        int lines;
+    } cases[] = {{full + 1, 1}, {full * 0.6f, 2}, {full * 0.3f, 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(R().LineCount(word, style, c.width), c.lines) << c.width;
+        EXPECT_LE(R().Measure(word, style, c.width).width, c.width) << "no line passes the width " << c.width;
+    }
+    EXPECT_EQ(R().LineCount("Hi " + word, style, full * 0.6f), 3) << "the short word keeps its own line";
 }
 
 TEST(Text, AlignmentMovesShortLinesInsideTheWidestOne) {

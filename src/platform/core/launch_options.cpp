@@ -1,6 +1,7 @@
 // Command-line parsing: every flag checked, every value validated, one error line on a mistake.
 #include "launch_options.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,20 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
            h <= 8192;
 }
+// https://HOST or https://HOST:PORT and nothing more: the game adds the paths, and a plain http
+// address would send the player's identity in the clear.
+bool IsServerAddress(const std::string& url) {
+    const std::string scheme = "https://";
+    if (url.rfind(scheme, 0) != 0 || url.size() == scheme.size()) return false;
+    for (size_t i = scheme.size(); i < url.size(); ++i) {
+        const char ch = url[i];
+        const bool allowed = std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == ':' ||
+                             ch == '[' || ch == ']';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string LaunchUsage() {
@@ -41,6 +56,9 @@ std::string LaunchUsage() {
            "  --ads none|placeholder\n"
            "                      ads: none (the desktop has no ad network; the default) or neutral\n"
            "                      placeholders, to see the ad flow\n"
+           "  --leaderboard URL   the leaderboard server, https://HOST[:PORT] (default the game's own)\n"
+           "  --ca-file FILE      trust the certificates in FILE (PEM) for HTTPS, e.g. a local\n"
+           "                      server's self-signed cert.pem\n"
            "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
            "  --log-level LEVEL   debug, info, warn or error (default info)\n"
            "  --help              show this text\n"
@@ -99,6 +117,11 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--games needs a whole number from 1 to " + std::to_string(kMostGames));
         } else if (a == "--no-render") {
             o.noRender = true;
+        } else if (a == "--leaderboard") {
+            if (!value(o.leaderboard) || !IsServerAddress(o.leaderboard))
+                return fail("--leaderboard needs an address https://HOST or https://HOST:PORT");
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile) || o.caFile.empty()) return fail("--ca-file needs a file name");
         } else if (a == "--art-sheet") {
             if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
         } else {

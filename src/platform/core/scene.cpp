@@ -8,6 +8,9 @@ namespace engine {
 Scene::~Scene() {
     // Routines may hold references to objects: end them while the objects still exist.
     routines.Clear();
+    // Components are destroyed with their objects after this body, and a service's destruction
+    // hook reads Current(): it must not see this scene any more.
+    if (current_ == this) current_ = nullptr;
 }
 
 GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t)
@@ -59,9 +62,9 @@ GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, Transf
     return go;
 }
 
-GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject* Scene::InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent) {
     SceneBuild build(*this);
-    GameObject* go = CreateObject(prefab.name, parent);
+    GameObject* go = Create(prefab.name, std::move(t), parent);
     if (prefab.build) prefab.build(*go);
     return go;
 }

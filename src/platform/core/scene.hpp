@@ -21,18 +21,27 @@ struct Prefab {
 
 class Scene {
 public:
-    Scene() = default;
+    /// The newest scene becomes the current one.
+    Scene() { current_ = this; }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
+
+    /// The scene the game runs in (the newest one alive), where services made on first use live;
+    /// null when there is none.
+    static Scene* Current() { return current_; }
 
     /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
     template <class T = Transform>
     GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
         return Create(std::move(name), std::make_unique<T>(), parent);
     }
-    /// Makes a copy of a template under `parent`; its components are awoken once `build` is done.
-    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    /// Makes a copy of a template under `parent`, with a transform of type `T` (a UI element's
+    /// template takes a rect transform); its components are awoken once `build` is done.
+    template <class T = Transform>
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+        return InstantiateWith(prefab, std::make_unique<T>(), parent);
+    }
 
     /// While a build scope is open, new components wait for their Awake until the outermost scope
     /// closes, so that every field set after AddComponent is in place when Awake runs.
@@ -54,8 +63,10 @@ public:
     GameObject* Find(const std::string& name) const;
 
 private:
+    static inline Scene* current_ = nullptr;
     friend class GameObject;
     GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
+    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent);
     void Register(Component* c);
     void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
     void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/ads/ads.hpp"
 #include "platform/core/game_object.hpp"
@@ -24,6 +25,7 @@
 #include "platform/render/ui/canvas.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "platform/render/ui/input_field.hpp"
+#include "platform/render/ui/rect_mask.hpp"
 #include "platform/render/ui/ui_events.hpp"
 
 namespace engine {
@@ -344,14 +346,30 @@ void SceneRenderer::DrawCanvases(Scene& scene) {
     for (Graphic* g : UiEvents::DrawOrder(scene)) {
         const float alpha = g->color.a * UiEvents::GroupAlpha(*g);
         if (alpha <= 0 || !g->rectTransform()) continue;
+        const std::optional<Rect> clip = RectMask::ClipOf(*g);
+        if (clip && !Clip(*clip, RectMask::ScreenBox(*g))) continue;
         if (auto* image = dynamic_cast<Image*>(g)) {
             DrawImage(*image, alpha, PressedOwner(*g) != nullptr);
         } else if (auto* t = dynamic_cast<Text*>(g)) {
             auto it = editing.find(t);
             DrawText(*t, alpha, it == editing.end() ? nullptr : it->second);
         }
+        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
         ++stats_.uiGraphics;
     }
+}
+
+// Sets the renderer's clip to `clip` (screen pixels, origin bottom left); false when `box`, the
+// graphic's screen box, lies wholly outside it and nothing of it would show.
+bool SceneRenderer::Clip(const Rect& clip, const Rect& box) {
+    const float x0 = std::max(clip.x, box.x), x1 = std::min(clip.x + clip.width, box.x + box.width);
+    const float y0 = std::max(clip.y, box.y), y1 = std::min(clip.y + clip.height, box.y + box.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const int left = int(std::floor(clip.x)), right = int(std::ceil(clip.x + clip.width));
+    const int top = int(std::floor(float(height_) - clip.y - clip.height)), bottom = int(std::ceil(float(height_) - clip.y));
+    const SDL_Rect r{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
 }
 
 void SceneRenderer::DrawImage(Image& image, float alpha, bool pressed) {
@@ -380,8 +398,11 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     const RectTransform* rt = t.rectTransform();
     const Rect r = rt->rect();
     const Affine m = Map(1, -1, 0, float(height_)) * rt->LocalToWorld();
-    const Vector3 axis = m.ApplyLinear({1, 0, 0});
+    const Vector3 axis = m.ApplyLinear({1, 0, 0}), up = m.ApplyLinear({0, 1, 0});
     const float scale = std::hypot(axis.x, axis.y);
+    // A text scaled more on one axis than the other is set at its width's scale and squeezed
+    // (or stretched) to its height's.
+    const float squash = scale > 0 ? std::hypot(up.x, up.y) / scale : 1;
     const int px = int(std::lround(float(t.fontSize) * scale));
     if (px < 1) return;
     text::TextStyle style;
@@ -390,10 +411,10 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     style.align = AlignOf(t.alignment);
     style.lineSpacing = t.lineSpacing;
     const Vector3 topLeft = m.Apply({r.x, r.y + r.height, 0});
-    const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale};
+    const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale * squash};
     const GpuTextures::TextPicture* pic = t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0);
     const float picW = pic ? float(pic->width) : 0;
-    const float picH = pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height;
+    const float picH = (pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height) * squash;
     const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment), picW, picH};
     if (pic) {
         SetMods(pic->texture, t.color.WithAlpha(alpha));

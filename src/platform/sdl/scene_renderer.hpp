@@ -27,6 +27,7 @@ class Text;
 class Sprite;
 class InputField;
 struct Affine;
+struct Rect;
 struct Color;
 struct Vector2;
 
@@ -49,6 +50,7 @@ private:
     void DrawTextMesh(TextMesh& r);
     // UI.
     void DrawCanvases(Scene& scene);
+    bool Clip(const Rect& clip, const Rect& box);
     void DrawImage(Image& image, float alpha, bool pressed);
     void DrawText(Text& text, float alpha, const class InputField* field);
     void DrawCaret(const std::string& shown, const InputField& field, const text::TextStyle& style, SDL_FRect line, Color color);

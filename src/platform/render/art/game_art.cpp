@@ -36,6 +36,7 @@ GameArt GameArt::Build(float world, float canvas) {
     a.roundButton = Make(DrawRoundButton(GemColor(5), Pixels(160, canvas)), 160);
     a.cup = Make(DrawCup(Pixels(120, canvas)), 120);
     a.crown = Make(DrawCrown(Pixels(96, canvas)), 96);
+    a.spinner = Make(DrawSpinner(Pixels(120, canvas)), 120);
     text::TextRasterizer& text = text::TextRasterizer::Default();
     const Bitmap label = text.Render("NEW\nBEST", {Pixels(48, canvas), true, text::HorizontalAlign::Center, 0.85f});
     a.newBest = Make(DrawNewBest(Pixels(200, canvas), label), 200);

@@ -22,9 +22,9 @@ struct GameArt {
     /// Particle sprites, 0.5 world units (particle renderers scale them to the particle size).
     std::shared_ptr<Sprite> softDot, spark, ring;
     /// UI sprites, sized in canvas units: icons 128, round button 160, cup 120, crown 96,
-    /// new-best badge 200; the title is as wide as its text at 150 units high.
+    /// new-best badge 200, spinner 120; the title is as wide as its text at 150 units high.
     std::array<std::shared_ptr<Sprite>, kAllIcons.size()> icons;
-    std::shared_ptr<Sprite> roundButton, cup, crown, newBest, gameOverTitle;
+    std::shared_ptr<Sprite> roundButton, cup, crown, newBest, gameOverTitle, spinner;
 
     const std::shared_ptr<Sprite>& Block(int id, int gray) const { return blocks[size_t(id * kGrayLevels + gray)]; }
     const std::shared_ptr<Sprite>& IconSprite(Icon icon) const { return icons[size_t(icon)]; }

@@ -228,4 +228,19 @@ Bitmap DrawRing(int px) {
     return c.ToImage();
 }
 
+Bitmap DrawSpinner(int px) {
+    const float s = float(px);
+    constexpr int kDots = 10;
+    Canvas c(px, px);
+    // The first dot sits at the top; the others trail it anticlockwise, each smaller and fainter,
+    // so that turning the picture clockwise reads as the head running ahead of its tail.
+    for (int k = 0; k < kDots; ++k) {
+        const float angle = -2 * Mathf::PI * float(k) / kDots;
+        const Vector2 at = P(0.5f + 0.36f * std::sin(angle), 0.5f - 0.36f * std::cos(angle), s);
+        const float fade = 1 - float(k) / kDots;
+        c.Fill([&](Vector2 p) { return sd::Circle(p, at, (0.045f + 0.045f * fade) * s); }, Paint::Solid(kWhite), 0.15f + 0.85f * fade);
+    }
+    return c.ToImage();
+}
+
 }  // namespace engine::art

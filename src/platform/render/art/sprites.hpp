@@ -30,6 +30,9 @@ Bitmap DrawTitle(const Bitmap& text);
 Bitmap DrawPanel(int w, int h, float radius, Color top, Color bottom);
 /// A round button face in `color`, `px` pixels, for an icon to sit on.
 Bitmap DrawRoundButton(Color color, int px);
+/// A loading spinner: a ring of dots fading away from the top one, white, `px` pixels square;
+/// turned clockwise it spins.
+Bitmap DrawSpinner(int px);
 /// Particle sprites, white to be tinted: a soft dot, a four-pointed spark and a thin ring.
 Bitmap DrawSoftDot(int px);
 Bitmap DrawSpark(int px);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "script.hpp"
@@ -28,6 +29,9 @@ struct TextRasterizer::Font {
 struct TextRasterizer::FontRun {
     ScriptRun run;
     Font* font;
+    /// Punctuation borrowed from the main face inside right-to-left text: shaped on its own, left
+    /// to right, so it is turned and mirrored here as the right-to-left run would have done.
+    bool mirrored = false;
 };
 
 namespace {
@@ -82,6 +86,21 @@ float Width(TextRasterizer::Font* f, Script s, std::u32string_view text) {
     return float(w);
 }
 
+// Punctuation as a right-to-left run shows it: in reverse order, paired brackets turned round.
+std::u32string Mirrored(std::u32string text) {
+    static constexpr std::pair<char32_t, char32_t> kPairs[] = {
+        {U'(', U')'}, {U'[', U']'}, {U'{', U'}'}, {U'<', U'>'}, {U'\u00AB', U'\u00BB'}};
+    std::reverse(text.begin(), text.end());
+    for (char32_t& c : text)
+        for (const auto& [open, close] : kPairs) {
+            if (c == open) c = close;
+            else if (c == close) c = open;
+            else continue;
+            break;
+        }
+    return text;
+}
+
 std::vector<std::u32string> Paragraphs(const std::u32string& text) {
     std::vector<std::u32string> out(1);
     for (char32_t c : text) {
@@ -112,6 +131,30 @@ std::vector<Token> Tokens(const std::u32string& para, const std::vector<ScriptRu
         }
     }
     return out;
+}
+
+// A word wider than the whole width cannot fit on a line of its own either: it is broken into
+// pieces that each fill a line, the last one keeping the word's trailing spaces.
+void BreakWord(const std::u32string& para, const Token& word, TextRasterizer::Font* font, Script script, float wrapWidth,
+               std::vector<Token>& out) {
+    auto width = [&](size_t from, size_t to) { return Width(font, script, std::u32string_view(para).substr(from, to - from)); };
+    size_t begin = word.begin;
+    while (begin < word.visibleEnd) {
+        // The longest piece from `begin` that fits, and at least one character.
+        size_t lo = begin + 1, hi = word.visibleEnd;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (width(begin, mid) <= wrapWidth) lo = mid;
+            else hi = mid - 1;
+        }
+        if (lo == word.visibleEnd) {
+            out.push_back({word.run, begin, word.end, word.visibleEnd, width(begin, word.end), width(begin, lo)});
+            return;
+        }
+        const float w = width(begin, lo);
+        out.push_back({word.run, begin, lo, lo, w, w});
+        begin = lo;
+    }
 }
 
 }  // namespace
@@ -187,7 +230,7 @@ std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32stri
             if (!out.empty() && out.back().run.end == i && out.back().run.script == s && out.back().font == font)
                 out.back().run.end = i + 1;
             else
-                out.push_back({{s, i, i + 1}, font});
+                out.push_back({{s, i, i + 1}, font, borrow && IsRightToLeft(r.script)});
         }
     }
     return out;
@@ -204,10 +247,12 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
         const std::vector<FontRun> pieces = FontRuns(para, cjk, style.bold, px);
         std::vector<ScriptRun> runs;
         std::vector<Font*> runFonts;
+        std::vector<bool> runMirrored;
         bool rtl = false, strongSeen = false;
         for (const FontRun& p : pieces) {
             runs.push_back(p.run);
             runFonts.push_back(p.font);
+            runMirrored.push_back(p.mirrored);
             if (p.font) {
                 ascent = std::max(ascent, p.font->ascent);
                 lineSkip = std::max(lineSkip, p.font->lineSkip);
@@ -217,11 +262,13 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
                 rtl = IsRightToLeft(p.run.script);
             }
         }
-        std::vector<Token> tokens = Tokens(para, runs);
-        for (Token& t : tokens) {
+        std::vector<Token> tokens;
+        for (Token& t : Tokens(para, runs)) {
             const std::u32string_view all = std::u32string_view(para).substr(t.begin, t.end - t.begin);
             t.width = Width(runFonts[t.run], runs[t.run].script, all);
             t.visibleWidth = t.visibleEnd == t.end ? t.width : Width(runFonts[t.run], runs[t.run].script, all.substr(0, t.visibleEnd - t.begin));
+            if (wrapWidth > 0 && t.visibleWidth > wrapWidth) BreakWord(para, t, runFonts[t.run], runs[t.run].script, wrapWidth, tokens);
+            else tokens.push_back(t);
         }
         // Greedy fill: a token that would pass the width starts a new line, unless it is alone.
         std::vector<std::vector<const Token*>> filled(1);
@@ -242,6 +289,7 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
                 const size_t end = j + 1 == row.size() ? row[j]->visibleEnd : row[j]->end;
                 const ScriptRun& run = runs[row[i]->run];
                 Segment s{runFonts[row[i]->run], run.script, para.substr(row[i]->begin, end - row[i]->begin)};
+                if (runMirrored[row[i]->run]) s.text = Mirrored(s.text);
                 s.width = Width(s.font, s.script, s.text);
                 line.width += s.width;
                 line.segments.push_back(std::move(s));

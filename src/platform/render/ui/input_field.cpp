@@ -40,6 +40,7 @@ void InputField::ActivateInputField() {
     Input::inputString.clear();
     PlaceImeWindow(*this);
     Refresh();
+    if (onSelect) onSelect(text);
 }
 
 void InputField::DeactivateInputField() {

@@ -1,7 +1,7 @@
 // A one-line text entry: pressing it starts editing (with the whole text selected, as phones do),
 // typed and composed (IME) text goes in at the caret, Backspace/Delete/arrows/Home/End edit, and
-// Enter or a press elsewhere ends editing. `onValueChanged` reports each change while editing,
-// `onEndEdit` the text when editing ends.
+// Enter or a press elsewhere ends editing. `onSelect` reports that editing starts,
+// `onValueChanged` each change while editing, `onEndEdit` the text when editing ends.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,7 @@ public:
     /// Longest text in characters (code points); 0 for no limit.
     int characterLimit = 0;
     bool interactable = true;
+    std::function<void(const std::string&)> onSelect;
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
 

@@ -3,6 +3,7 @@
 #include "ui_events.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "button.hpp"
 #include "canvas.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/script_hooks.hpp"
 #include "platform/core/time.hpp"
+#include "rect_mask.hpp"
 
 namespace engine {
 namespace {
@@ -27,6 +29,13 @@ T* FindUp(Component* c) {
     for (Transform* t = c ? c->transform() : nullptr; t; t = t->parent())
         if (T* found = t->gameObject->GetComponent<T>()) return found;
     return nullptr;
+}
+
+// A graphic clipped away by a mask at that point is not there to be pressed.
+bool InsideMasks(const Component& c, Vector2 screen) {
+    const std::optional<Rect> clip = RectMask::ClipOf(c);
+    return !clip || (screen.x >= clip->x && screen.x <= clip->x + clip->width && screen.y >= clip->y &&
+                     screen.y <= clip->y + clip->height);
 }
 
 bool BlocksRaycasts(const Component& c) {
@@ -85,7 +94,7 @@ Graphic* UiEvents::Raycast(const Scene& scene, Vector2 screen) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Graphic* g = *it;
         const RectTransform* rt = g->rectTransform();
-        if (g->raycastTarget && rt && BlocksRaycasts(*g) && rt->ContainsScreenPoint(screen)) return g;
+        if (g->raycastTarget && rt && BlocksRaycasts(*g) && rt->ContainsScreenPoint(screen) && InsideMasks(*g, screen)) return g;
     }
     return nullptr;
 }

@@ -1,0 +1,172 @@
+// The table is filled from `myResponseGetTop`, which holds the last reply or cached record: a
+// tab switch reads it again without a request.
+#include "leaderboard/add_user.hpp"
+
+#include "board/in_game_script.hpp"
+#include "flow/main_canvas.hpp"
+#include "leaderboard/cup_shaker.hpp"
+#include "leaderboard/my_game_utils.hpp"
+#include "leaderboard/player_data.hpp"
+#include "leaderboard/score_format.hpp"
+#include "leaderboard/server_communication.hpp"
+#include "platform/render/text/script.hpp"
+
+namespace tessera {
+namespace {
+
+LeaderBoard* Panel() { return MainCanvas::Main()->lb; }
+
+void SetLabel(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void ShortenToLines(Text& label, const std::string& full, int maxLines) {
+    label.text = full;
+    const float width = label.rectTransform()->rect().width;
+    const std::u32string chars = engine::text::DecodeUtf8(full);
+    size_t counter = chars.size();
+    while (label.LineCountAt(width) > maxLines && counter >= 3) {
+        --counter;
+        label.text = engine::text::EncodeUtf8(chars.substr(0, counter - 1)) + "..";
+    }
+}
+
+void AddUser::CreateTable() {
+    listUser.assign(size_t(std::max(0, row * col)), nullptr);
+    for (int c = 0; c < col; ++c)
+        for (int j = 0; j < row; ++j) Add(j * (c + 1));
+}
+
+void AddUser::Add(int index) {
+    GameObject* go = scene().Instantiate<RectTransform>(item, transform());
+    go->transform->localScale = Vector3::one();
+    PlayerData* data = go->GetComponent<PlayerData>();
+    if (size_t(count) < listUser.size()) listUser[size_t(count)] = data;
+    data->img->color = index % 2 != 0 ? color2 : color1;
+    if (index < 3) {
+        GameObject* crown = scene().Instantiate<RectTransform>(kingTemplate, go->transform);
+        auto* rect = AsRect(crown->transform);
+        rect->localScale = Vector3::one();
+        rect->anchoredPosition = kCrownPosition;
+        crown->GetComponent<Image>()->color = colorTop[size_t(index)];
+        RectTransform*& slot = index == 0 ? cupShaker->rect1 : index == 1 ? cupShaker->rect2 : cupShaker->rect3;
+        slot = rect;
+    }
+    ++count;
+}
+
+void AddUser::ResetAllData() {
+    SetEmptymainUser();
+    ShowAllEmptyUser();
+}
+
+void AddUser::SetEmptymainUser() {
+    SetLabel(mainPlayer->countTxt, "");
+    SetLabel(mainPlayer->nameTxt, "");
+    SetLabel(mainPlayer->scoreTxt, "");
+    Panel()->UpdateTextForInput("");
+}
+
+void AddUser::ShowAllEmptyUser() {
+    for (size_t i = 0; i < listUser.size(); ++i) {
+        PlayerData* data = listUser[i];
+        data->gameObject->name.clear();
+        data->score = 0;
+        SetLabel(data->countTxt, std::to_string(i + 1));
+        SetLabel(data->nameTxt, "");
+        SetLabel(data->scoreTxt, "");
+    }
+}
+
+void AddUser::displayTopFromCached() {
+    ResetAllData();
+    ServerCommunication* service = ServerCommunication::Instance();
+    myResponseGetTop = service ? service->GetLeaderBoardFromCached() : std::nullopt;
+    if (myResponseGetTop) SetDataTopUsers(Panel()->typeView);
+}
+
+void AddUser::GetAllData() {
+    ServerCommunication* service = ServerCommunication::Instance();
+    if (!service) return;
+    BodyGetTop body{MyGameUtils::DEVICE_ID(), MainCanvas::Main()->inGameScript->bestInt};
+    service->GetTopPlayer(
+        body, [this](std::optional<ResponseGetTop> rs) { APIGetTopCallSucceed(std::move(rs)); },
+        [this](std::string errorMessage) { APIGetTopCallFailed(std::move(errorMessage)); });
+}
+
+void AddUser::SetDataTopUsers(LeaderBoard::TypeView tv) {
+    switch (tv) {
+        case LeaderBoard::TypeView::today: SetDataToday(); break;
+        case LeaderBoard::TypeView::thisweek: SetDataThisWeek(); break;
+        case LeaderBoard::TypeView::alltime: SetDataAllTime(); break;
+    }
+}
+
+void AddUser::SetDataToday() {
+    if (myResponseGetTop) Fill(myResponseGetTop->topTopday, myResponseGetTop->posToday);
+}
+
+void AddUser::SetDataThisWeek() {
+    if (myResponseGetTop) Fill(myResponseGetTop->topThisWeek, myResponseGetTop->posThisWeek);
+}
+
+void AddUser::SetDataAllTime() {
+    if (myResponseGetTop) Fill(myResponseGetTop->topAllTime, myResponseGetTop->posAllTime);
+}
+
+// An absent or empty list leaves the rows and the own row as they are.
+void AddUser::Fill(const std::optional<std::vector<PlayerScore>>& list, int pos) {
+    if (!list || list->empty()) return;
+    for (size_t i = 0; i < listUser.size(); ++i) {
+        PlayerData* data = listUser[i];
+        const bool listed = i < list->size();
+        const std::string name = listed ? (*list)[i].name : std::string();
+        data->gameObject->name = name;
+        data->score = listed ? (*list)[i].score : 0;
+        SetLabel(data->countTxt, std::to_string(i + 1));
+        SetLabel(data->nameTxt, name);
+        SetLabel(data->scoreTxt, ScoreFormat(data->score));
+    }
+    FixLenghtName();
+    SetMainPlayer(myResponseGetTop->myScore, pos);
+}
+
+void AddUser::SetMainPlayer(const std::optional<PlayerScore>& myScore, int posInLeaderBoard) {
+    if (!myScore) {
+        SetEmptymainUser();
+        return;
+    }
+    SetLabel(mainPlayer->countTxt, ScoreFormat(posInLeaderBoard));
+    ShortenToLines(*mainPlayer->nameTxt, "(" + you + ") " + myScore->name, kOwnNameLines);
+    mainPlayer->userName = myScore->name;
+    mainPlayer->score = myScore->score;
+    SetLabel(mainPlayer->scoreTxt, ScoreFormat(myScore->score));
+    Panel()->UpdateTextForInput(myScore->name);
+}
+
+void AddUser::FixLenghtName() {
+    for (PlayerData* data : listUser) ShortenToLines(*data->nameTxt, data->gameObject->name, kRowNameLines);
+}
+
+void AddUser::APIGetTopCallSucceed(std::optional<ResponseGetTop> rs) {
+    Log::Info("load success");
+    LeaderBoard* screen = Panel();
+    screen->StopCheckData();
+    screen->CloseLoadingNow();
+    myResponseGetTop = std::move(rs);
+    if (myResponseGetTop) {
+        if (ServerCommunication* service = ServerCommunication::Instance()) service->SaveLeaderBoardToCached(myResponseGetTop);
+    }
+    SetDataTopUsers(screen->typeView);
+}
+
+void AddUser::APIGetTopCallFailed(std::string errorMessage) {
+    Log::Info("k load dc data: ", errorMessage);
+    LeaderBoard* screen = Panel();
+    screen->LoadFailData();
+    screen->CloseLoadingNow();
+}
+
+}  // namespace tessera

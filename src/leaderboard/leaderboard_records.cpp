@@ -1,0 +1,119 @@
+// The leaderboard records' ordering, text form and JSON.
+#include "leaderboard/leaderboard_records.hpp"
+
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+namespace tessera {
+namespace {
+
+using engine::Json;
+
+[[noreturn]] void Unreadable(std::string_view key, std::string_view want) {
+    throw std::invalid_argument("\"" + std::string(key) + "\" is not " + std::string(want));
+}
+
+template <class Int>
+void ReadInt(const Json& j, const char* key, Int& out) {
+    const auto found = j.find(key);
+    if (found == j.end()) return;
+    if (!found->is_number_integer()) Unreadable(key, "an integer");
+    if (found->is_number_unsigned()) {
+        const auto v = found->get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<Int>::max())) Unreadable(key, "in range");
+        out = static_cast<Int>(v);
+        return;
+    }
+    const auto v = found->get<int64_t>();
+    if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max()) Unreadable(key, "in range");
+    out = static_cast<Int>(v);
+}
+
+void ReadString(const Json& j, const char* key, std::string& out) {
+    const auto found = j.find(key);
+    if (found == j.end()) return;
+    if (!found->is_string()) Unreadable(key, "a text");
+    out = found->get<std::string>();
+}
+
+void RequireObject(const Json& j) {
+    if (!j.is_object()) throw std::invalid_argument("not an object");
+}
+
+template <class T>
+void ReadOptional(const Json& j, const char* key, std::optional<T>& out) {
+    const auto found = j.find(key);
+    if (found == j.end() || found->is_null()) return;
+    if constexpr (std::is_same_v<T, std::vector<PlayerScore>>) {
+        if (!found->is_array()) Unreadable(key, "a list");
+    }
+    out = found->get<T>();
+}
+
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+}  // namespace
+
+int PlayerScore::CompareTo(const PlayerScore& other) const {
+    if (score > other.score) return -1;
+    return score < other.score ? 1 : 0;
+}
+
+std::string MyScore::ToString() const { return name + " " + std::to_string(score); }
+
+void to_json(Json& j, const PlayerScore& r) {
+    j = Json{{"id", r.id}, {"score", r.score}, {"name", r.name}, {"updateTime", r.updateTime}};
+}
+
+void from_json(const Json& j, PlayerScore& r) {
+    RequireObject(j);
+    ReadString(j, "id", r.id);
+    ReadInt(j, "score", r.score);
+    ReadString(j, "name", r.name);
+    ReadInt(j, "updateTime", r.updateTime);
+}
+
+void to_json(Json& j, const ResponseGetTop& r) {
+    j = Json{{"myScore", OrNull(r.myScore)},         {"posToday", r.posToday},
+             {"posThisWeek", r.posThisWeek},         {"posAllTime", r.posAllTime},
+             {"topTopday", OrNull(r.topTopday)},     {"topThisWeek", OrNull(r.topThisWeek)},
+             {"topAllTime", OrNull(r.topAllTime)}};
+}
+
+void from_json(const Json& j, ResponseGetTop& r) {
+    RequireObject(j);
+    ReadOptional(j, "myScore", r.myScore);
+    ReadInt(j, "posToday", r.posToday);
+    ReadInt(j, "posThisWeek", r.posThisWeek);
+    ReadInt(j, "posAllTime", r.posAllTime);
+    ReadOptional(j, "topTopday", r.topTopday);
+    ReadOptional(j, "topThisWeek", r.topThisWeek);
+    ReadOptional(j, "topAllTime", r.topAllTime);
+}
+
+void to_json(Json& j, const ResponseUpdateName& r) { j = Json{{"code", r.code}, {"message", r.message}}; }
+
+void from_json(const Json& j, ResponseUpdateName& r) {
+    RequireObject(j);
+    ReadInt(j, "code", r.code);
+    ReadString(j, "message", r.message);
+}
+
+void to_json(Json& j, const MyScore& r) {
+    j = Json{{"name", r.name}, {"id", r.id}, {"score", r.score}, {"updateTime", r.updateTime}};
+}
+
+void from_json(const Json& j, MyScore& r) {
+    RequireObject(j);
+    ReadString(j, "name", r.name);
+    ReadString(j, "id", r.id);
+    ReadInt(j, "score", r.score);
+    ReadInt(j, "updateTime", r.updateTime);
+}
+
+}  // namespace tessera

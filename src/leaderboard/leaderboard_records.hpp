@@ -1,0 +1,78 @@
+// The records of the leaderboard exchange: what the game sends to the leaderboard server and what
+// it answers. Field names are the JSON keys and form field names of the exchange.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/json.hpp"
+
+namespace tessera {
+
+/// The request for the top lists: sent as a form.
+struct BodyGetTop {
+    std::string device_id;
+    int32_t bestscore = 0;
+};
+
+/// The request for a new display name: sent as JSON.
+struct BodyUpdateName {
+    std::string device_id;
+    std::string name;
+    ENGINE_JSON_FIELDS(BodyUpdateName, device_id, name)
+};
+
+/// One leaderboard entry.
+struct PlayerScore {
+    std::string id;
+    int32_t score = 0;
+    std::string name;
+    /// The server's time stamp; carried and cached, never interpreted here.
+    int64_t updateTime = 0;
+
+    /// −1 when this entry scores higher than `other`, 1 when lower, 0 when equal.
+    int CompareTo(const PlayerScore& other) const;
+};
+
+/// The reply to getTop. An absent own entry or list is none; the positions default to 0.
+struct ResponseGetTop {
+    std::optional<PlayerScore> myScore;
+    int32_t posToday = 0;
+    int32_t posThisWeek = 0;
+    int32_t posAllTime = 0;
+    std::optional<std::vector<PlayerScore>> topTopday;
+    std::optional<std::vector<PlayerScore>> topThisWeek;
+    std::optional<std::vector<PlayerScore>> topAllTime;
+};
+
+/// The reply to updateName; the game reads neither field.
+struct ResponseUpdateName {
+    int32_t code = 0;
+    std::string message;
+};
+
+/// A score with a text form ("name score").
+struct MyScore {
+    std::string name;
+    std::string id;
+    int32_t score = 0;
+    int32_t updateTime = 0;
+
+    std::string ToString() const;
+};
+
+// Written with the keys in field order; read strictly: a key of the wrong type, or an integer out of
+// its field's range, makes the whole text unreadable (std::invalid_argument). Missing keys keep
+// their defaults, unknown keys are skipped, and a null own entry or list reads as none.
+void to_json(engine::Json& j, const PlayerScore& r);
+void from_json(const engine::Json& j, PlayerScore& r);
+void to_json(engine::Json& j, const ResponseGetTop& r);
+void from_json(const engine::Json& j, ResponseGetTop& r);
+void to_json(engine::Json& j, const ResponseUpdateName& r);
+void from_json(const engine::Json& j, ResponseUpdateName& r);
+void to_json(engine::Json& j, const MyScore& r);
+void from_json(const engine::Json& j, MyScore& r);
+
+}  // namespace tessera

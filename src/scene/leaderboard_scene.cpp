@@ -1,0 +1,304 @@
+// Scene objects of the leaderboard screen: the veil and card, the tabs and headings, the table
+// in its scrolled window with the row and crown templates, the own row, the name field, the
+// loading overlay and the notice. Drawn in the order built, so the overlay and notice lie on top.
+#include "scene/leaderboard_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/rotate.hpp"
+#include "flow/on_click_canvas_button.hpp"
+#include "leaderboard/add_user.hpp"
+#include "leaderboard/cup_shaker.hpp"
+#include "leaderboard/leader_board.hpp"
+#include "leaderboard/player_data.hpp"
+#include "platform/render/art/sprites.hpp"
+#include "scene/panels_scene.hpp"
+
+namespace tessera::scene {
+namespace {
+
+using engine::art::GameArt;
+using engine::art::Icon;
+
+// Pictures are drawn at the canvas's pixels per canvas unit, as the rest of the art is.
+struct Look {
+    float px;
+
+    std::shared_ptr<Sprite> Panel(Vector2 size, float radius, Color top, Color bottom) const {
+        const int w = std::max(8, static_cast<int>(std::ceil(size.x * px)));
+        const int h = std::max(8, static_cast<int>(std::ceil(size.y * px)));
+        return Sprite::FromImage(engine::art::DrawPanel(w, h, radius * px, top, bottom), static_cast<float>(w) / size.x);
+    }
+    std::shared_ptr<Sprite> Round(Color color, float size) const {
+        const int n = std::max(8, static_cast<int>(std::ceil(size * px)));
+        return Sprite::FromImage(engine::art::DrawRoundButton(color, n), static_cast<float>(n) / size);
+    }
+};
+
+RectTransform* Place(GameObject* go, Vector2 position, Vector2 size) {
+    auto* rect = AsRect(go->transform);
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
+                Vector2 size, Color color = Color::white()) {
+    auto* image = scene.CreateObject<RectTransform>(name, parent)->AddComponent<Image>();
+    Place(image->gameObject, position, size);
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
+              Color color, TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true) {
+    auto* text = scene.CreateObject<RectTransform>(name, parent)->AddComponent<Text>();
+    Place(text->gameObject, position, size);
+    text->fontSize = fontSize;
+    text->bold = bold;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The labels of one row, list or own: position, name and score.
+void AddRowLabels(Scene& scene, PlayerData& data, const RowLabelValues& v, float height) {
+    Transform* row = data.transform();
+    data.countTxt = AddText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
+    data.nameTxt = AddText(scene, row, "Name", {v.nameX, 0}, {v.nameWidth, height}, v.nameFontSize, v.nameColor,
+                           TextAnchor::MiddleLeft, false);
+    data.scoreTxt = AddText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize, v.scoreColor,
+                            TextAnchor::MiddleRight);
+}
+
+Prefab RowTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> background) {
+    return {"Row", [v, background](GameObject& go) {
+                Scene& scene = go.scene();
+                Place(&go, {0, 0}, v.rowSize);
+                auto* data = go.AddComponent<PlayerData>();
+                data->img = go.AddComponent<Image>();
+                data->img->sprite = background;
+                data->img->raycastTarget = false;
+                AddRowLabels(scene, *data, v.labels, v.rowSize.y);
+            }};
+}
+
+Prefab CrownTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> crown) {
+    return {"Crown", [v, crown](GameObject& go) {
+                Place(&go, {0, 0}, {v.crownSize, v.crownSize});
+                auto* image = go.AddComponent<Image>();
+                image->sprite = crown;
+                image->preserveAspect = true;
+                image->raycastTarget = false;
+            }};
+}
+
+OnClickCanvasButton* TabButton(Scene& scene, Transform* card, const std::string& name, float x, const LeaderboardTabValues& v,
+                               const std::shared_ptr<Sprite>& face, const char* label, Text** text) {
+    OnClickCanvasButton* button = BuildCanvasButton(scene, card, name, face, {x, v.y}, v.size);
+    button->GetComponent<Image>()->preserveAspect = false;
+    // The tab plays its click only when it changes the list.
+    button->playSound = false;
+    *text = AddText(scene, button->transform(), name + "Label", {0, 0}, v.labelSize, v.fontSize, v.labelColor);
+    // A label breaks where its text says, never at the tab's width.
+    (*text)->wrap = false;
+    (*text)->text = label;
+    (*text)->lineSpacing = 0.85f;
+    return button;
+}
+
+void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardTabValues& v, const Look& look) {
+    lb.buttonSelect = look.Panel(v.size, v.radius, v.selectedTop, v.selectedBottom);
+    lb.buttonUnSelect = look.Panel(v.size, v.radius, v.unselectedTop, v.unselectedBottom);
+    OnClickCanvasButton* today = TabButton(scene, card, "today", -v.gap, v, lb.buttonSelect, v.today, &lb.todayText);
+    OnClickCanvasButton* week = TabButton(scene, card, "thisWeek", 0, v, lb.buttonUnSelect, v.thisWeek, &lb.thisWeekText);
+    OnClickCanvasButton* all = TabButton(scene, card, "allTime", v.gap, v, lb.buttonUnSelect, v.allTime, &lb.allTimeText);
+    LeaderBoard* panel = &lb;
+    today->onClick.push_back([panel] { panel->SelectToday(); });
+    week->onClick.push_back([panel] { panel->SelectThisWeek(); });
+    all->onClick.push_back([panel] { panel->SelectAllTime(); });
+    lb.imgToday = today->GetComponent<Image>();
+    lb.imgThisWeek = week->GetComponent<Image>();
+    lb.imgAlltime = all->GetComponent<Image>();
+    lb.todayRect = lb.todayText->rectTransform();
+    lb.thisWeekRect = lb.thisWeekText->rectTransform();
+    lb.allTimeRect = lb.allTimeText->rectTransform();
+
+    GameObject* headings = scene.CreateObject<RectTransform>("Headings", card);
+    Place(headings, {0, v.headingsY}, {0, 0});
+    lb.rankLabelText = AddText(scene, headings->transform, "RankLabel", v.rankLabelPosition, v.headingSize, v.headingFontSize,
+                               v.headingColor);
+    lb.rankLabelText->text = v.rank;
+    lb.scoreLabelText = AddText(scene, headings->transform, "ScoreLabel", v.scoreLabelPosition, v.headingSize,
+                                v.headingFontSize, v.headingColor);
+    lb.scoreLabelText->text = v.score;
+    lb.scoreLabelRect = lb.scoreLabelText->rectTransform();
+}
+
+void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardListValues& v, const Look& look,
+                const GameArt& art) {
+    Image* window = AddImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, Color::white(), Color::white()),
+                             {0, v.viewportY}, v.viewportSize, v.viewportColor);
+    // The window catches presses so that a drag anywhere in it scrolls the list.
+    window->raycastTarget = true;
+    window->gameObject->AddComponent<RectMask>();
+    auto* scroll = window->gameObject->AddComponent<ScrollRect>();
+
+    GameObject* content = scene.CreateObject<RectTransform>("Table", window->transform());
+    RectTransform* rect = Place(content, {0, 0}, {v.viewportSize.x, 0});
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    auto* layout = content->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = v.spacing;
+    layout->paddingTop = v.paddingTop;
+    layout->paddingBottom = v.paddingBottom;
+    scroll->content = rect;
+    lb.viewPortRect = rect;
+    lb.defaultViewPortY = 0;
+
+    auto* shaker = content->AddComponent<CupShaker>();
+    shaker->delayStart = v.delayStart;
+    shaker->delayBetweenCup = v.delayBetweenCup;
+    shaker->delayNextShake = v.delayNextShake;
+    shaker->duration = v.duration;
+    shaker->fromAngle = v.fromAngle;
+    shaker->toAngle = v.toAngle;
+
+    auto* table = content->AddComponent<AddUser>();
+    // The rows' pictures are white, tinted by the two row colours.
+    table->item = RowTemplate(v, look.Panel(v.rowSize, v.rowRadius, Color::white(), Color::Hex(0xD4D8E6)));
+    table->kingTemplate = CrownTemplate(v, art.crown);
+    table->row = v.rows;
+    table->col = v.cols;
+    table->color1 = v.color1;
+    table->color2 = v.color2;
+    table->colorTop = v.colorTop;
+    table->cupShaker = shaker;
+    lb.au = table;
+}
+
+void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look) {
+    Image* background = AddImage(scene, card, "MyRow", look.Panel(v.size, v.radius, v.top, v.bottom), {0, v.y}, v.size);
+    auto* mine = background->gameObject->AddComponent<PlayerData>();
+    mine->img = background;
+    AddRowLabels(scene, *mine, v.labels, v.nameHeight);
+    mine->nameTxt->wrap = true;
+    mine->nameTxt->lineSpacing = 0.9f;
+    lb.au->mainPlayer = mine;
+}
+
+void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look,
+                    const GameArt& art) {
+    GameObject* root = scene.CreateObject<RectTransform>("NameField", card);
+    Place(root, {0, v.fieldY}, {v.maxSizeEditText, v.boxHeight});
+    auto* field = root->AddComponent<InputField>();
+    field->characterLimit = v.characterLimit;
+
+    Image* box = AddImage(scene, root->transform, "NameBox",
+                          look.Panel({v.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
+                          {0, 0}, {v.minSizeEditText, v.boxHeight}, v.boxColor);
+    // Pressing the box starts editing the name.
+    box->raycastTarget = true;
+    Text* text = AddText(scene, root->transform, "NameText", {0, 0}, {v.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
+                         v.fieldColor);
+    field->textComponent = text;
+
+    OnClickCanvasButton* edit = BuildCanvasButton(scene, root->transform, "editName", nullptr, {v.minEditButtonX, 0},
+                                                  {v.editSize, v.editSize});
+    // The button is the pencil's hit area; the pencil itself is the picture.
+    edit->GetComponent<Image>()->color = Color::clear();
+    Image* pencilFace = AddImage(scene, edit->transform(), "EditIcon", look.Round(v.editFace, v.editSize), {0, 0},
+                                 {v.editSize, v.editSize});
+    AddImage(scene, pencilFace->transform(), "Pencil", art.IconSprite(Icon::Edit), {0, 0}, {v.editSize * 0.6f, v.editSize * 0.6f});
+    edit->onClick.push_back([field] { field->ActivateInputField(); });
+
+    LeaderBoard* panel = &lb;
+    field->onSelect = [panel](const std::string&) { panel->OnNameEdit(); };
+    field->onValueChanged = [panel](const std::string&) { panel->OnNameEdit(); };
+    field->onEndEdit = [panel](const std::string&) { panel->OnNameChange(); };
+    lb.userEditName = field;
+    lb.editIcon = pencilFace->gameObject;
+    lb.editRect = AsRect(edit->transform());
+    lb.textInputRect = text->rectTransform();
+    lb.rectViewRect = box->rectTransform();
+    lb.bonusEditPos = v.bonusEditPos;
+    lb.bonusRectView = v.bonusRectView;
+    lb.minSizeEditText = v.minSizeEditText;
+    lb.maxSizeEditText = v.maxSizeEditText;
+    lb.minEditButtonX = v.minEditButtonX;
+}
+
+void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardValues& values, const Look& look,
+                  const GameArt& art) {
+    const LeaderboardLoadingValues& v = values.loading;
+    const LeaderboardListValues& list = values.list;
+    // Over the list only, and taking its presses, so the rows do not scroll under it.
+    Image* overlay = AddImage(scene, card, "Loading", look.Panel(list.viewportSize, list.viewportRadius, Color::white(), Color::white()),
+                              {0, list.viewportY}, list.viewportSize, v.overlay);
+    overlay->raycastTarget = true;
+    lb.fadePanel = overlay->gameObject;
+    lb.cgFade = overlay->gameObject->AddComponent<CanvasGroup>();
+    Image* spinner = AddImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
+    spinner->preserveAspect = true;
+    spinner->gameObject->AddComponent<RotateZ>()->speed = v.spinnerSpeed;
+    lb.timeloading = v.timeloading;
+    lb.minTimeLoading = v.minTimeLoading;
+    lb.timeDelayRefressData = v.timeDelayRefressData;
+    lb.maxTimerefress = v.maxTimerefress;
+
+    Image* notice = AddImage(scene, card, "NoConnection", look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
+                             {0, v.noticeY}, v.noticeSize);
+    AddText(scene, notice->transform(), "NoConnectionText", {0, 0}, v.noticeSize, v.noticeFontSize, Color::white())->text =
+        v.noConnection;
+    notice->gameObject->SetActive(false);
+    lb.noInternetObj = notice->gameObject;
+}
+
+void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardCardValues& v, const Look& look,
+                const GameArt& art) {
+    AddImage(scene, card, "Trophy", art.cup, {0, v.trophyY - v.y}, {v.trophySize, v.trophySize})->preserveAspect = true;
+    OnClickCanvasButton* close = BuildCanvasButton(scene, card, "closeLeaderboard", look.Round(v.closeFace, v.closeSize),
+                                                   v.closePosition, {v.closeSize, v.closeSize});
+    AddImage(scene, close->transform(), "CloseIcon", art.IconSprite(Icon::Close), {0, 0}, {v.closeSize * 0.55f, v.closeSize * 0.55f});
+    // Closing plays its own click.
+    close->playSound = false;
+    LeaderBoard* panel = &lb;
+    close->onClick.push_back([panel] { panel->CloseLeaderBorad(); });
+}
+
+}  // namespace
+
+void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
+    const LeaderboardValues& v = values.leaderboard;
+    const Look look{static_cast<float>(Screen::height) / values.canvas.referenceResolution.y};
+    GameObject* root = scene.CreateObject<RectTransform>("Leaderboard", canvas.transform());
+    auto* rect = AsRect(root->transform);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    // The veil takes every press, so the game-over panel under it does not react.
+    root->AddComponent<Image>()->color = v.card.veil;
+    auto* lb = root->AddComponent<LeaderBoard>();
+    lb->cg = root->AddComponent<CanvasGroup>();
+
+    Image* card = AddImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
+                           {0, v.card.y}, v.card.size);
+    Transform* cardRoot = card->transform();
+    BuildTabs(scene, *lb, cardRoot, v.tabs, look);
+    BuildTable(scene, *lb, cardRoot, v.list, look, art);
+    BuildOwnRow(scene, *lb, cardRoot, v.own, look);
+    BuildNameField(scene, *lb, cardRoot, v.own, look, art);
+    BuildLoading(scene, *lb, cardRoot, v, look, art);
+    BuildFrame(scene, *lb, cardRoot, v.card, look, art);
+    canvas.lb = lb;
+}
+
+bool LeaderboardShown() {
+    const LeaderBoard* lb = MainCanvas::Main()->lb;
+    return lb && lb->gameObject->activeSelf();
+}
+
+}  // namespace tessera::scene

@@ -1,0 +1,15 @@
+// Builds the leaderboard screen over the game-over panel and wires it into the registry.
+#pragma once
+
+#include "flow/main_canvas.hpp"
+#include "platform/render/art/game_art.hpp"
+#include "scene/scene_values.hpp"
+
+namespace tessera::scene {
+
+/// Builds the screen under the canvas `canvas`, hidden, and fills its `lb`.
+void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const engine::art::GameArt& art);
+/// Whether the screen is shown (the dump's `panels.leaderboard`).
+bool LeaderboardShown();
+
+}  // namespace tessera::scene

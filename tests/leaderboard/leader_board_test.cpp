@@ -1,0 +1,350 @@
+// The leaderboard screen: opening only over the game-over panel, the loading overlay's shortest
+// and longest stay, the notice and the retries, the tabs, the name field, closing with the button
+// or the back key, and replies that come after closing.
+#include "leaderboard/leader_board.hpp"
+
+#include "flow/fader_control.hpp"
+#include "leaderboard/leaderboard_screen_fixture.hpp"
+
+namespace tessera::testing {
+namespace {
+
+using LeaderBoardTest = LeaderboardScreenTest;
+using State = MainState::State;
+
+TEST_F(LeaderBoardTest, OpensOnlyOverTheShownGameOverPanel) {
+    for (State state : {State::Ingame, State::Pause, State::Waiting, State::Exit}) {
+        MainState::state = state;
+        lb->OpenLoeaderBoard();
+        EXPECT_FALSE(lb->gameObject->activeSelf()) << MainState::Name(state);
+        EXPECT_EQ(MainState::state, state);
+    }
+    EXPECT_EQ(Sent(), 0);
+    Open();
+    EXPECT_EQ(MainState::state, State::LeaderBorad);
+    EXPECT_TRUE(lb->gameObject->activeSelf());
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(lb->typeView, LeaderBoard::TypeView::today);
+    EXPECT_EQ(lb->imgToday->sprite, lb->buttonSelect);
+    EXPECT_FLOAT_EQ(lb->imgToday->transform()->localScale.x, 1.1f);
+    EXPECT_EQ(lb->imgAlltime->sprite, lb->buttonUnSelect);
+    EXPECT_EQ(Sent(), 1) << "one request for the lists";
+}
+
+TEST_F(LeaderBoardTest, AQuickReplyKeepsTheOverlayUpForTheShortestTime) {
+    lb->minTimeLoading = 1;
+    lb->timeloading = 2;
+    Open();
+    Run(0.2);
+    table->APIGetTopCallSucceed(Reply(3));
+    EXPECT_EQ(Row(0).nameTxt->text, "P1") << "the table fills at once";
+    Run(0.75);
+    EXPECT_TRUE(lb->isLoading);
+    EXPECT_FLOAT_EQ(lb->cgFade->alpha, 1);
+    Run(0.1);
+    EXPECT_FALSE(lb->isLoading);
+    Run(canvas->faderScript->durationSwich + 0.05);
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(LeaderBoardTest, ASlowReplyFindsTheOverlayGoneAndStillFillsTheTable) {
+    lb->minTimeLoading = 1;
+    lb->timeloading = 2;
+    Open();
+    Run(1.95);
+    EXPECT_TRUE(lb->isLoading);
+    Run(0.1);
+    EXPECT_FALSE(lb->isLoading) << "the overlay leaves after the longest wait";
+    Run(0.95);
+    table->APIGetTopCallSucceed(Reply(4));
+    EXPECT_EQ(Row(3).nameTxt->text, "P4");
+    EXPECT_FALSE(lb->isLoading);
+}
+
+TEST_F(LeaderBoardTest, AFailureShowsTheNoticeOnceTheOverlayIsGoneAndRetriesTwoSecondsLater) {
+    lb->minTimeLoading = 1;
+    Open();
+    Run(0.3);
+    table->APIGetTopCallFailed("no route");
+    EXPECT_TRUE(Logged("k load dc data: no route"));
+    Run(0.6);
+    EXPECT_FALSE(NoticeShown()) << "not over the overlay";
+    Run(0.2);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(Sent(), 1);
+    Run(2.3 - 1.1 - 0.05);
+    EXPECT_EQ(Sent(), 1);
+    Run(0.1);
+    EXPECT_EQ(Sent(), 2) << "the retry, two seconds after the failure";
+    EXPECT_EQ(lb->timeRefress, 1);
+    table->APIGetTopCallSucceed(Reply(2));
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(Row(1).nameTxt->text, "P2");
+}
+
+TEST_F(LeaderBoardTest, AFailureThenALateSuccessWhileLoadingShowsNoNotice) {
+    lb->minTimeLoading = 1;
+    Open();
+    table->APIGetTopCallFailed("no route");
+    Run(0.2);
+    table->APIGetTopCallSucceed(Reply(2));
+    Run(1.5);
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(LeaderBoardTest, FiveRetriesAtMostInOneOpeningAndReopeningStartsAgain) {
+    Open();
+    for (int failure = 0; failure < 8; ++failure) {
+        table->APIGetTopCallFailed("down");
+        Run(lb->timeDelayRefressData + 0.1);
+    }
+    EXPECT_EQ(lb->timeRefress, 5);
+    EXPECT_EQ(Sent(), 6);
+    lb->CloseLeaderBorad();
+    Run(1);
+    Open();
+    EXPECT_EQ(lb->timeRefress, 0);
+    table->APIGetTopCallFailed("down");
+    Run(lb->timeDelayRefressData + 0.1);
+    EXPECT_EQ(Sent(), 8);
+}
+
+// Through the real client against a port that refuses every connection: each request fails at
+// once, and the screen's retries are all there is.
+TEST_F(LeaderBoardTest, WithNoServerSixRequestsAreMadeInOneOpeningAndNoMore) {
+    const int sockets = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(sockets, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(sockets, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(sockets);
+    ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    auto failures = [this] {
+        return std::count_if(logged.begin(), logged.end(), [](const std::string& l) { return l.rfind("k load dc data: ", 0) == 0; });
+    };
+    auto play = [this](double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            engine::net::HttpClient::Poll();
+            Step();
+        }
+        for (int i = 0; i < 500 && engine::net::HttpClient::Pending() > 0; ++i) {
+            ::usleep(1000);
+            engine::net::HttpClient::Poll();
+            Step();
+        }
+    };
+    Open();
+    for (int round = 0; round < 8; ++round) play(lb->timeDelayRefressData + 0.5);
+    EXPECT_EQ(failures(), 6);
+    EXPECT_EQ(lb->timeRefress, 5);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(MainState::state, State::LeaderBorad);
+    lb->CloseLeaderBorad();
+    play(1);
+    Open();
+    play(lb->timeDelayRefressData + 0.5);
+    EXPECT_EQ(failures(), 8) << "a new opening has its own retries";
+}
+
+TEST_F(LeaderBoardTest, RepliesAfterClosingFillTheTableButStartNoRetry) {
+    Open();
+    lb->CloseLeaderBorad();
+    Run(1);
+    ASSERT_FALSE(lb->gameObject->activeSelf());
+    table->APIGetTopCallFailed("down");
+    Run(3);
+    EXPECT_EQ(Sent(), 1);
+    EXPECT_FALSE(NoticeShown());
+    table->APIGetTopCallSucceed(Reply(3));
+    EXPECT_EQ(Row(2).nameTxt->text, "P3");
+    EXPECT_TRUE(ServerCommunication::Instance()->GetLeaderBoardFromCached());
+}
+
+TEST_F(LeaderBoardTest, TabsSwitchTheListAndTheOwnPositionSilentlyWhenAlreadyChosen) {
+    Open();
+    table->APIGetTopCallSucceed(Reply(3, 2, 1));
+    lb->viewPortRect->anchoredPosition.y = 300;
+    Sounds();
+    TakeLog();
+    lb->SelectToday();
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(TakeLog().empty());
+    const struct {
+        void (LeaderBoard::*select)();
+        LeaderBoard::TypeView view;
+        const char* line;
+        const char* position;
+        size_t entries;
+    } tabs[] = {{&LeaderBoard::SelectThisWeek, LeaderBoard::TypeView::thisweek, "view this week", "40", 2},
+                {&LeaderBoard::SelectAllTime, LeaderBoard::TypeView::alltime, "view all time", "98.765", 1},
+                {&LeaderBoard::SelectToday, LeaderBoard::TypeView::today, "view today", "12.000", 3}};
+    for (const auto& tab : tabs) {
+        (lb->*tab.select)();
+        EXPECT_EQ(lb->typeView, tab.view);
+        EXPECT_EQ(TakeLog(), std::vector<std::string>{tab.line});
+        EXPECT_EQ(Sounds(), std::vector<TypeAudio>{TypeAudio::SoundClick}) << tab.line;
+        EXPECT_EQ(mine->countTxt->text, tab.position);
+        EXPECT_NE(Row(tab.entries - 1).nameTxt->text, "") << tab.line;
+        EXPECT_EQ(Row(tab.entries).nameTxt->text, "") << tab.line;
+        (lb->*tab.select)();
+        EXPECT_TRUE(Sounds().empty()) << "again: " << tab.line;
+    }
+    EXPECT_EQ(lb->imgThisWeek->sprite, lb->buttonUnSelect);
+    EXPECT_EQ(lb->imgToday->sprite, lb->buttonSelect);
+    EXPECT_FLOAT_EQ(lb->imgAlltime->transform()->localScale.x, 1);
+    EXPECT_EQ(lb->viewPortRect->anchoredPosition.y, 300) << "the scroll stays where it was";
+    EXPECT_EQ(Sent(), 1) << "switching reads the reply again without asking";
+}
+
+TEST_F(LeaderBoardTest, OpeningScrollsBackToTheTop) {
+    Open();
+    lb->viewPortRect->anchoredPosition.y = 700;
+    lb->CloseLeaderBorad();
+    Run(1);
+    Open();
+    EXPECT_EQ(lb->viewPortRect->anchoredPosition.y, lb->defaultViewPortY);
+}
+
+TEST_F(LeaderBoardTest, TheBackKeyClosesOnceLoadingHasLastedItsShortestTime) {
+    lb->minTimeLoading = 1;
+    Open();
+    Run(0.5);
+    Input::BackKey();
+    Step();
+    EXPECT_EQ(MainState::state, State::LeaderBorad) << "held during the shortest loading time";
+    EXPECT_TRUE(lb->gameObject->activeSelf());
+    Run(0.6);
+    Input::BackKey();
+    Step();
+    EXPECT_EQ(MainState::state, State::GameOver);
+    Run(0.5);
+    EXPECT_FALSE(lb->gameObject->activeSelf());
+    EXPECT_FALSE(lost->pressed) << "the game-over panel's back key did not also try again";
+    EXPECT_EQ(newGames, 0);
+    EXPECT_EQ(lb->cg->alpha, 1) << "ready for the next opening";
+}
+
+TEST_F(LeaderBoardTest, TheBackKeyClosesAtOnceWhenTheListsCameQuickly) {
+    lb->minTimeLoading = 1;
+    Open();
+    Run(0.2);
+    table->APIGetTopCallSucceed(Reply(3));
+    Run(0.1);
+    Input::BackKey();
+    Step();
+    EXPECT_EQ(MainState::state, State::LeaderBorad) << "the overlay is still up";
+    Run(1);
+    Input::BackKey();
+    Step();
+    EXPECT_EQ(MainState::state, State::GameOver);
+}
+
+TEST_F(LeaderBoardTest, ClosingStopsTheRetriesAndHidesTheNotice) {
+    lb->minTimeLoading = 0;
+    Open();
+    table->APIGetTopCallFailed("down");
+    Run(0.2);
+    ASSERT_TRUE(NoticeShown());
+    Sounds();
+    lb->CloseLeaderBorad();
+    EXPECT_EQ(Sounds(), std::vector<TypeAudio>{TypeAudio::SoundClick});
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(MainState::state, State::GameOver);
+    lb->CloseLeaderBorad();
+    EXPECT_TRUE(Sounds().empty()) << "a second close while fading out does nothing";
+    Run(3);
+    EXPECT_EQ(Sent(), 1);
+}
+
+TEST_F(LeaderBoardTest, ABlankNameSendsNothingAndPutsTheCurrentNameBack) {
+    const struct {
+        const char* current;
+        const char* restored;
+    } cases[] = {{"Mai", "Mai"}, {"", LeaderBoard::kFallbackName}, {"  ", LeaderBoard::kFallbackName}};
+    for (const auto& c : cases) {
+        Open();
+        ResponseGetTop r = Reply(3);
+        r.myScore->name = c.current;
+        table->APIGetTopCallSucceed(r);
+        const int sent = Sent();
+        lb->userEditName->SetTextWithoutNotify(" \t \u3000");
+        lb->OnNameChange();
+        EXPECT_EQ(Sent(), sent) << c.current;
+        EXPECT_EQ(lb->userEditName->text, c.restored);
+        EXPECT_TRUE(lb->editIcon->activeSelf());
+        lb->CloseLeaderBorad();
+        Run(1);
+    }
+}
+
+TEST_F(LeaderBoardTest, ARenameSendsTheTrimmedNameAndOnSuccessPatchesTheCacheAndFetchesAgain) {
+    Open();
+    table->APIGetTopCallSucceed(Reply(3));
+    lb->OnNameEdit();
+    EXPECT_FALSE(lb->editIcon->activeSelf()) << "the pencil hides while typing";
+    lb->userEditName->SetTextWithoutNotify("  Lan  ");
+    lb->OnNameChange();
+    EXPECT_EQ(lb->userEditName->text, "Lan");
+    EXPECT_TRUE(lb->editIcon->activeSelf());
+    EXPECT_EQ(Sent(), 2);
+    lb->noInternetObj->SetActive(true);
+    lb->APIUpdateNameCallSucceed(ResponseUpdateName{});
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(ServerCommunication::Instance()->GetLeaderBoardFromCached()->myScore->name, "Lan");
+    EXPECT_EQ(Sent(), 3) << "the lists again, for the new name";
+}
+
+TEST_F(LeaderBoardTest, AFailedRenameFlashesTheNoticeAndPutsTheNameBack) {
+    lb->minTimeLoading = 0;
+    Open();
+    table->APIGetTopCallSucceed(Reply(3));
+    Run(0.1);
+    lb->userEditName->SetTextWithoutNotify("Lan");
+    lb->OnNameChange();
+    lb->APIUpdateNameCallFailed("offline");
+    EXPECT_TRUE(Logged("update name k co internet"));
+    EXPECT_EQ(lb->userEditName->text, "Mai");
+    EXPECT_TRUE(NoticeShown());
+    Run(2.4);
+    EXPECT_TRUE(NoticeShown());
+    Run(0.2);
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(ServerCommunication::Instance()->GetLeaderBoardFromCached()->myScore->name, "Mai");
+}
+
+TEST_F(LeaderBoardTest, ThePencilFollowsTheNameAndTheBoxGrowsWithinItsBounds) {
+    Open();
+    const struct {
+        const char* name;
+    } names[] = {{""}, {"Li"}, {"Nguyễn Thị Minh Khai"}, {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}};
+    for (const auto& c : names) {
+        lb->UpdateTextForInput(c.name);
+        const float width = lb->userEditName->textComponent->preferredWidth();
+        EXPECT_FLOAT_EQ(lb->editRect->anchoredPosition.x,
+                        std::max(lb->minEditButtonX, lb->bonusEditPos + lb->textInputRect->anchoredPosition.x + width / 2))
+            << c.name;
+        EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, std::clamp(width + lb->bonusRectView + lb->editRect->sizeDelta.x / 2,
+                                                                  lb->minSizeEditText, lb->maxSizeEditText))
+            << c.name;
+    }
+    lb->UpdateTextForInput("");
+    EXPECT_FLOAT_EQ(lb->editRect->anchoredPosition.x, lb->minEditButtonX);
+    EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, lb->minSizeEditText);
+    lb->UpdateTextForInput("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, lb->maxSizeEditText);
+}
+
+TEST_F(LeaderBoardTest, TheDumpShowsTheScreenWhileItIsUp) {
+    EXPECT_EQ(StateDump::Build()["panels"]["leaderboard"], false);
+    Open();
+    EXPECT_EQ(StateDump::Build()["panels"]["leaderboard"], true);
+    lb->CloseLeaderBorad();
+    Run(1);
+    EXPECT_EQ(StateDump::Build()["panels"]["leaderboard"], false);
+}
+
+}  // namespace
+}  // namespace tessera::testing

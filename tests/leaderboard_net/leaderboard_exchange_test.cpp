@@ -1,0 +1,203 @@
+// The leaderboard client over real HTTPS: the shape of both exchanges, every kind of reply, two
+// exchanges at once, and a whole round with the game's own leaderboard server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "leaderboard/my_game_utils.hpp"
+#include "leaderboard/server_communication.hpp"
+#include "leaderboard/server_config.hpp"
+#include "platform/engine_fixture.hpp"
+#include "platform/net/http_client.hpp"
+#include "scripted_https_server.hpp"
+#include "temp_dir.hpp"
+#include "test_server.hpp"
+
+namespace tessera::testing {
+namespace {
+
+using engine::net::HttpClient;
+using Reply = ScriptedHttpsServer::Reply;
+using namespace std::chrono_literals;
+
+// What came back from one exchange.
+template <class T>
+struct Outcome {
+    std::optional<std::optional<T>> success;
+    std::optional<std::string> failure;
+    bool done() const { return success || failure; }
+};
+
+class ExchangeTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PlayerPrefs::Open("");
+        ServerCommunication::ResetForTest();
+        service = ServerCommunication::Instance();
+    }
+    void TearDown() override {
+        RunUntil([] { return HttpClient::Pending() == 0; });
+        HttpClient::caFile.clear();
+        ServerCommunication::ResetForTest();
+    }
+    void Use(const std::string& baseAddress, const std::filesystem::path& caFile) {
+        ServerConfig::baseAddress = baseAddress;
+        HttpClient::caFile = caFile.string();
+    }
+    // Frames of the game loop, with the network's own time passing, until `done` or 10 s.
+    template <class Done>
+    bool RunUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::Poll();
+            Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    }
+    Outcome<ResponseGetTop> GetTop(BodyGetTop body) {
+        Outcome<ResponseGetTop> out;
+        service->GetTopPlayer(
+            std::move(body), [&](std::optional<ResponseGetTop> r) { out.success = std::move(r); },
+            [&](std::string why) { out.failure = std::move(why); });
+        EXPECT_FALSE(out.done()) << "an outcome comes after the call that asks for it";
+        RunUntil([&] { return out.done(); });
+        return out;
+    }
+    Outcome<ResponseUpdateName> Rename(BodyUpdateName body) {
+        Outcome<ResponseUpdateName> out;
+        service->UpdatePlayerName(
+            std::move(body), [&](std::optional<ResponseUpdateName> r) { out.success = std::move(r); },
+            [&](std::string why) { out.failure = std::move(why); });
+        EXPECT_FALSE(out.done());
+        RunUntil([&] { return out.done(); });
+        return out;
+    }
+
+    leaderboard::testing::TempDir dir;
+    ServerCommunication* service = nullptr;
+};
+
+TEST_F(ExchangeTest, GetTopIsAFormPostOfTheDeviceAndItsBest) {
+    ScriptedHttpsServer server(dir.Path(), {{200, R"({"posToday":4,"myScore":{"id":"a b&c","score":1234}})"}});
+    Use(server.BaseAddress(), server.CaFile());
+    const auto out = GetTop({"a b&c", 1234});
+    ASSERT_TRUE(out.success && *out.success) << out.failure.value_or("");
+    EXPECT_EQ((*out.success)->posToday, 4);
+    const auto sent = server.ReceivedSoFar();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].target, "/api/leaderboards/getTop");
+    EXPECT_EQ(sent[0].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent[0].body, "device_id=a+b%26c&bestscore=1234");
+}
+
+TEST_F(ExchangeTest, UpdateNameIsAJsonPutInUtf8) {
+    ScriptedHttpsServer server(dir.Path(), {{200, R"({"code":0,"message":"ok"})"}});
+    Use(server.BaseAddress(), server.CaFile());
+    const auto out = Rename({"dev-1", "Nguyễn \"Ánh\""});
+    ASSERT_TRUE(out.success && *out.success) << out.failure.value_or("");
+    EXPECT_EQ((*out.success)->message, "ok");
+    const auto sent = server.ReceivedSoFar();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "PUT");
+    EXPECT_EQ(sent[0].target, "/api/leaderboards/updateName");
+    EXPECT_EQ(sent[0].contentType, "application/json");
+    EXPECT_EQ(sent[0].body, R"({"device_id":"dev-1","name":"Nguyễn \"Ánh\""})");
+}
+
+TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
+    const struct {
+        Reply reply;
+        bool succeeds;
+        bool withRecord;
+        std::string failure;
+    } cases[] = {
+        {{200, ""}, true, false, ""},
+        {{200, "abc"}, false, false, "abc"},
+        {{200, R"({"posToday":1,"unknown":[1]})"}, true, true, ""},
+        {{500, R"({"posToday":1})"}, false, false, "HTTP/1.1 500"},
+        {{404, "not here"}, false, false, "HTTP/1.1 404"},
+    };
+    for (const auto& c : cases) {
+        ScriptedHttpsServer server(dir.Path(), {c.reply});
+        Use(server.BaseAddress(), server.CaFile());
+        const auto out = GetTop({"dev", 1});
+        EXPECT_EQ(out.success.has_value(), c.succeeds) << c.reply.status << " " << c.reply.body;
+        if (c.succeeds) EXPECT_EQ(out.success->has_value(), c.withRecord) << c.reply.body;
+        else EXPECT_EQ(out.failure, c.failure) << c.reply.status << " " << c.reply.body;
+    }
+}
+
+TEST_F(ExchangeTest, TwoExchangesAnswerInTheOrderTheyFinish) {
+    ScriptedHttpsServer server(dir.Path(), {{200, R"({"posToday":1})", 600ms, "device_id=slow"},
+                                            {200, R"({"posToday":2})", 0ms, "device_id=quick"}});
+    Use(server.BaseAddress(), server.CaFile());
+    std::vector<int> order;
+    auto note = [&](std::optional<ResponseGetTop> r) { order.push_back(r ? r->posToday : -1); };
+    service->GetTopPlayer({"slow", 1}, note, nullptr);
+    service->GetTopPlayer({"quick", 1}, note, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ExchangeTest, NoServerOrAnUntrustedOneIsAFailureWithTheReason) {
+    {
+        ScriptedHttpsServer gone(dir.Path(), {{200, "{}"}});
+        Use(gone.BaseAddress(), gone.CaFile());
+    }
+    const auto unreachable = GetTop({"dev", 1});
+    ASSERT_TRUE(unreachable.failure);
+    EXPECT_FALSE(unreachable.failure->empty());
+
+    ScriptedHttpsServer server(dir.Path(), {{200, "{}"}});
+    Use(server.BaseAddress(), "");
+    const auto untrusted = GetTop({"dev", 1});
+    ASSERT_TRUE(untrusted.failure) << "a certificate nobody vouches for is refused";
+    EXPECT_TRUE(server.ReceivedSoFar().empty());
+}
+
+TEST_F(ExchangeTest, ANameThatIsNotUtf8IsRefusedWithoutARequest) {
+    ScriptedHttpsServer server(dir.Path(), {{200, R"({"code":0})"}});
+    Use(server.BaseAddress(), server.CaFile());
+    const auto out = Rename({"dev", std::string("\xc3\x28", 2)});
+    EXPECT_TRUE(out.failure);
+    EXPECT_TRUE(server.ReceivedSoFar().empty());
+}
+
+// The game's own leaderboard server: the player's entry, a rival's public id, a rename.
+TEST_F(ExchangeTest, ARoundWithTheLeaderboardServer) {
+    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite);
+    Use("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile());
+    const std::string me = MyGameUtils::DEVICE_ID();
+    ASSERT_EQ(server.Client()->GetTop("rival-device", 500).status, 200);
+
+    auto first = GetTop({me, 150});
+    ASSERT_TRUE(first.success && *first.success) << first.failure.value_or("");
+    const ResponseGetTop& top = **first.success;
+    ASSERT_TRUE(top.myScore);
+    EXPECT_EQ(top.myScore->id, me);
+    EXPECT_EQ(top.myScore->score, 150);
+    EXPECT_EQ(top.posAllTime, 2);
+    ASSERT_TRUE(top.topAllTime);
+    ASSERT_EQ(top.topAllTime->size(), 2u);
+    EXPECT_EQ(top.topAllTime->at(0).score, 500);
+    EXPECT_NE(top.topAllTime->at(0).id, "rival-device") << "other players' device ids stay on the server";
+    EXPECT_EQ(top.topAllTime->at(1).id, me);
+
+    const auto renamed = Rename({me, "Mai"});
+    ASSERT_TRUE(renamed.success && *renamed.success) << renamed.failure.value_or("");
+    EXPECT_EQ((*renamed.success)->code, 0);
+    const auto again = GetTop({me, 150});
+    ASSERT_TRUE(again.success && *again.success);
+    EXPECT_EQ((*again.success)->myScore->name, "Mai");
+    EXPECT_EQ((*again.success)->topAllTime->at(1).name, "Mai");
+}
+
+}  // namespace
+}  // namespace tessera::testing
