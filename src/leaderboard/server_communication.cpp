@@ -14,6 +14,14 @@ using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResult;
 
+HttpRequest Request(const char* method, std::string url, const char* contentType) {
+    HttpRequest request;
+    request.method = method;
+    request.url = std::move(url);
+    request.headers = {std::string("Content-Type: ") + contentType};
+    return request;
+}
+
 // The request's outcome for a caller: the HTTP client's error text on failure, else the body.
 template <class T>
 void Deliver(const HttpResult& result, std::function<void(std::optional<T>)> onSuccess,
@@ -62,10 +70,7 @@ void ServerCommunication::SendRequestUpdateName(std::string url, BodyUpdateName 
 
 Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTop bodyGetTop,
                                                       GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
-    HttpRequest request;
-    request.method = "POST";
-    request.url = std::move(url);
-    request.headers = {"Content-Type: application/x-www-form-urlencoded"};
+    HttpRequest request = Request("POST", std::move(url), "application/x-www-form-urlencoded");
     request.body = HttpClient::FormEncode({{"device_id", bodyGetTop.device_id},
                                            {"bestscore", std::to_string(bodyGetTop.bestscore)}});
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
@@ -75,10 +80,7 @@ Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTo
 
 Routine ServerCommunication::RequestRoutineBodyUpdateName(std::string url, BodyUpdateName bodyUpdateName,
                                                           UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail) {
-    HttpRequest request;
-    request.method = "PUT";
-    request.url = std::move(url);
-    request.headers = {"Content-Type: application/json"};
+    HttpRequest request = Request("PUT", std::move(url), "application/json");
     std::string whyNotSent;
     request.body = JsonBody(bodyUpdateName, whyNotSent);
     if (!whyNotSent.empty()) {
