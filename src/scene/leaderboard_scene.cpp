@@ -141,8 +141,8 @@ void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboard
 
 void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardListValues& v, const Look& look,
                 const GameArt& art) {
-    Image* window = AddImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, Color::white(), Color::white()),
-                             {0, v.viewportY}, v.viewportSize, v.viewportColor);
+    Image* window = AddImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, v.viewportTop, v.viewportBottom),
+                             {0, v.viewportY}, v.viewportSize);
     // The window catches presses so that a drag anywhere in it scrolls the list.
     window->raycastTarget = true;
     window->gameObject->AddComponent<RectMask>();

@@ -86,7 +86,10 @@ struct LeaderboardListValues {
     Vector2 viewportSize = {920, 1000};
     float viewportY = 68;
     float viewportRadius = 34;
-    Color viewportColor = Color::Hex(0x10152f).WithAlpha(0.6f);
+    /// A darker inset of the card, opaque: the software renderer copies a translucent picture
+    /// this large several times slower.
+    Color viewportTop = Color::Hex(0x1b2248);
+    Color viewportBottom = Color::Hex(0x161c40);
     /// Rows and columns of the table: the server's top lists hold 50.
     int rows = 50;
     int cols = 1;

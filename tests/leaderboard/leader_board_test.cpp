@@ -3,6 +3,8 @@
 // or the back key, and replies that come after closing.
 #include "leaderboard/leader_board.hpp"
 
+#include <functional>
+
 #include "flow/fader_control.hpp"
 #include "leaderboard/leaderboard_screen_fixture.hpp"
 
@@ -172,24 +174,25 @@ TEST_F(LeaderBoardTest, TabsSwitchTheListAndTheOwnPositionSilentlyWhenAlreadyCho
     lb->SelectToday();
     EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(TakeLog().empty());
+    LeaderBoard* screen = lb;
     const struct {
-        void (LeaderBoard::*select)();
+        std::function<void()> select;
         LeaderBoard::TypeView view;
         const char* line;
         const char* position;
         size_t entries;
-    } tabs[] = {{&LeaderBoard::SelectThisWeek, LeaderBoard::TypeView::thisweek, "view this week", "40", 2},
-                {&LeaderBoard::SelectAllTime, LeaderBoard::TypeView::alltime, "view all time", "98.765", 1},
-                {&LeaderBoard::SelectToday, LeaderBoard::TypeView::today, "view today", "12.000", 3}};
+    } tabs[] = {{[screen] { screen->SelectThisWeek(); }, LeaderBoard::TypeView::thisweek, "view this week", "40", 2},
+                {[screen] { screen->SelectAllTime(); }, LeaderBoard::TypeView::alltime, "view all time", "98.765", 1},
+                {[screen] { screen->SelectToday(); }, LeaderBoard::TypeView::today, "view today", "12.000", 3}};
     for (const auto& tab : tabs) {
-        (lb->*tab.select)();
+        tab.select();
         EXPECT_EQ(lb->typeView, tab.view);
         EXPECT_EQ(TakeLog(), std::vector<std::string>{tab.line});
         EXPECT_EQ(Sounds(), std::vector<TypeAudio>{TypeAudio::SoundClick}) << tab.line;
         EXPECT_EQ(mine->countTxt->text, tab.position);
         EXPECT_NE(Row(tab.entries - 1).nameTxt->text, "") << tab.line;
         EXPECT_EQ(Row(tab.entries).nameTxt->text, "") << tab.line;
-        (lb->*tab.select)();
+        tab.select();
         EXPECT_TRUE(Sounds().empty()) << "again: " << tab.line;
     }
     EXPECT_EQ(lb->imgThisWeek->sprite, lb->buttonUnSelect);

@@ -172,10 +172,11 @@ TEST_F(LanguageTest, HindiIsThereToBeChosenByHand) {
 }
 
 TEST_F(LanguageTest, SpanishFrenchAndItalianTabsTakeTwoLines) {
-    for (void (LeaderBoard::*apply)() : {&LeaderBoard::SetLanguageSpanish, &LeaderBoard::SetLanguageFrance, &LeaderBoard::SetLanguageItaly}) {
+    for (const char* language : {"Spanish", "French", "Italian"}) {
         TearDown();
         SetUp();
-        (lb->*apply)();
+        Application::systemLanguage = language;
+        lb->Preload();
         const int lines = std::max({lb->todayText->LineCountAt(10000), lb->thisWeekText->LineCountAt(10000),
                                     lb->allTimeText->LineCountAt(10000)});
         EXPECT_EQ(lines, 2) << lb->allTimeText->text;

@@ -175,6 +175,30 @@ TEST_F(RenderProbe, CanvasGroupAtHalfAlphaHalvesItsImages) {
     ExpectColor(At(f, 80, 50), Color(0, 0, 0));
 }
 
+TEST_F(RenderProbe, TintedUiPicturesKeepTheirTintAsItChangesAndFades) {
+    GameObject* canvas = scene.CreateObject<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->referenceResolution = {kW, kH};
+    GameObject* go = scene.CreateObject<RectTransform>("image", canvas->transform);
+    AsRect(go->transform)->sizeDelta = {40, 40};
+    AsRect(go->transform)->anchoredPosition = {-60, 150};  // centre at pixel (40, 50)
+    auto* image = go->AddComponent<Image>();
+    image->sprite = Sprite::FromImage(White(16), 16.0f / 40);
+    const struct {
+        Color tint, seen;
+    } cases[] = {
+        {Color(1, 0.5f, 0), Color(1, 0.5f, 0)},
+        {Color(0, 0, 1), Color(0, 0, 1)},
+        {Color(1, 0.5f, 0, 0.5f), Color(0.5f, 0.25f, 0)},
+        {Color(1, 1, 1), Color(1, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        image->color = c.tint;
+        Step();
+        ExpectColor(At(Frame(), 40, 50), c.seen, 0.02f);
+    }
+}
+
 TEST_F(RenderProbe, TextsLeaveInkWhereTheyStand) {
     GameObject* canvas = scene.CreateObject<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();

@@ -2,13 +2,27 @@
 // are drawn smaller than their art).
 #include "gpu_textures.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-// Texts not drawn for this many frames are released.
+// Texts and tinted copies not drawn for this many frames are released.
 constexpr long kTextFrames = 300;
+
+// The tint's red, green and blue as bytes, packed; alpha is left to the copy.
+uint32_t RgbKey(Color c) {
+    auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+Bitmap Tinted(Bitmap out, uint32_t rgb) {
+    const uint32_t k[3] = {rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255};
+    for (size_t i = 0; i + 3 < out.pixels.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) out.pixels[i + c] = uint8_t((out.pixels[i + c] * k[c] + 127) / 255);
+    return out;
+}
 
 Bitmap Grayed(const Bitmap& src) {
     Bitmap out = src;
@@ -21,11 +35,16 @@ Bitmap Grayed(const Bitmap& src) {
 
 }  // namespace
 
+void GpuTextures::Release(Upload_& u) {
+    if (u.color) SDL_DestroyTexture(u.color);
+    if (u.gray) SDL_DestroyTexture(u.gray);
+    for (auto& [rgb, copy] : u.tinted) SDL_DestroyTexture(copy.texture);
+    u.color = u.gray = nullptr;
+    u.tinted.clear();
+}
+
 GpuTextures::~GpuTextures() {
-    for (auto& [id, u] : uploads_) {
-        if (u.color) SDL_DestroyTexture(u.color);
-        if (u.gray) SDL_DestroyTexture(u.gray);
-    }
+    for (auto& [id, u] : uploads_) Release(u);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
@@ -46,9 +65,7 @@ SDL_Texture* GpuTextures::Get(const std::shared_ptr<Texture>& texture, bool gray
     if (u.owner.expired()) u.owner = texture;
     if (u.version != texture->version() || (!u.color && !gray) || (!u.gray && gray)) {
         if (u.version != texture->version()) {
-            if (u.color) SDL_DestroyTexture(u.color);
-            if (u.gray) SDL_DestroyTexture(u.gray);
-            u.color = u.gray = nullptr;
+            Release(u);
             u.version = texture->version();
         }
         if (!gray && !u.color) u.color = Upload(texture->image());
@@ -57,16 +74,28 @@ SDL_Texture* GpuTextures::Get(const std::shared_ptr<Texture>& texture, bool gray
     return gray ? u.gray : u.color;
 }
 
-const GpuTextures::TextPicture* GpuTextures::Text(const std::string& text, const text::TextStyle& style, float wrapWidth) {
+SDL_Texture* GpuTextures::Tinted(const std::shared_ptr<Texture>& texture, Color tint) {
+    if (!Get(texture)) return nullptr;
+    Upload_& u = uploads_[texture->id()];
+    const uint32_t rgb = RgbKey(tint);
+    TintedCopy& copy = u.tinted[rgb];
+    if (!copy.texture) copy.texture = Upload(engine::Tinted(texture->image(), rgb));
+    copy.lastUsed = frame_;
+    return copy.texture;
+}
+
+const GpuTextures::TextPicture* GpuTextures::Text(const std::string& text, const text::TextStyle& style, float wrapWidth,
+                                                  Color color) {
+    const uint32_t rgb = RgbKey(color);
     std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) + "/" +
-                      std::to_string(style.lineSpacing) + "/" + std::to_string(int(wrapWidth)) + "|";
+                      std::to_string(style.lineSpacing) + "/" + std::to_string(int(wrapWidth)) + "/" + std::to_string(rgb) + "|";
     key += text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         text::TextRasterizer& r = text::TextRasterizer::Default();
         TextPicture p;
         p.metrics = r.Measure(text, style, wrapWidth);
-        const Bitmap pixels = r.Render(text, style, wrapWidth);
+        const Bitmap pixels = engine::Tinted(r.Render(text, style, wrapWidth), rgb);
         p.texture = Upload(pixels);
         p.width = pixels.width;
         p.height = pixels.height;
@@ -80,12 +109,20 @@ void GpuTextures::EndFrame() {
     ++frame_;
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
-            if (it->second.color) SDL_DestroyTexture(it->second.color);
-            if (it->second.gray) SDL_DestroyTexture(it->second.gray);
+            Release(it->second);
             it = uploads_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        auto& tinted = it->second.tinted;
+        for (auto t = tinted.begin(); t != tinted.end();) {
+            if (frame_ - t->second.lastUsed > kTextFrames) {
+                SDL_DestroyTexture(t->second.texture);
+                t = tinted.erase(t);
+            } else {
+                ++t;
+            }
+        }
+        ++it;
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextFrames) {

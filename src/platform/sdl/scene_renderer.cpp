@@ -169,7 +169,8 @@ void SceneRenderer::DrawSprite(SpriteRenderer& r) {
     ++stats_.sprites;
 }
 
-void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color tint, bool flipX, bool flipY, float gray) {
+void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color tint, bool flipX, bool flipY, float gray,
+                                   bool bakeTint) {
     if (tint.a <= 0) return;
     const Vector2 size = sprite.worldSize();
     const float x0 = -sprite.pivot.x * size.x, y0 = -sprite.pivot.y * size.y;
@@ -194,6 +195,10 @@ void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color 
         if (flip == 0 && std::abs(angle) < 0.01f) SDL_RenderCopyF(renderer_, t, &src, &dst);
         else SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     };
+    if (bakeTint && gray <= 0 && (tint.r < 1 || tint.g < 1 || tint.b < 1)) {
+        copy(textures_.Tinted(sprite.texture, tint), Color::white().WithAlpha(tint.a));
+        return;
+    }
     copy(textures_.Get(sprite.texture), Grayed(tint, gray));
     if (gray > 0) copy(textures_.Get(sprite.texture, true), Grayed(tint, 1).WithAlpha(tint.a * gray));
 }
@@ -391,7 +396,7 @@ void SceneRenderer::DrawImage(Image& image, float alpha, bool pressed) {
     const Vector2 p = image.sprite->pivot;
     const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
     const Affine fit = Map(sx, sy, cx - (0.5f - p.x) * size.x * sx, cy - (0.5f - p.y) * size.y * sy);
-    DrawSpriteQuad(*image.sprite, m * fit, c, false, false, 0);
+    DrawSpriteQuad(*image.sprite, m * fit, c, false, false, 0, true);
 }
 
 void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
@@ -412,12 +417,12 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     style.lineSpacing = t.lineSpacing;
     const Vector3 topLeft = m.Apply({r.x, r.y + r.height, 0});
     const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale * squash};
-    const GpuTextures::TextPicture* pic = t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0);
+    const GpuTextures::TextPicture* pic = t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0, t.color);
     const float picW = pic ? float(pic->width) : 0;
     const float picH = (pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height) * squash;
     const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment), picW, picH};
     if (pic) {
-        SetMods(pic->texture, t.color.WithAlpha(alpha));
+        SetMods(pic->texture, Color::white().WithAlpha(alpha));
         SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
         ++stats_.texts;
     }

@@ -57,8 +57,10 @@ private:
     // System overlays.
     void DrawOverlays();
 
-    /// Draws `sprite` on the quad that `toScreen` makes of its local rectangle.
-    void DrawSpriteQuad(const Sprite& sprite, const Affine& toScreen, Color tint, bool flipX, bool flipY, float gray);
+    /// Draws `sprite` on the quad that `toScreen` makes of its local rectangle. With `bakeTint`
+    /// the tint's colour comes from a tinted copy of the picture (for tints that hold still).
+    void DrawSpriteQuad(const Sprite& sprite, const Affine& toScreen, Color tint, bool flipX, bool flipY, float gray,
+                        bool bakeTint = false);
     void FillQuad(const Vector2 corners[4], Color color);
     void Label(const std::string& text, int pixelSize, float centreX, float centreY, Color color);
 
