@@ -17,6 +17,7 @@
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/palette.hpp"
 #include "platform/render/art/sprites.hpp"
+#include "scene/canvas_parts.hpp"
 #include "scene/leaderboard_scene.hpp"
 #include "scene/panels_scene.hpp"
 
@@ -26,49 +27,26 @@ namespace {
 using engine::art::GameArt;
 using engine::art::Icon;
 
-// Canvas pixels per canvas unit, as the art is drawn.
-float CanvasPixels(const CanvasValues& canvas) { return static_cast<float>(Screen::height) / canvas.referenceResolution.y; }
-
 std::shared_ptr<Sprite> Panel(const CanvasValues& canvas, Vector2 size, float radius, Color top, Color bottom) {
-    const float px = CanvasPixels(canvas);
-    const int w = std::max(8, static_cast<int>(std::ceil(size.x * px)));
-    const int h = std::max(8, static_cast<int>(std::ceil(size.y * px)));
-    return Sprite::FromImage(engine::art::DrawPanel(w, h, radius * px, top, bottom), static_cast<float>(w) / size.x);
+    return PanelSprite(CanvasPixels(canvas), size, radius, top, bottom);
 }
 
 std::shared_ptr<Sprite> RoundFace(const CanvasValues& canvas, Color color, float size) {
-    const int px = std::max(8, static_cast<int>(std::ceil(size * CanvasPixels(canvas))));
-    return Sprite::FromImage(engine::art::DrawRoundButton(color, px), static_cast<float>(px) / size);
+    return RoundSprite(CanvasPixels(canvas), color, size);
 }
 
-RectTransform* Rect(GameObject* go, Vector2 position, Vector2 size) {
-    auto* rect = AsRect(go->transform);
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
+// The panels' pictures keep their drawn proportions.
 Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
                 Vector2 size) {
-    GameObject* go = scene.CreateObject<RectTransform>(name, parent);
-    Rect(go, position, size);
-    auto* image = go->AddComponent<Image>();
-    image->sprite = std::move(sprite);
+    Image* image = CanvasImage(scene, parent, name, std::move(sprite), position, size);
     image->preserveAspect = true;
-    image->raycastTarget = false;
     return image;
 }
 
+// The panels' labels stay on one line.
 Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize, Color color) {
-    GameObject* go = scene.CreateObject<RectTransform>(name, parent);
-    Rect(go, position, size);
-    auto* text = go->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->bold = true;
-    text->color = color;
-    text->alignment = TextAnchor::MiddleCenter;
+    Text* text = CanvasText(scene, parent, name, position, size, fontSize, color);
     text->wrap = false;
-    text->raycastTarget = false;
     return text;
 }
 
@@ -84,7 +62,7 @@ OnClickCanvasButton* IconButton(Scene& scene, Transform* parent, const std::stri
 PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const PausePanelValues& v,
                         const std::string& storeAddress, const GameArt& art) {
     GameObject* root = scene.CreateObject<RectTransform>("PausePanel", canvas);
-    auto* rootRect = Rect(root, {0, v.buttonY}, {0, 0});
+    auto* rootRect = PlaceRect(root, {0, v.buttonY}, {0, 0});
     rootRect->anchorMin = rootRect->anchorMax = {0, 1};
     auto* pause = root->AddComponent<PauseScript>();
     pause->storeAddress = storeAddress;
@@ -213,7 +191,7 @@ LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues
 void BuildExit(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const GameOverPanelValues& look,
                const ExitPanelValues& v) {
     GameObject* root = scene.CreateObject<RectTransform>("Exit", canvas);
-    Rect(root, {0, 0}, v.size);
+    PlaceRect(root, {0, 0}, v.size);
     auto* card = root->AddComponent<Image>();
     card->sprite = Panel(canvasValues, v.size, v.size.y * 0.5f, look.paneTop, look.paneBottom);
     root->AddComponent<Exit>()->duration = v.duration;

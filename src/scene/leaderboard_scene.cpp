@@ -13,6 +13,7 @@
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
 #include "platform/render/art/sprites.hpp"
+#include "scene/canvas_parts.hpp"
 #include "scene/panels_scene.hpp"
 
 namespace tessera::scene {
@@ -26,59 +27,25 @@ struct Look {
     float px;
 
     std::shared_ptr<Sprite> Panel(Vector2 size, float radius, Color top, Color bottom) const {
-        const int w = std::max(8, static_cast<int>(std::ceil(size.x * px)));
-        const int h = std::max(8, static_cast<int>(std::ceil(size.y * px)));
-        return Sprite::FromImage(engine::art::DrawPanel(w, h, radius * px, top, bottom), static_cast<float>(w) / size.x);
+        return PanelSprite(px, size, radius, top, bottom);
     }
-    std::shared_ptr<Sprite> Round(Color color, float size) const {
-        const int n = std::max(8, static_cast<int>(std::ceil(size * px)));
-        return Sprite::FromImage(engine::art::DrawRoundButton(color, n), static_cast<float>(n) / size);
-    }
+    std::shared_ptr<Sprite> Round(Color color, float size) const { return RoundSprite(px, color, size); }
 };
-
-RectTransform* Place(GameObject* go, Vector2 position, Vector2 size) {
-    auto* rect = AsRect(go->transform);
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
-                Vector2 size, Color color = Color::white()) {
-    auto* image = scene.CreateObject<RectTransform>(name, parent)->AddComponent<Image>();
-    Place(image->gameObject, position, size);
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
-              Color color, TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true) {
-    auto* text = scene.CreateObject<RectTransform>(name, parent)->AddComponent<Text>();
-    Place(text->gameObject, position, size);
-    text->fontSize = fontSize;
-    text->bold = bold;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
 
 // The labels of one row, list or own: position, name and score.
 void AddRowLabels(Scene& scene, PlayerData& data, const RowLabelValues& v, float height) {
     Transform* row = data.transform();
-    data.countTxt = AddText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
-    data.nameTxt = AddText(scene, row, "Name", {v.nameX, 0}, {v.nameWidth, height}, v.nameFontSize, v.nameColor,
+    data.countTxt = CanvasText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
+    data.nameTxt = CanvasText(scene, row, "Name", {v.nameX, 0}, {v.nameWidth, height}, v.nameFontSize, v.nameColor,
                            TextAnchor::MiddleLeft, false);
-    data.scoreTxt = AddText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize, v.scoreColor,
+    data.scoreTxt = CanvasText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize, v.scoreColor,
                             TextAnchor::MiddleRight);
 }
 
 Prefab RowTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> background) {
     return {"Row", [v, background](GameObject& go) {
                 Scene& scene = go.scene();
-                Place(&go, {0, 0}, v.rowSize);
+                PlaceRect(&go, {0, 0}, v.rowSize);
                 auto* data = go.AddComponent<PlayerData>();
                 data->img = go.AddComponent<Image>();
                 data->img->sprite = background;
@@ -89,7 +56,7 @@ Prefab RowTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> backg
 
 Prefab CrownTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> crown) {
     return {"Crown", [v, crown](GameObject& go) {
-                Place(&go, {0, 0}, {v.crownSize, v.crownSize});
+                PlaceRect(&go, {0, 0}, {v.crownSize, v.crownSize});
                 auto* image = go.AddComponent<Image>();
                 image->sprite = crown;
                 image->preserveAspect = true;
@@ -103,7 +70,7 @@ OnClickCanvasButton* TabButton(Scene& scene, Transform* card, const std::string&
     button->GetComponent<Image>()->preserveAspect = false;
     // The tab plays its click only when it changes the list.
     button->playSound = false;
-    *text = AddText(scene, button->transform(), name + "Label", {0, 0}, v.labelSize, v.fontSize, v.labelColor);
+    *text = CanvasText(scene, button->transform(), name + "Label", {0, 0}, v.labelSize, v.fontSize, v.labelColor);
     // A label breaks where its text says, never at the tab's width.
     (*text)->wrap = false;
     (*text)->text = label;
@@ -129,11 +96,11 @@ void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboard
     lb.allTimeRect = lb.allTimeText->rectTransform();
 
     GameObject* headings = scene.CreateObject<RectTransform>("Headings", card);
-    Place(headings, {0, v.headingsY}, {0, 0});
-    lb.rankLabelText = AddText(scene, headings->transform, "RankLabel", v.rankLabelPosition, v.headingSize, v.headingFontSize,
+    PlaceRect(headings, {0, v.headingsY}, {0, 0});
+    lb.rankLabelText = CanvasText(scene, headings->transform, "RankLabel", v.rankLabelPosition, v.headingSize, v.headingFontSize,
                                v.headingColor);
     lb.rankLabelText->text = v.rank;
-    lb.scoreLabelText = AddText(scene, headings->transform, "ScoreLabel", v.scoreLabelPosition, v.headingSize,
+    lb.scoreLabelText = CanvasText(scene, headings->transform, "ScoreLabel", v.scoreLabelPosition, v.headingSize,
                                 v.headingFontSize, v.headingColor);
     lb.scoreLabelText->text = v.score;
     lb.scoreLabelRect = lb.scoreLabelText->rectTransform();
@@ -141,7 +108,7 @@ void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboard
 
 void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardListValues& v, const Look& look,
                 const GameArt& art) {
-    Image* window = AddImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, v.viewportTop, v.viewportBottom),
+    Image* window = CanvasImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, v.viewportTop, v.viewportBottom),
                              {0, v.viewportY}, v.viewportSize);
     // The window catches presses so that a drag anywhere in it scrolls the list.
     window->raycastTarget = true;
@@ -149,7 +116,7 @@ void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
     auto* scroll = window->gameObject->AddComponent<ScrollRect>();
 
     GameObject* content = scene.CreateObject<RectTransform>("Table", window->transform());
-    RectTransform* rect = Place(content, {0, 0}, {v.viewportSize.x, 0});
+    RectTransform* rect = PlaceRect(content, {0, 0}, {v.viewportSize.x, 0});
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
     auto* layout = content->AddComponent<VerticalLayoutGroup>();
     layout->spacing = v.spacing;
@@ -181,7 +148,7 @@ void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
 }
 
 void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look) {
-    Image* background = AddImage(scene, card, "MyRow", look.Panel(v.size, v.radius, v.top, v.bottom), {0, v.y}, v.size);
+    Image* background = CanvasImage(scene, card, "MyRow", look.Panel(v.size, v.radius, v.top, v.bottom), {0, v.y}, v.size);
     auto* mine = background->gameObject->AddComponent<PlayerData>();
     mine->img = background;
     AddRowLabels(scene, *mine, v.labels, v.nameHeight);
@@ -193,16 +160,16 @@ void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboa
 void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look,
                     const GameArt& art) {
     GameObject* root = scene.CreateObject<RectTransform>("NameField", card);
-    Place(root, {0, v.fieldY}, {v.maxSizeEditText, v.boxHeight});
+    PlaceRect(root, {0, v.fieldY}, {v.maxSizeEditText, v.boxHeight});
     auto* field = root->AddComponent<InputField>();
     field->characterLimit = v.characterLimit;
 
-    Image* box = AddImage(scene, root->transform, "NameBox",
+    Image* box = CanvasImage(scene, root->transform, "NameBox",
                           look.Panel({v.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
                           {0, 0}, {v.minSizeEditText, v.boxHeight}, v.boxColor);
     // Pressing the box starts editing the name.
     box->raycastTarget = true;
-    Text* text = AddText(scene, root->transform, "NameText", {0, 0}, {v.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
+    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {v.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
                          v.fieldColor);
     field->textComponent = text;
 
@@ -210,9 +177,9 @@ void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const Leader
                                                   {v.editSize, v.editSize});
     // The button is the pencil's hit area; the pencil itself is the picture.
     edit->GetComponent<Image>()->color = Color::clear();
-    Image* pencilFace = AddImage(scene, edit->transform(), "EditIcon", look.Round(v.editFace, v.editSize), {0, 0},
+    Image* pencilFace = CanvasImage(scene, edit->transform(), "EditIcon", look.Round(v.editFace, v.editSize), {0, 0},
                                  {v.editSize, v.editSize});
-    AddImage(scene, pencilFace->transform(), "Pencil", art.IconSprite(Icon::Edit), {0, 0}, {v.editSize * 0.6f, v.editSize * 0.6f});
+    CanvasImage(scene, pencilFace->transform(), "Pencil", art.IconSprite(Icon::Edit), {0, 0}, {v.editSize * 0.6f, v.editSize * 0.6f});
     edit->onClick.push_back([field] { field->ActivateInputField(); });
 
     LeaderBoard* panel = &lb;
@@ -236,12 +203,12 @@ void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderbo
     const LeaderboardLoadingValues& v = values.loading;
     const LeaderboardListValues& list = values.list;
     // Over the list only, and taking its presses, so the rows do not scroll under it.
-    Image* overlay = AddImage(scene, card, "Loading", look.Panel(list.viewportSize, list.viewportRadius, Color::white(), Color::white()),
+    Image* overlay = CanvasImage(scene, card, "Loading", look.Panel(list.viewportSize, list.viewportRadius, Color::white(), Color::white()),
                               {0, list.viewportY}, list.viewportSize, v.overlay);
     overlay->raycastTarget = true;
     lb.fadePanel = overlay->gameObject;
     lb.cgFade = overlay->gameObject->AddComponent<CanvasGroup>();
-    Image* spinner = AddImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
+    Image* spinner = CanvasImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
     spinner->preserveAspect = true;
     spinner->gameObject->AddComponent<RotateZ>()->speed = v.spinnerSpeed;
     lb.timeloading = v.timeloading;
@@ -249,9 +216,9 @@ void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderbo
     lb.timeDelayRefressData = v.timeDelayRefressData;
     lb.maxTimerefress = v.maxTimerefress;
 
-    Image* notice = AddImage(scene, card, "NoConnection", look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
+    Image* notice = CanvasImage(scene, card, "NoConnection", look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
                              {0, v.noticeY}, v.noticeSize);
-    AddText(scene, notice->transform(), "NoConnectionText", {0, 0}, v.noticeSize, v.noticeFontSize, Color::white())->text =
+    CanvasText(scene, notice->transform(), "NoConnectionText", {0, 0}, v.noticeSize, v.noticeFontSize, Color::white())->text =
         v.noConnection;
     notice->gameObject->SetActive(false);
     lb.noInternetObj = notice->gameObject;
@@ -259,10 +226,10 @@ void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderbo
 
 void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardCardValues& v, const Look& look,
                 const GameArt& art) {
-    AddImage(scene, card, "Trophy", art.cup, {0, v.trophyY - v.y}, {v.trophySize, v.trophySize})->preserveAspect = true;
+    CanvasImage(scene, card, "Trophy", art.cup, {0, v.trophyY - v.y}, {v.trophySize, v.trophySize})->preserveAspect = true;
     OnClickCanvasButton* close = BuildCanvasButton(scene, card, "closeLeaderboard", look.Round(v.closeFace, v.closeSize),
                                                    v.closePosition, {v.closeSize, v.closeSize});
-    AddImage(scene, close->transform(), "CloseIcon", art.IconSprite(Icon::Close), {0, 0}, {v.closeSize * 0.55f, v.closeSize * 0.55f});
+    CanvasImage(scene, close->transform(), "CloseIcon", art.IconSprite(Icon::Close), {0, 0}, {v.closeSize * 0.55f, v.closeSize * 0.55f});
     // Closing plays its own click.
     close->playSound = false;
     LeaderBoard* panel = &lb;
@@ -273,7 +240,7 @@ void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
 
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
     const LeaderboardValues& v = values.leaderboard;
-    const Look look{static_cast<float>(Screen::height) / values.canvas.referenceResolution.y};
+    const Look look{CanvasPixels(values.canvas)};
     GameObject* root = scene.CreateObject<RectTransform>("Leaderboard", canvas.transform());
     auto* rect = AsRect(root->transform);
     rect->anchorMin = {0, 0};
@@ -284,7 +251,7 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     auto* lb = root->AddComponent<LeaderBoard>();
     lb->cg = root->AddComponent<CanvasGroup>();
 
-    Image* card = AddImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
+    Image* card = CanvasImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
                            {0, v.card.y}, v.card.size);
     Transform* cardRoot = card->transform();
     BuildTabs(scene, *lb, cardRoot, v.tabs, look);

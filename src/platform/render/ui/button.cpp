@@ -1,4 +1,4 @@
-// The first button of a scene also gives the headless script its way to find buttons by name.
+// The first button also gives the headless script its way to find buttons by name.
 #include "button.hpp"
 
 #include "platform/core/script_hooks.hpp"
@@ -9,7 +9,7 @@ namespace engine {
 Button::~Button() { UiEvents::Forget(this); }
 
 void Button::Awake() {
-    if (!ScriptHooks::buttonScreenPoint) UiEvents::InstallScriptHooks(scene());
+    if (!ScriptHooks::buttonScreenPoint) UiEvents::InstallScriptHooks();
 }
 
 }  // namespace engine

@@ -133,16 +133,18 @@ void UiEvents::ProcessFrame(Scene& scene) {
     }
 }
 
-void UiEvents::InstallScriptHooks(Scene& scene) {
-    Scene* s = &scene;
-    ScriptHooks::buttonScreenPoint = [s](const std::string& name) -> std::optional<Vector2> {
-        for (Button* b : ReachableButtons(*s))
+void UiEvents::InstallScriptHooks() {
+    ScriptHooks::buttonScreenPoint = [](const std::string& name) -> std::optional<Vector2> {
+        const Scene* scene = Scene::Current();
+        if (!scene) return std::nullopt;
+        for (Button* b : ReachableButtons(*scene))
             if (b->gameObject->name == name) return AsRect(b->transform())->ScreenCenter();
         return std::nullopt;
     };
-    ScriptHooks::activeButtons = [s] {
+    ScriptHooks::activeButtons = [] {
         std::vector<std::string> names;
-        for (Button* b : ReachableButtons(*s)) names.push_back(b->gameObject->name);
+        if (const Scene* scene = Scene::Current())
+            for (Button* b : ReachableButtons(*scene)) names.push_back(b->gameObject->name);
         return names;
     };
 }

@@ -23,8 +23,9 @@ struct UiEvents {
     static Graphic* Raycast(const Scene& scene, Vector2 screen);
     /// Buttons that a press at their centre would reach and press now.
     static std::vector<Button*> ReachableButtons(const Scene& scene);
-    /// Points the headless script's `click NAME` at `scene`'s buttons.
-    static void InstallScriptHooks(Scene& scene);
+    /// Points the headless script's `click NAME` at the buttons of the current scene (looked up
+    /// at each use, so a hook never outlives the scene it looks at).
+    static void InstallScriptHooks();
 
     /// The product of the alphas of the canvas groups on `c`'s object and above it.
     static float GroupAlpha(const Component& c);
