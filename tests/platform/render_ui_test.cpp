@@ -141,6 +141,18 @@ TEST_F(UiTest, ScriptFindsReachableButtonsByName) {
     EXPECT_EQ(a, 1);
 }
 
+TEST_F(UiTest, TheScriptsButtonsAreTheLaterScenesOnceTheFirstIsGone) {
+    {
+        Scene first;
+        first.CreateObject<RectTransform>("Old")->AddComponent<Button>();
+    }
+    int clicks = 0;
+    MakeButton("Share", {0, 0}, &clicks);
+    Step();
+    EXPECT_EQ(ScriptHooks::activeButtons(), std::vector<std::string>{"Share"});
+    EXPECT_TRUE(ScriptHooks::buttonScreenPoint("Share").has_value());
+}
+
 TEST_F(UiTest, InputFieldEditsAtTheCaretAndReportsTheEnd) {
     RectTransform* rt = Rect("Name", nullptr, {600, 100}, {0, 0});
     rt->gameObject->AddComponent<Image>();

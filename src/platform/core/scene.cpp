@@ -10,7 +10,7 @@ Scene::~Scene() {
     routines.Clear();
     // Components are destroyed with their objects after this body, and a service's destruction
     // hook reads Current(): it must not see this scene any more.
-    if (current_ == this) current_ = nullptr;
+    live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
 }
 
 GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t)

@@ -22,14 +22,14 @@ struct Prefab {
 class Scene {
 public:
     /// The newest scene becomes the current one.
-    Scene() { current_ = this; }
+    Scene() { live_.push_back(this); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    /// The scene the game runs in (the newest one alive), where services made on first use live;
-    /// null when there is none.
-    static Scene* Current() { return current_; }
+    /// The scene the game runs in (the newest one alive; an older one again once a newer one is
+    /// gone), where services made on first use live; null when there is none.
+    static Scene* Current() { return live_.empty() ? nullptr : live_.back(); }
 
     /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
     template <class T = Transform>
@@ -63,7 +63,8 @@ public:
     GameObject* Find(const std::string& name) const;
 
 private:
-    static inline Scene* current_ = nullptr;
+    /// Every scene alive, oldest first.
+    static inline std::vector<Scene*> live_;
     friend class GameObject;
     GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
     GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent);
