@@ -25,19 +25,14 @@ public:
 
     /// The finger sprite's object.
     GameObject* finger = nullptr;
-    /// Seconds of the finger's travel from the tray to the gap and back.
+    /// The finger loop's phases in seconds, and the new boards' grow-in (per block, delay per
+    /// cell from the gap, elapsed fraction to size); the scene sets them all (tutorial values).
     float durationMoveUp = 0.9f;
     float durationMoveDown = 0.5f;
-    /// Seconds of a press and of a release.
     float durationScale = 0.15f;
-    /// Seconds of the short approach before each press.
     float durationMoveShort = 0.25f;
-    /// Seconds the finger holds still after the approach, the press and the release.
     float durationHold = 0.1f;
-    /// Seconds the finger rests after coming back, before the next approach.
     float durationRest = 0.3f;
-    /// A new board's blocks grow in, those nearest the gap first: seconds each block grows, the
-    /// delay per cell of distance from the gap, and the growth (elapsed fraction to size).
     float durationPopIn = 0.25f;
     float delayPopInPerCell = 0.03f;
     AnimationCurve popInCurve = AnimationCurve::Linear(0, 0, 1, 1);
