@@ -5,7 +5,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
-#include "tls.hpp"
 
 namespace tessera::testing {
 namespace {
@@ -15,16 +14,14 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-leaderboard::TlsFiles Certificate(const std::filesystem::path& dir) { return leaderboard::EnsureSelfSigned(dir); }
-
 }  // namespace
 
 ScriptedHttpsServer::ScriptedHttpsServer(const std::filesystem::path& dir, std::vector<Reply> replies)
     : replies_(std::move(replies)),
-      tls_(leaderboard::MakeServerContext(Certificate(dir))),
+      certificate_(leaderboard::EnsureSelfSigned(dir)),
+      tls_(leaderboard::MakeServerContext(certificate_)),
       acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)),
-      port_(acceptor_.local_endpoint().port()),
-      caFile_(Certificate(dir).certificate) {
+      port_(acceptor_.local_endpoint().port()) {
     acceptor_thread_ = std::thread([this] { Accept(); });
 }
 

@@ -13,6 +13,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 
+#include "tls.hpp"
+
 namespace tessera::testing {
 
 class ScriptedHttpsServer {
@@ -37,7 +39,7 @@ public:
 
     unsigned short Port() const { return port_; }
     std::string BaseAddress() const { return "https://127.0.0.1:" + std::to_string(port_); }
-    std::filesystem::path CaFile() const { return caFile_; }
+    std::filesystem::path CaFile() const { return certificate_.certificate; }
     std::vector<Received> ReceivedSoFar();
 
 private:
@@ -49,11 +51,11 @@ private:
     std::vector<bool> taken_;
     std::vector<Received> received_;
     std::mutex mutex_;
+    leaderboard::TlsFiles certificate_;
     boost::asio::io_context io_;
     boost::asio::ssl::context tls_;
     boost::asio::ip::tcp::acceptor acceptor_;
     unsigned short port_ = 0;
-    std::filesystem::path caFile_;
     std::thread acceptor_thread_;
     std::vector<std::thread> sessions_;
     std::atomic<bool> stopping_ = false;
