@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "flow/lost_script.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_state.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/server_communication.hpp"

@@ -9,7 +9,7 @@
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/grid.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"

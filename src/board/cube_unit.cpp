@@ -2,7 +2,7 @@
 #include "board/cube_unit.hpp"
 
 #include "board/effect_ctr.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
 
 namespace tessera {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board/sprite_data.hpp"
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/sprite_renderer.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "board/cube_unit.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
 
 namespace tessera {

@@ -7,8 +7,8 @@
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/score_ctr.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 
 namespace tessera {
 namespace {

@@ -8,9 +8,9 @@
 #include "board/in_game_script.hpp"
 #include "board/saved_game.hpp"
 #include "board/settings.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"
 

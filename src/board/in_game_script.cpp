@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "board/settings.hpp"
-#include "flow/main_canvas.hpp"
+#include "game/main_canvas.hpp"
 #include "flow/pause_script.hpp"
 
 namespace tessera {

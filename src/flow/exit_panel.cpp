@@ -1,7 +1,7 @@
 // The exit panel's timed stay.
 #include "flow/exit_panel.hpp"
 
-#include "flow/main_state.hpp"
+#include "game/main_state.hpp"
 
 namespace tessera {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "flow/type_audio.hpp"
+#include "game/type_audio.hpp"
 #include "platform/audio/audio_clip.hpp"
 
 namespace tessera {

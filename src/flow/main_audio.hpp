@@ -8,7 +8,7 @@
 
 #include "flow/input_audio.hpp"
 #include "flow/main_audio_record.hpp"
-#include "flow/type_audio.hpp"
+#include "game/type_audio.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {

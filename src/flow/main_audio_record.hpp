@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "flow/type_audio.hpp"
+#include "game/type_audio.hpp"
 
 namespace tessera {
 

@@ -1,13 +1,13 @@
 // The start-up sequence and the start of each new game.
-#include "flow/main_canvas.hpp"
+#include "game/main_canvas.hpp"
 
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/settings.hpp"
 #include "flow/ads_crt.hpp"
 #include "flow/fader_control.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "flow/tutorial.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "pieces/next_viewer_control.hpp"

@@ -1,5 +1,5 @@
 // Creation step of the board-side registry and the board side's preparation at start-up.
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 
 #include "board/effect_ctr.hpp"
 #include "board/grid.hpp"

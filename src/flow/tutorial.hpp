@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {

@@ -3,7 +3,7 @@
 #include "leaderboard/add_user.hpp"
 
 #include "board/in_game_script.hpp"
-#include "flow/main_canvas.hpp"
+#include "game/main_canvas.hpp"
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/my_game_utils.hpp"
 #include "leaderboard/player_data.hpp"

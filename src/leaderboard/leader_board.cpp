@@ -6,8 +6,8 @@
 
 #include "flow/fader_control.hpp"
 #include "flow/main_audio.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_state.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/my_game_utils.hpp"
 #include "leaderboard/player_data.hpp"

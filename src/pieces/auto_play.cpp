@@ -6,8 +6,8 @@
 
 #include "board/cube_unit.hpp"
 #include "board/grid.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "pieces/next_viewer.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/plane_view.hpp"

@@ -6,8 +6,8 @@
 
 #include "board/game_define.hpp"
 #include "board/grid.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "pieces/plane_view.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/cube_unit.hpp"
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {

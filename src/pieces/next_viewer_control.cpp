@@ -2,7 +2,7 @@
 #include "pieces/next_viewer_control.hpp"
 
 #include "board/grid.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "pieces/play_hooks.hpp"
 #include "pieces/show_help_ctr.hpp"

@@ -8,7 +8,7 @@
 
 #include "pieces/next_viewer.hpp"
 #include "pieces/pattem_table_obj.hpp"
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {

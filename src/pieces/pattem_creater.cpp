@@ -6,7 +6,7 @@
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/game_define.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 
 namespace tessera {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 // The hooks' calls and their fall-backs.
 #include "pieces/play_hooks.hpp"
 
-#include "flow/main_state.hpp"
+#include "game/main_state.hpp"
 
 namespace tessera {
 namespace {

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "board/in_game_script.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "pieces/auto_play.hpp"
 #include "pieces/next_viewer_control.hpp"
 

@@ -1,7 +1,7 @@
 // Forwarding a press on a touch area to its slot.
 #include "pieces/touch_area.hpp"
 
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {

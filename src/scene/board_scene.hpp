@@ -2,8 +2,8 @@
 // the palette, the bursts, the block pool, the board and the floating and shown scores.
 #pragma once
 
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/pattem_table_obj.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/art/game_art.hpp"

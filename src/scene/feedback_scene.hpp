@@ -1,8 +1,8 @@
 // Builds the audio player and its sources, the graying switch and the screen layout.
 #pragma once
 
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "scene/scene_values.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "flow/type_audio.hpp"
+#include "game/type_audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/art/palette.hpp"
 

@@ -10,7 +10,7 @@
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
 #include "flow/pause_script.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "flow/tutorial.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "pieces/play_hooks.hpp"

@@ -2,7 +2,7 @@
 // wires them into the tray's hooks and the state dump.
 #pragma once
 
-#include "flow/main_canvas.hpp"
+#include "game/main_canvas.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "scene/scene_values.hpp"
 

@@ -1,7 +1,7 @@
 // Builds the leaderboard screen over the game-over panel and wires it into the registry.
 #pragma once
 
-#include "flow/main_canvas.hpp"
+#include "game/main_canvas.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "scene/scene_values.hpp"
 

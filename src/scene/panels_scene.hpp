@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "scene/scene_values.hpp"
 

@@ -1,7 +1,7 @@
 // Builds the first-run tutorial and its guiding finger.
 #pragma once
 
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "scene/scene_values.hpp"
 

@@ -8,9 +8,9 @@
 
 #include "board/in_game_script.hpp"
 #include "flow/lost_script.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
+#include "game/main_state.hpp"
 #include "flow/pause_script.hpp"
 #include "pieces/play_hooks.hpp"
 #include "platform/audio/mixer.hpp"

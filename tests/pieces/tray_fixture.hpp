@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/board_fixture.hpp"
-#include "flow/main_state.hpp"
+#include "game/main_state.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"

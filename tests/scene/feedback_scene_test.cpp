@@ -10,8 +10,8 @@
 
 #include "board/in_game_script.hpp"
 #include "flow/main_audio.hpp"
-#include "flow/main_canvas.hpp"
-#include "flow/main_obj_control.hpp"
+#include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 #include "flow/screen_ctr.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/state_dump.hpp"

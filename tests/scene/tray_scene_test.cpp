@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "flow/main_obj_control.hpp"
+#include "game/main_obj_control.hpp"
 #include "pieces/auto_play.hpp"
 #include "pieces/plane_view.hpp"
 #include "platform/audio/mixer.hpp"

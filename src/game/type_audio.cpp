@@ -1,5 +1,5 @@
 // Names of the sound identifiers, for the state dump and the logs.
-#include "flow/type_audio.hpp"
+#include "game/type_audio.hpp"
 
 #include <array>
 

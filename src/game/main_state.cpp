@@ -1,5 +1,5 @@
 // State names for diagnostics and the state dump.
-#include "flow/main_state.hpp"
+#include "game/main_state.hpp"
 
 namespace tessera {
 

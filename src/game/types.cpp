@@ -1,5 +1,5 @@
 // Kind names, in enumeration order.
-#include "pieces/types.hpp"
+#include "game/types.hpp"
 
 namespace tessera {
 namespace {
