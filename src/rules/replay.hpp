@@ -1,0 +1,74 @@
+// A game's record as compact, versioned text, and playing a record back by the rules. The text
+// is "1.ROWSxCOLS.SEED.START.BODY": the version, the board's size, the deal's seed in hex, where
+// the game began (N: an empty board; T: the tutorial's third board), and the body: one group
+// per set dealt, separated by '/', each the three kinds dealt followed by the moves played from
+// that set, two characters a move (the slot, then the anchor's cell index). The tutorial's start
+// opens with a group of moves only: its tray was laid out, not dealt. Kinds and cells are
+// written in the 64 characters A–Z a–z 0–9 - _.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessera::rules {
+
+class Game;
+class Rules;
+
+enum class Start : char { Empty = 'N', Tutorial = 'T' };
+
+/// A drop: the tray slot, and the board cell under the piece's anchor.
+struct Move {
+    int slot = 0;
+    int row = 0;
+    int col = 0;
+    bool operator==(const Move&) const = default;
+};
+
+struct Replay {
+    static constexpr int kVersion = 1;
+
+    struct Group {
+        /// The set dealt; none for the tutorial's laid-out tray.
+        std::optional<std::array<int, 3>> kinds;
+        std::vector<Move> moves;
+        bool operator==(const Group&) const = default;
+    };
+
+    int rows = 0;
+    int cols = 0;
+    uint64_t seed = 0;
+    Start start = Start::Empty;
+    std::vector<Group> groups;
+
+    int MoveCount() const;
+    bool operator==(const Replay&) const = default;
+};
+
+std::string EncodeReplay(const Replay& replay);
+
+/// Why a text is not a replay, or why a replay does not play back.
+enum class ReplayError {
+    None,
+    Malformed,
+    UnknownVersion,
+    BoardSize,
+    IllegalMove,
+    DealMismatch,
+};
+std::string_view ReplayErrorText(ReplayError error);
+
+/// Reads a text written by EncodeReplay; none (with the reason in `error`) when it is not one.
+std::optional<Replay> DecodeReplay(std::string_view text, ReplayError* error = nullptr);
+
+/// Plays `replay` again by `rules`: the same start, the deal its seed gives (checked against the
+/// kinds it records) and each move, which must be legal. The game reached, or none with the
+/// reason in `error` (and the failing move's number in `failedMove`, from 0).
+std::optional<Game> PlayReplay(const Rules& rules, const Replay& replay, ReplayError* error = nullptr,
+                               int* failedMove = nullptr);
+
+}  // namespace tessera::rules

@@ -1,0 +1,102 @@
+// Replays: the text, playing it back to the same game, and every way a replay can be refused.
+#include <gtest/gtest.h>
+
+#include "rules_fixture.hpp"
+
+namespace tessera::rules {
+namespace {
+
+// Plays the first piece that fits on its first place until the game ends or `moves` are made.
+Game SelfPlay(const Rules& rules, uint64_t seed, int moves, Start start = Start::Empty) {
+    Game game(rules, seed, start);
+    if (start == Start::Empty) game.DealSet();
+    for (int m = 0; m < moves && !game.over; ++m)
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (const std::optional<Cell> at = game.FirstFit(slot)) {
+                EXPECT_EQ(game.Apply({slot, at->r, at->c}), Refusal::None);
+                break;
+            }
+    return game;
+}
+
+TEST(Replay, SelfPlayedGamesPlayBackToTheSameGame) {
+    const Rules rules(test::SmallConfig());
+    for (uint64_t seed = 0; seed < 200; ++seed) {
+        const Game played = SelfPlay(rules, seed * 7919, 1000, seed % 5 ? Start::Empty : Start::Tutorial);
+        const std::string text = EncodeReplay(played.record());
+        ReplayError error;
+        const std::optional<Replay> decoded = DecodeReplay(text, &error);
+        ASSERT_TRUE(decoded) << ReplayErrorText(error) << ": " << text;
+        ASSERT_EQ(*decoded, played.record());
+        const std::optional<Game> again = PlayReplay(rules, *decoded, &error);
+        ASSERT_TRUE(again) << ReplayErrorText(error);
+        EXPECT_TRUE(again->SameState(played)) << "seed " << seed;
+        EXPECT_EQ(again->score, played.score);
+    }
+}
+
+TEST(Replay, AGameStillGoingOnPlaysBackToo) {
+    const Rules rules(test::SmallConfig());
+    for (int moves : {0, 1, 2, 3, 4}) {
+        const Game played = SelfPlay(rules, 42, moves);
+        const std::optional<Game> again = PlayReplay(rules, *DecodeReplay(EncodeReplay(played.record())));
+        ASSERT_TRUE(again) << moves;
+        EXPECT_TRUE(again->SameState(played)) << moves;
+    }
+    const Game fresh(rules, 8);
+    const std::optional<Game> again = PlayReplay(rules, *DecodeReplay(EncodeReplay(fresh.record())));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->SameState(fresh));
+}
+
+TEST(Replay, TextIsCompact) {
+    const Rules rules(test::SmallConfig());
+    const Game played = SelfPlay(rules, 3, 60);
+    const std::string text = EncodeReplay(played.record());
+    EXPECT_EQ(text.rfind("1.8x8.", 0), 0u) << text;
+    // Two characters a move, four a set (three kinds and a separator), and a short header.
+    EXPECT_LE(text.size(), 40 + 2 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
+}
+
+TEST(Replay, RefusedTextsAndGamesSayWhy) {
+    const Rules rules(test::SmallConfig());
+    const Game played = SelfPlay(rules, 17, 12);
+    const std::string good = EncodeReplay(played.record());
+    const size_t body = good.rfind('.') + 1;
+    std::string badMove = good;
+    badMove[body + 4] = badMove[body + 4] == 'A' ? 'B' : 'A';  // the first move lands elsewhere
+    std::string badKind = good;
+    badKind[body] = badKind[body] == 'A' ? 'B' : 'A';  // the first set's first kind
+    std::string overlap = good;
+    overlap.insert(body + 3, overlap.substr(body + 3, 2));  // the first move played twice
+    struct Case {
+        const char* name;
+        std::string text;
+        ReplayError error;
+    };
+    const std::vector<Case> cases = {
+        {"empty text", "", ReplayError::Malformed},
+        {"not a replay", "hello", ReplayError::Malformed},
+        {"future version", "2" + good.substr(1), ReplayError::UnknownVersion},
+        {"missing field", good.substr(0, body - 3), ReplayError::Malformed},
+        {"odd body", good + "0", ReplayError::Malformed},
+        {"slot out of range", good.substr(0, body + 3) + "7A", ReplayError::Malformed},
+        {"cell out of range", "1.2x2.1.N.AAA0Z", ReplayError::Malformed},
+        {"bad seed", "1.8x8.xyz.N.", ReplayError::Malformed},
+        {"bad start", "1.8x8.1.Q.", ReplayError::Malformed},
+        {"other board size", "1.9x7.1.N.", ReplayError::BoardSize},
+        {"move elsewhere", badMove, ReplayError::IllegalMove},
+        {"first kind changed", badKind, ReplayError::DealMismatch},
+        {"a move played twice", overlap, ReplayError::IllegalMove},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        ReplayError error = ReplayError::None;
+        const std::optional<Replay> decoded = DecodeReplay(t.text, &error);
+        if (decoded) PlayReplay(rules, *decoded, &error);
+        EXPECT_EQ(error, t.error) << ReplayErrorText(error) << " for " << t.text;
+    }
+}
+
+}  // namespace
+}  // namespace tessera::rules
