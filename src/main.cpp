@@ -17,6 +17,7 @@
 #include "platform/net/http_client.hpp"
 #include "platform/render/art/art_sheet.hpp"
 #include "pieces/self_play_summary.hpp"
+#include "game/deal_seeds.hpp"
 #include "scene/game_scene.hpp"
 #include "scene/tray_scene.hpp"
 
@@ -67,6 +68,7 @@ void ApplyOptions(const LaunchOptions& o) {
     const uint64_t seed = o.seed ? *o.seed
                                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
+    tessera::DealSeeds::Init(seed);
     Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
     Application::isHeadless = o.headless;
     ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;

@@ -3,7 +3,7 @@
 
 #include "board/effect_ctr.hpp"
 #include "game/main_obj_control.hpp"
-#include "pieces/pattem_creater.hpp"
+#include "game/block_pool.hpp"
 
 namespace tessera {
 namespace {
@@ -84,7 +84,7 @@ Routine CubeUnit::EffectHideBlock() {
         ShowTint(Color::Lerp(startColor, endColor, f));
         co_await WaitForNextFrame{};
     }
-    MainObjControl::Instant()->pattemCreater->SetCube(this);
+    MainObjControl::Instant()->blockPool->SetCube(this);
 }
 
 void CubeUnit::ApplyRotate() {

@@ -1,100 +1,77 @@
-// Board set-up and the placement queries.
+// Board set-up, the game value behind it and the placement queries.
 #include "board/grid.hpp"
 
 #include <algorithm>
-#include <array>
 
+#include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
+#include "game/block_pool.hpp"
+#include "game/deal_seeds.hpp"
 #include "game/main_obj_control.hpp"
-#include "pieces/pattem_creater.hpp"
+#include "rules/fit.hpp"
 
 namespace tessera {
-namespace {
-
-// The cells of a piece relative to its anchor, read once per scan, so that the scan's inner loop
-// reads only the board. Anchors are limited to those that keep the whole piece on the board:
-// every other anchor fails the fit test's bounds check anyway, so the fitting anchors and their
-// row-major order are the same as when every cell is tried.
-class Footprint {
-public:
-    static constexpr size_t kMaxCells = 32;
-
-    Footprint(const std::vector<CubeUnit*>& piece, int boardCols) {
-        const CubeUnit* first = piece.front();
-        for (const CubeUnit* k : piece) {
-            const int dr = k->indexRow - first->indexRow;
-            const int dc = k->indexCol - first->indexCol;
-            minR = std::min(minR, dr);
-            maxR = std::max(maxR, dr);
-            minC = std::min(minC, dc);
-            maxC = std::max(maxC, dc);
-            if (count < kMaxCells) delta[count] = dr * boardCols + dc;
-            ++count;
-        }
-    }
-    bool usable() const { return count <= kMaxCells; }
-    bool FitsAt(const CubeUnit* const* cells, int base) const {
-        for (size_t k = 0; k < count; ++k)
-            if (cells[base + delta[k]]) return false;
-        return true;
-    }
-
-    int minR = 0, maxR = 0, minC = 0, maxC = 0;
-
-private:
-    std::array<int, kMaxCells> delta;
-    size_t count = 0;
-};
-
-}  // namespace
 
 void Grid::Preload() {
     grid = CellArray<CubeUnit*>(numberRow, numberCol);
     listFill.clear();
     pattemCreater = MainObjControl::Instant()->pattemCreater;
     colorCtr = MainObjControl::Instant()->colorControl;
+    // The board's size is its own setting; the rules follow it.
+    if (rules->EmptyBoard().rows() != numberRow || rules->EmptyBoard().cols() != numberCol)
+        rules = std::make_shared<const rules::Rules>(rules->WithBoard(numberRow, numberCol));
+    NewGame();
+}
+
+void Grid::NewGame(rules::Start start) {
+    game.emplace(*rules, DealSeeds::Next(), start);
+    pendingMove.reset();
+}
+
+rules::Refusal Grid::Place(int slot, int row, int col, rules::Mode mode) {
+    rules::Outcome outcome;
+    const rules::Refusal refusal = game->Apply({slot, row, col}, &outcome, mode);
+    if (refusal == rules::Refusal::None) pendingMove = std::move(outcome);
+    return refusal;
+}
+
+CubeUnit* Grid::PutBlock(int r, int c, int colour) {
+    CubeUnit* cube = MainObjControl::Instant()->blockPool->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
+    grid(r, c) = cube;
+    cube->SetSprite(colorCtr->GetSpriteData(colour));
+    cube->row = r;
+    cube->col = c;
+    game->board.Put(r, c, colour);
+    return cube;
+}
+
+std::vector<CubeUnit*> Grid::ShowBoard() {
+    std::vector<CubeUnit*> laid;
+    const rules::Board board = game->board;
+    for (int r = 0; r < numberRow; ++r)
+        for (int c = 0; c < numberCol; ++c)
+            if (board.Has(r, c)) laid.push_back(PutBlock(r, c, board.ColourAt(r, c)));
+    return laid;
+}
+
+rules::Footprint Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
+    std::vector<rules::Cell> cells;
+    cells.reserve(listUnit.size());
+    for (const CubeUnit* k : listUnit) cells.push_back({k->indexRow, k->indexCol});
+    return rules::Footprint(rules::Shape::FromCells(cells), game->board);
 }
 
 bool Grid::InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const {
-    const CubeUnit* first = listUnit.front();
-    for (const CubeUnit* k : listUnit) {
-        const int r = row + k->indexRow - first->indexRow;
-        const int c = col + k->indexCol - first->indexCol;
-        if (OutOfBoard(r, c) || grid(r, c)) return true;
-    }
-    return false;
+    return !rules::FitsAt(game->board, FootprintOf(listUnit), row, col);
 }
 
-int Grid::CountFits(const std::vector<CubeUnit*>& listUnit, int enough, Vec2* first) const {
-    const int rows = grid.rows();
-    const int cols = grid.cols();
-    int found = 0;
-    const Footprint piece(listUnit, cols);
-    if (!piece.usable()) {
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                if (InvalidPoint(listUnit, r, c)) continue;
-                if (found++ == 0 && first) *first = Vec2(r, c);
-                if (found >= enough) return found;
-            }
-        return found;
-    }
-    const CubeUnit* const* cells = grid.data();
-    for (int r = -piece.minR; r < rows - piece.maxR; ++r)
-        for (int c = -piece.minC; c < cols - piece.maxC; ++c) {
-            if (!piece.FitsAt(cells, r * cols + c)) continue;
-            if (found++ == 0 && first) *first = Vec2(r, c);
-            if (found >= enough) return found;
-        }
-    return found;
+bool Grid::InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
+    return rules::FitsNowhere(game->board, FootprintOf(listUnit));
 }
-
-bool Grid::InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const { return CountFits(listUnit, 1, nullptr) == 0; }
 
 Vec2 Grid::GetPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
-    Vec2 place;
-    CountFits(listUnit, 1, &place);
-    return place;
+    const std::optional<rules::Cell> place = rules::FirstFit(game->board, FootprintOf(listUnit));
+    return place ? Vec2(place->r, place->c) : Vec2();
 }
 
 Vector2 Grid::PosValidPattem(const std::vector<CubeUnit*>& listUnit) const {
@@ -102,22 +79,20 @@ Vector2 Grid::PosValidPattem(const std::vector<CubeUnit*>& listUnit) const {
     return {static_cast<float>(place.C), static_cast<float>(place.R)};
 }
 
-bool Grid::ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const { return CountFits(listUnit, 2, nullptr) >= 2; }
-
-bool Grid::IsEmptyGrid() const {
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c)
-            if (grid(r, c)) return false;
-    return true;
+bool Grid::ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const {
+    return rules::FitsTwiceOrMore(game->board, FootprintOf(listUnit));
 }
+
+bool Grid::IsEmptyGrid() const { return game->board.IsEmpty(); }
 
 void Grid::SetAllBlock() {
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.cols(); ++c)
             if (CubeUnit*& cell = grid(r, c)) {
-                pattemCreater->SetCube(cell);
+                MainObjControl::Instant()->blockPool->SetCube(cell);
                 cell = nullptr;
             }
+    game->board = rules->EmptyBoard();
 }
 
 int Grid::insideBorder(const CubeUnit* cubeUnit) const {

@@ -1,8 +1,11 @@
 // The board: numberRow × numberCol cells, each empty or holding one block. Cell (r, c) has its
-// centre at world (x = c, y = r). The board answers where a piece fits, previews the lines a
-// piece would complete, clears full lines after a drop and scores them.
+// centre at world (x = c, y = r). The board holds the game being played as a rules value and
+// shows it: it answers where a piece fits, previews the lines a piece would complete, and lets the
+// lines a move clears vanish and their points show.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "board/sprite_data.hpp"
 #include "board/vec2.hpp"
 #include "platform/engine.hpp"
+#include "rules/game.hpp"
 
 namespace tessera {
 
@@ -50,9 +54,24 @@ public:
     ColorControl* colorCtr = nullptr;
     /// Seconds between two gray levels of one block at game over; default 0.1.
     float durationGrayStep = 0.1f;
+    /// What the game is played by; the scene gives it.
+    std::shared_ptr<const rules::Rules> rules;
+    /// The game being played: the truth that the blocks on the board and in the tray show.
+    std::optional<rules::Game> game;
+    /// The last move placed, until CheckGrid shows it.
+    std::optional<rules::Outcome> pendingMove;
 
-    /// Creates the empty board and takes the block pool and the palette from the registry.
+    /// Creates the empty board and game and takes the block pool and the palette from the registry.
     void Preload();
+    /// A new game value with the next deal seed; the blocks on screen are the caller's to clear.
+    void NewGame(rules::Start start = rules::Start::Empty);
+    /// Plays the drop of tray slot `slot`'s piece with its anchor on (row, col); the refusal, or
+    /// None with the outcome kept for CheckGrid.
+    rules::Refusal Place(int slot, int row, int col, rules::Mode mode);
+    /// A block of palette colour `colour` laid on cell (r, c), in the game and on screen.
+    CubeUnit* PutBlock(int r, int c, int colour);
+    /// Lays out the game's board on screen as blocks (a restored or scripted board); the blocks made.
+    std::vector<CubeUnit*> ShowBoard();
 
     // Placement queries. A piece is a non-empty list of blocks; its first block is the anchor,
     // and with the anchor on (row, col) block k covers (row + k.indexRow − first.indexRow,
@@ -89,29 +108,20 @@ public:
     void TurnOffAllFillLine();
     /// Forgets the preview's records without restoring them.
     void ClearListFill();
+    /// True when column `col` (row `row`) would be full with the piece's anchor on (mainRow, mainCol).
     bool isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
     bool isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
-    bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
     void ChangeSpriteFillCol(int col, SpriteData data);
     void ChangeSpriteFillRow(int row, SpriteData data);
 
     // Resolution of a move.
 
     /// Clears the full columns, then the full rows, of a board on which the piece `newCubeUnit`
-    /// has just been written; their blocks vanish in a ripple outward from the piece, starting
-    /// `waitDelete` + `timeWait` seconds from now (`timeWait`: the blocks' glide into their
-    /// cells). Scores the move; sets `isCollect` when a line was cleared, else leaves it.
+    /// has just been written (the lines the game's move cleared); their blocks vanish in a ripple
+    /// outward from the piece, starting `waitDelete` + `timeWait` seconds from now (`timeWait`:
+    /// the blocks' glide into their cells). Scores the move; sets `isCollect` when a line was
+    /// cleared, else leaves it.
     void CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect);
-    bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
-    bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
-    void deleteCol(int col, const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
-    void deleteRow(int row, const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
-    void DeleteOneCol(int col, int thisRow, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait);
-    void DeleteOneRow(int row, int thisCol, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait);
-    CubeUnit* GetOneInCol(int c, const std::vector<CubeUnit*>& newCubeUnit) const;
-    CubeUnit* GetOneInRow(int r, const std::vector<CubeUnit*>& newCubeUnit) const;
-    bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
-    static bool IsInListInt(int value, const std::vector<int>& listInt);
     /// The mean of the positions; the list is never empty.
     static Vector2 CenterOfList(const std::vector<Vector2>& listFill);
     /// Waits `waitDelete` + `timeWait`, then lets the blocks vanish in list order, each older
@@ -124,6 +134,9 @@ public:
     bool IsRowFillWith(int r, int c) const;
     /// True when every cell of column c other than row r holds a block.
     bool IsColFillWith(int r, int c) const;
+    /// The tutorial's drop rule for the piece with its anchor on (row, col): each of its cells is
+    /// the last gap of its row or of its column.
+    bool IsTutorialDrop(const std::vector<CubeUnit*>& listUnit, int row, int col) const;
 
     /// Takes 70 % of the board's blocks (rounded down) off at random, without points; they
     /// vanish one every 0.03 s.
@@ -151,14 +164,17 @@ public:
     /// once when no restored piece fits. False, with nothing put on the board, when there was no
     /// saved game or its text was damaged: the new game then needs its own deal.
     bool LoadDataSave();
+    /// Stores the game's record as the best game's, when the game has one and has reached `best`.
+    void KeepBestReplay(int best) const;
 
 private:
-    bool OutOfBoard(int r, int c) const { return r < 0 || c < 0 || r >= numberRow || c >= numberCol; }
-    // Counts the anchors where the piece fits, row-major, stopping at `enough`; the first goes
-    // to `first` when given.
-    int CountFits(const std::vector<CubeUnit*>& listUnit, int enough, Vec2* first) const;
-    // Moves the block of cell (r, c), if any, off the board into a vanish list.
-    void TakeForVanish(int r, int c, const std::vector<CubeUnit*>& newCubeUnit, std::vector<unitWait>& out);
+    // The piece's footprint on this board, from its blocks' offsets.
+    rules::Footprint FootprintOf(const std::vector<CubeUnit*>& listUnit) const;
+    // The outcome of a piece written on the board without Place (by the board's own tests and
+    // tools): the game resolves it where it lies.
+    rules::Outcome ResolveWritten(const std::vector<CubeUnit*>& newCubeUnit);
+    // Takes each run's blocks off the board and starts their vanishing.
+    void StartVanishing(const rules::Outcome& move, float timeWait);
 };
 
 }  // namespace tessera

@@ -1,6 +1,7 @@
-// Full lines: the preview while a piece hovers, the clearing and scoring after a drop, the
-// tutorial's line tests and the partial wipe of the board.
+// Full lines: the preview while a piece hovers, the vanishing and scoring of the lines a move
+// cleared, the tutorial's line tests and the partial wipe of the board.
 #include <algorithm>
+#include <bit>
 
 #include "board/cube_unit.hpp"
 #include "board/game_define.hpp"
@@ -9,30 +10,25 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
+#include "rules/resolve.hpp"
+#include "rules/tutorial.hpp"
 
 namespace tessera {
 namespace {
 constexpr double kWipeStep = 0.03;  // seconds between two blocks of DeleteSomeBlock
 constexpr int kWipePercent = 70;
+
+bool Full(rules::Mask cells, rules::Mask line) { return (cells & line) == line; }
 }  // namespace
 
-bool Grid::IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-    const CubeUnit* first = listUnit.front();
-    return std::any_of(listUnit.begin(), listUnit.end(), [&](const CubeUnit* k) {
-        return mainRow + k->indexRow - first->indexRow == r && mainCol + k->indexCol - first->indexCol == c;
-    });
-}
-
 bool Grid::isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-    for (int r = 0; r < numberRow; ++r)
-        if (!grid(r, col) && !IsInListTest(r, col, listUnit, mainRow, mainCol)) return false;
-    return true;
+    const rules::Mask cells = game->board.Filled() | FootprintOf(listUnit).At(mainRow, mainCol);
+    return Full(cells, game->board.ColMask(col));
 }
 
 bool Grid::isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-    for (int c = 0; c < numberCol; ++c)
-        if (!grid(row, c) && !IsInListTest(row, c, listUnit, mainRow, mainCol)) return false;
-    return true;
+    const rules::Mask cells = game->board.Filled() | FootprintOf(listUnit).At(mainRow, mainCol);
+    return Full(cells, game->board.RowMask(row));
 }
 
 void Grid::CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol, SpriteData data,
@@ -72,104 +68,61 @@ void Grid::TurnOffAllFillLine() {
 
 void Grid::ClearListFill() { listFill.clear(); }
 
-bool Grid::IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const {
-    return std::any_of(newCubeUnit.begin(), newCubeUnit.end(),
-                       [r, c](const CubeUnit* k) { return k->row == r && k->col == c; });
-}
-
-bool Grid::IsInListInt(int value, const std::vector<int>& listInt) {
-    return std::find(listInt.begin(), listInt.end(), value) != listInt.end();
-}
-
-bool Grid::isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const {
-    for (int r = 0; r < numberRow; ++r)
-        if (!grid(r, col) && !IsInList(r, col, newCubeUnit)) return false;
-    return true;
-}
-
-bool Grid::isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const {
-    for (int c = 0; c < numberCol; ++c)
-        if (!grid(row, c) && !IsInList(row, c, newCubeUnit) && !IsInListInt(c, listColDeleted)) return false;
-    return true;
-}
-
-CubeUnit* Grid::GetOneInCol(int c, const std::vector<CubeUnit*>& newCubeUnit) const {
-    const auto found = std::find_if(newCubeUnit.begin(), newCubeUnit.end(), [c](const CubeUnit* k) { return k->col == c; });
-    return found != newCubeUnit.end() ? *found : newCubeUnit.front();
-}
-
-CubeUnit* Grid::GetOneInRow(int r, const std::vector<CubeUnit*>& newCubeUnit) const {
-    const auto found = std::find_if(newCubeUnit.begin(), newCubeUnit.end(), [r](const CubeUnit* k) { return k->row == r; });
-    return found != newCubeUnit.end() ? *found : newCubeUnit.front();
-}
-
-void Grid::TakeForVanish(int r, int c, const std::vector<CubeUnit*>& newCubeUnit, std::vector<unitWait>& out) {
-    CubeUnit*& cell = grid(r, c);
-    if (!cell) return;
-    out.push_back({cell, !IsInList(r, c, newCubeUnit)});
-    cell = nullptr;
-}
-
-void Grid::DeleteOneCol(int col, int thisRow, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait) {
-    std::vector<unitWait> vanish;
-    if (isUp)
-        for (int r = thisRow; r < numberRow; ++r) TakeForVanish(r, col, newCubeUnit, vanish);
-    else
-        for (int r = thisRow - 1; r >= 0; --r) TakeForVanish(r, col, newCubeUnit, vanish);
-    StartCoroutine(DeleteList(std::move(vanish), timeWait));
-}
-
-void Grid::DeleteOneRow(int row, int thisCol, const std::vector<CubeUnit*>& newCubeUnit, bool isUp, float timeWait) {
-    std::vector<unitWait> vanish;
-    if (isUp)
-        for (int c = thisCol; c < numberCol; ++c) TakeForVanish(row, c, newCubeUnit, vanish);
-    else
-        for (int c = thisCol - 1; c >= 0; --c) TakeForVanish(row, c, newCubeUnit, vanish);
-    StartCoroutine(DeleteList(std::move(vanish), timeWait));
-}
-
-void Grid::deleteCol(int col, const std::vector<CubeUnit*>& newCubeUnit, float timeWait) {
-    const int thisRow = GetOneInCol(col, newCubeUnit)->row;
-    DeleteOneCol(col, thisRow, newCubeUnit, true, timeWait);
-    DeleteOneCol(col, thisRow, newCubeUnit, false, timeWait);
-}
-
-void Grid::deleteRow(int row, const std::vector<CubeUnit*>& newCubeUnit, float timeWait) {
-    const int thisCol = GetOneInRow(row, newCubeUnit)->col;
-    DeleteOneRow(row, thisCol, newCubeUnit, true, timeWait);
-    DeleteOneRow(row, thisCol, newCubeUnit, false, timeWait);
-}
-
 Vector2 Grid::CenterOfList(const std::vector<Vector2>& listFill) {
     Vector2 sum;
     for (const Vector2& p : listFill) sum = sum + p;
     return sum / static_cast<float>(listFill.size());
 }
 
+rules::Outcome Grid::ResolveWritten(const std::vector<CubeUnit*>& newCubeUnit) {
+    rules::Outcome move;
+    rules::Mask placed = 0;
+    for (const CubeUnit* k : newCubeUnit) {
+        move.cells.push_back({k->row, k->col});
+        placed |= rules::Bit(game->board.Index(k->row, k->col));
+    }
+    move.colour = newCubeUnit.front()->myData.ID;
+    move.resolution = rules::Resolve(game->board, placed, move.colour);
+    game->score += move.resolution.points;
+    return move;
+}
+
+void Grid::StartVanishing(const rules::Outcome& move, float timeWait) {
+    for (const rules::VanishRun& run : rules::VanishOrder(game->board, move.cells, move.resolution)) {
+        std::vector<unitWait> vanish;
+        for (const rules::VanishRun::Entry& entry : run.entries) {
+            CubeUnit*& cell = grid(entry.cell.r, entry.cell.c);
+            if (!cell) continue;
+            vanish.push_back({cell, entry.old});
+            cell = nullptr;
+        }
+        StartCoroutine(DeleteList(std::move(vanish), timeWait));
+    }
+}
+
 namespace {
-void AppendPositions(const std::vector<CubeUnit*>& newCubeUnit, bool inColumn, int line, std::vector<Vector2>& out) {
-    for (const CubeUnit* k : newCubeUnit)
-        if ((inColumn ? k->col : k->row) == line) out.emplace_back(static_cast<float>(k->col), static_cast<float>(k->row));
+// Where the floating points show: the middle of the piece's blocks in each cleared line, a block
+// counted once per line it clears.
+std::vector<Vector2> PiecePositionsInLines(const rules::Outcome& move) {
+    std::vector<Vector2> positions;
+    const rules::Resolution& lines = move.resolution;
+    for (int c = 0; c < 64; ++c)
+        if (lines.columns >> c & 1)
+            for (const rules::Cell& k : move.cells)
+                if (k.c == c) positions.emplace_back(static_cast<float>(k.c), static_cast<float>(k.r));
+    for (int r = 0; r < 64; ++r)
+        if (lines.rows >> r & 1)
+            for (const rules::Cell& k : move.cells)
+                if (k.r == r) positions.emplace_back(static_cast<float>(k.c), static_cast<float>(k.r));
+    return positions;
 }
 }  // namespace
 
 void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect) {
-    std::vector<Vector2> positions;
-    std::vector<int> listColDeleted;
-    int numberLine = 0;
-    for (int c = 0; c < numberCol; ++c) {
-        if (!isColFull(c, newCubeUnit)) continue;
-        AppendPositions(newCubeUnit, true, c, positions);
-        deleteCol(c, newCubeUnit, timeWait);
-        ++numberLine;
-        listColDeleted.push_back(c);
-    }
-    for (int r = 0; r < numberRow; ++r) {
-        if (!isRowFull(r, newCubeUnit, listColDeleted)) continue;
-        AppendPositions(newCubeUnit, false, r, positions);
-        deleteRow(r, newCubeUnit, timeWait);
-        ++numberLine;
-    }
+    const rules::Outcome move = pendingMove ? std::move(*pendingMove) : ResolveWritten(newCubeUnit);
+    pendingMove.reset();
+    StartVanishing(move, timeWait);
+    const int numberLine = move.resolution.lines;
     const int numberUnit = static_cast<int>(newCubeUnit.size());
     InGameScript* display = MainCanvas::Main()->inGameScript;
     if (numberLine == 0) {
@@ -179,7 +132,7 @@ void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, 
     const int points = GameDefine::GetScore(numberLine);
     isCollect = true;
     ClearListFill();
-    MainObjControl::Instant()->scoreCtr->ShowText(CenterOfList(positions), points, numberLine,
+    MainObjControl::Instant()->scoreCtr->ShowText(CenterOfList(PiecePositionsInLines(move)), points, numberLine,
                                                   newCubeUnit.front()->myData.ID);
     display->SetNewScore(points, numberUnit);
 }
@@ -193,15 +146,15 @@ Routine Grid::DeleteList(std::vector<unitWait> newCubeUnitWait, float timeWait) 
 }
 
 bool Grid::IsRowFillWith(int r, int c) const {
-    for (int col = 0; col < numberCol; ++col)
-        if (!grid(r, col) && col != c) return false;
-    return true;
+    return Full(game->board.Filled() | rules::Bit(game->board.Index(r, c)), game->board.RowMask(r));
 }
 
 bool Grid::IsColFillWith(int r, int c) const {
-    for (int row = 0; row < numberRow; ++row)
-        if (!grid(row, c) && row != r) return false;
-    return true;
+    return Full(game->board.Filled() | rules::Bit(game->board.Index(r, c)), game->board.ColMask(c));
+}
+
+bool Grid::IsTutorialDrop(const std::vector<CubeUnit*>& listUnit, int row, int col) const {
+    return rules::TutorialAllows(game->board, FootprintOf(listUnit).At(row, col));
 }
 
 void Grid::DeleteSomeBlock() {
@@ -216,6 +169,7 @@ void Grid::DeleteSomeBlock() {
         CubeUnit* cube = candidates[pick];
         vanish.push_back(cube);
         grid(cube->row, cube->col) = nullptr;
+        game->board.Remove(cube->row, cube->col);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
     }
     StartCoroutine(DeleteListEffect(std::move(vanish)));

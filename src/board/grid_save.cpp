@@ -1,5 +1,6 @@
 // The saved game: written when the application goes to the background during a game, restored
-// once at the next start.
+// once at the next start. Beside it the game's record is kept, so a restored game that its record
+// plays back to exactly goes on with its record (and its deal) as if it had never stopped.
 #include <string>
 
 #include "board/color_control.hpp"
@@ -8,11 +9,12 @@
 #include "board/in_game_script.hpp"
 #include "board/saved_game.hpp"
 #include "board/settings.hpp"
+#include "game/deal_seeds.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
-#include "pieces/next_viewer_control.hpp"
-#include "pieces/pattem_creater.hpp"
+#include "game/tray_view.hpp"
+#include "game/types.hpp"
 
 namespace tessera {
 namespace {
@@ -21,55 +23,79 @@ bool InGame() {
     return MainState::state == MainState::State::Ingame || MainState::state == MainState::State::Pause;
 }
 
-SavedGame Snapshot(const Grid& board, const InGameScript& display, const NextViewerControl& tray) {
-    SavedGame game;
-    for (int r = 0; r < board.numberRow; ++r)
-        for (int c = 0; c < board.numberCol; ++c) {
-            const CubeUnit* cube = board.grid(r, c);
-            game.cells.push_back(cube ? cube->myData.ID : SavedGame::kEmptyCell);
-        }
-    game.score = display.scoreInt;
-    for (size_t k = 0; k < tray.listView.size(); ++k) {
-        const NextViewer& slot = *tray.listView[k];
-        if (slot.state != NextViewer::State::Null) game.slots[k] = SavedSlot{std::string(TypeName(slot.myType)), slot.rotateTime};
+SavedGame Snapshot(const rules::Game& game, const InGameScript& display) {
+    SavedGame saved;
+    for (int r = 0; r < game.board.rows(); ++r)
+        for (int c = 0; c < game.board.cols(); ++c)
+            saved.cells.push_back(game.board.Has(r, c) ? game.board.ColourAt(r, c) : SavedGame::kEmptyCell);
+    saved.score = display.scoreInt;
+    for (size_t k = 0; k < game.tray.size(); ++k) {
+        const rules::Piece& piece = game.tray[k];
+        if (!piece.Empty()) saved.slots[k] = SavedSlot{std::string(TypeName(static_cast<Types>(piece.kind))), piece.turns};
     }
-    game.count = tray.count;
-    return game;
-}
-
-bool AnyPiece(const NextViewerControl& tray) {
-    for (const NextViewer* slot : tray.listView)
-        if (slot->state != NextViewer::State::Null) return true;
-    return false;
+    saved.count = game.count;
+    return saved;
 }
 
 // The count-up stores the best it reaches only when it ends; a game sent to the background and
 // then closed would lose it, and the restored score would stand above the stored best. The
 // display keeps its own record, so the new-best mark still shows when the count-up ends.
-void KeepRisingBest(const InGameScript& display) {
-    if (display.scoreRuning && display.scoreInt > Settings::GetBest()) Settings::SetBest(display.scoreInt);
+void KeepRisingBest(const InGameScript& display, const Grid& board) {
+    if (!display.scoreRuning || display.scoreInt <= Settings::GetBest()) return;
+    Settings::SetBest(display.scoreInt);
+    board.KeepBestReplay(display.scoreInt);
 }
 
-void RestoreSlot(NextViewer& slot, const SavedSlot& saved, PattemCreater& creater) {
-    const Types shape = creater.GetTypeFromString(saved.kind);
-    std::vector<CubeUnit*> piece = creater.CreatePattem(shape, slot.Position(), slot.scale);
-    slot.state = NextViewer::State::Show;
-    slot.SetPattem(std::move(piece), shape, saved.turns);
-    slot.FixCenterPos();
-    slot.CheckImpossible();
+rules::Game FromSave(const rules::Rules& rules, const SavedGame& saved) {
+    rules::Board board = rules.EmptyBoard();
+    for (int r = 0; r < board.rows(); ++r)
+        for (int c = 0; c < board.cols(); ++c)
+            if (saved.HasBlock(r, c, board.cols())) board.Put(r, c, saved.Cell(r, c, board.cols()));
+    rules::Tray tray;
+    for (size_t k = 0; k < tray.size(); ++k) {
+        if (!saved.slots[k]) continue;
+        const std::optional<Types> named = TypeFromName(saved.slots[k]->kind);
+        const int kind = named && rules.Knows(static_cast<int>(*named)) ? static_cast<int>(*named) : static_cast<int>(Types::O0);
+        tray[k] = {kind, rules.EffectiveTurns(kind, saved.slots[k]->turns), 0};
+    }
+    return rules::Game::Resumed(rules, DealSeeds::Next(), board, tray, saved.count, saved.score);
+}
+
+bool SameKindsAndTurns(const rules::Tray& a, const rules::Tray& b) {
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k].kind != b[k].kind || a[k].turns != b[k].turns) return false;
+    return true;
+}
+
+// The game its record plays back to, when that is the saved game; else the saved game without a
+// record (a save from before records, or a record that does not match).
+rules::Game Restored(const rules::Rules& rules, const SavedGame& saved, const std::string& record) {
+    rules::Game resumed = FromSave(rules, saved);
+    const std::optional<rules::Replay> replay = rules::DecodeReplay(record);
+    std::optional<rules::Game> played = replay ? rules::PlayReplay(rules, *replay) : std::nullopt;
+    if (played && played->board == resumed.board && played->score == resumed.score && played->count == resumed.count &&
+        SameKindsAndTurns(played->tray, resumed.tray))
+        return std::move(*played);
+    if (!record.empty()) Log::Warn("the saved game's record does not play back to it; the game goes on without one");
+    return resumed;
 }
 
 }  // namespace
 
+void Grid::KeepBestReplay(int best) const {
+    if (game && game->recorded() && game->score >= best && best > 0)
+        Settings::SetBestReplay(rules::EncodeReplay(game->record()));
+}
+
 void Grid::OnApplicationPause(bool paused) {
     if (!paused || !InGame()) return;
     const InGameScript& display = *MainCanvas::Main()->inGameScript;
-    const NextViewerControl& tray = *MainObjControl::Instant()->nextViewerCtr;
-    KeepRisingBest(display);
-    const std::string text = FormatSavedGame(Snapshot(*this, display, tray));
-    Log::Info(tray.count, " saved");
-    if (AnyPiece(tray) && !IsEmptyGrid()) {
+    KeepRisingBest(display, *this);
+    const std::string text = FormatSavedGame(Snapshot(*game, display));
+    Log::Info(game->count, " saved");
+    if (!game->TrayEmpty() && !IsEmptyGrid()) {
         Settings::SetContinueData(text);
+        Settings::SetReplay(game->recorded() ? rules::EncodeReplay(game->record()) : "");
         Settings::SetContinue(1);
     } else {
         Settings::SetContinue(0);
@@ -78,35 +104,22 @@ void Grid::OnApplicationPause(bool paused) {
 
 bool Grid::LoadDataSave() {
     const std::string text = Settings::GetContinueData();
+    const std::string record = Settings::GetReplay();
     Settings::SetContinue(0);
     if (text.empty()) return false;
     Settings::SetContinueData("");
+    Settings::SetReplay("");
     const int palette = static_cast<int>(colorCtr->sprites.size());
-    const std::optional<SavedGame> game = ParseSavedGame(text, numberRow, numberCol, palette);
-    if (!game) {
+    const std::optional<SavedGame> saved = ParseSavedGame(text, numberRow, numberCol, palette);
+    if (!saved) {
         Log::Warn("the saved game could not be read and was dropped: ", text);
         return false;
     }
-    for (int r = 0; r < numberRow; ++r)
-        for (int c = 0; c < numberCol; ++c) {
-            if (!game->HasBlock(r, c, numberCol)) continue;
-            CubeUnit* cube = pattemCreater->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
-            grid(r, c) = cube;
-            cube->SetSprite(colorCtr->GetSpriteData(game->Cell(r, c, numberCol)));
-            cube->row = r;
-            cube->col = c;
-        }
-    MainCanvas::Main()->inGameScript->SetScoreContinue(game->score);
-    NextViewerControl& tray = *MainObjControl::Instant()->nextViewerCtr;
-    for (size_t k = 0; k < tray.listView.size(); ++k)
-        if (game->slots[k]) RestoreSlot(*tray.listView[k], *game->slots[k], *pattemCreater);
-    tray.count = game->count;
-    Log::Info(tray.count);
-    tray.CheckImpossiblePattem();
-    tray.CheckHelp();
-    // As after a move: a tray restored empty is dealt at once, one whose pieces all fit nowhere
-    // ends the game, so the player is never left without a move.
-    tray.UpdatePattems();
+    game.emplace(Restored(*rules, *saved, record));
+    pendingMove.reset();
+    ShowBoard();
+    MainCanvas::Main()->inGameScript->SetScoreContinue(saved->score);
+    MainObjControl::Instant()->trayView->ShowRestoredTray();
     return true;
 }
 

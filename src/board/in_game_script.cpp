@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "board/grid.hpp"
 #include "board/settings.hpp"
 #include "game/main_canvas.hpp"
+#include "game/main_obj_control.hpp"
 #include "flow/pause_script.hpp"
 
 namespace tessera {
@@ -86,6 +88,7 @@ Routine InGameScript::ScoreUpAnim(int fromScore) {
 void InGameScript::StoreBestIfRaised() {
     if (lastBest >= bestInt) return;
     Settings::SetBest(bestInt);
+    if (const MainObjControl* board = MainObjControl::Instant(); board && board->grid) board->grid->KeepBestReplay(bestInt);
     isOverBest = true;
     lastBest = bestInt;
 }

@@ -11,6 +11,11 @@ int IntWithDefault(const std::string& key, int defaultValue) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, defaultValue);
     return PlayerPrefs::GetInt(key, defaultValue);
 }
+
+std::string StringOrEmpty(const std::string& key) {
+    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, "");
+    return PlayerPrefs::GetString(key);
+}
 }  // namespace
 
 bool Settings::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
@@ -24,11 +29,12 @@ void Settings::SetTimePlay(int value) { PlayerPrefs::SetInt("timeplay", value); 
 int Settings::GetContinue() { return IntWithDefault("continue", 0); }
 void Settings::SetContinue(int value) { PlayerPrefs::SetInt("continue", value); }
 
-std::string Settings::GetContinueData() {
-    if (!PlayerPrefs::HasKey("continuedata")) PlayerPrefs::SetString("continuedata", "");
-    return PlayerPrefs::GetString("continuedata");
-}
+std::string Settings::GetContinueData() { return StringOrEmpty("continuedata"); }
 void Settings::SetContinueData(const std::string& value) { PlayerPrefs::SetString("continuedata", value); }
+std::string Settings::GetReplay() { return StringOrEmpty("replay"); }
+void Settings::SetReplay(const std::string& value) { PlayerPrefs::SetString("replay", value); }
+std::string Settings::GetBestReplay() { return StringOrEmpty("bestreplay"); }
+void Settings::SetBestReplay(const std::string& value) { PlayerPrefs::SetString("bestreplay", value); }
 
 int Settings::GetMaxLevel() { return IntWithDefault("maxlevel", 1); }
 void Settings::SetMaxLevel(int value) { PlayerPrefs::SetInt("maxlevel", value); }

@@ -19,6 +19,10 @@ struct Settings {
     static void SetContinue(int value);
     static std::string GetContinueData();  ///< "continuedata", default ""
     static void SetContinueData(const std::string& value);
+    static std::string GetReplay();  ///< "replay", default "": the record of the saved game
+    static void SetReplay(const std::string& value);
+    static std::string GetBestReplay();  ///< "bestreplay", default "": the record of the best game
+    static void SetBestReplay(const std::string& value);
     static int GetMaxLevel();  ///< "maxlevel", default 1
     static void SetMaxLevel(int value);
     static int GetStar(int index);  ///< "star" + index, default 1

@@ -64,6 +64,7 @@ void MainCanvas::Reset(bool isIngame) {
 void MainCanvas::EffectGrid() {
     // In the tutorial its own board is laid out and dealt already.
     if (MainState::typePlay == MainState::TypePlay::Tutorial) return;
+    MainObjControl::Instant()->grid->NewGame();
     // A saved game that could not be read has been dropped; the player gets a fresh deal instead.
     if (Settings::GetContinue() != 0 && MainObjControl::Instant()->grid->LoadDataSave()) return;
     // A restart within the delay must not let the abandoned game's deal land on top of this one's.

@@ -14,46 +14,18 @@
 #include "pieces/next_viewer.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"
+#include "rules/tutorial.hpp"
 
 namespace tessera {
 namespace {
 
-constexpr int kEmpty = -1;
 constexpr size_t kMiddleSlot = 1;
-// The middle cell of each of the first two boards' gaps: where the finger takes the piece.
-constexpr Vector2 kMap1Target = {3, 3};
-constexpr Vector2 kMap2Target = {2, 4};
-// The centre of board 3's square hole, where its blocks grow in from.
-constexpr Vector2 kMap3Centre = {3.5f, 3.5f};
 // The finger comes in from a little right of and below the piece before each press.
 constexpr Vector2 kApproachOffset = {0.5f, -0.5f};
 
-// Board 1: columns 2 to 4 of every row but row 3; I1 lying along row 3 completes the three columns.
-int Map1(int r, int c) {
-    if (c < 2 || c > 4 || r == 3) return kEmpty;
-    switch (r) {
-        case 2: case 4: case 7: return 2;
-        case 6: return 3;
-        default: return c == 3 && r <= 3 ? 1 : 5;
-    }
-}
-
-// Board 2: rows 3 to 5 but column 2; I1 standing in column 2 completes the three rows.
-int Map2(int r, int c) {
-    if (r < 3 || r > 5 || c == 2) return kEmpty;
-    if (c <= 4) return 4;
-    return r == 4 ? 2 : 5;
-}
-
-// Board 3: the cross of rows 3, 4 and columns 3, 4 around a 2 × 2 hole that O1 fills.
-int Map3(int r, int c) {
-    const bool inRows = r == 3 || r == 4;
-    const bool inCols = c == 3 || c == 4;
-    if (!inRows && !inCols) return kEmpty;
-    if (inRows && inCols) return kEmpty;
-    if (r == 5) return 3;
-    if (r == 1 || r == 2) return r == 1 && c == 5 ? 1 : 2;
-    return c == 5 && r <= 5 ? 1 : 5;
+Vector2 GapOf(int board) {
+    const rules::Point gap = rules::TutorialGap(board);
+    return {gap.x, gap.y};
 }
 
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
@@ -115,15 +87,15 @@ void Tutorial::Abandon() {
 
 void Tutorial::OpenMap1() {
     LoadMap1();
-    DealToMiddleSlot(Types::I1, 0);
-    StartFingerLoop(kMap1Target);
+    DealToMiddleSlot();
+    StartFingerLoop(GapOf(1));
 }
 
 void Tutorial::OpenMap2() {
     LoadMap2();
-    DealToMiddleSlot(Types::I1, 1);
+    DealToMiddleSlot();
     MainObjControl::Instant()->nextViewerCtr->listView[kMiddleSlot]->rotateTime = 1;
-    StartFingerLoop(kMap2Target);
+    StartFingerLoop(GapOf(2));
 }
 
 void Tutorial::OpenMap3() {
@@ -137,28 +109,18 @@ void Tutorial::OpenMap3() {
     // tutorial's points until the next count-up.
     display->ShowBest(0);
     display->FixSizeBestText(0);
-    DealToMiddleSlot(Types::O1, 0);
+    DealToMiddleSlot();
 }
 
-void Tutorial::LoadMap1() { LoadMap(Map1, kMap1Target); }
-void Tutorial::LoadMap2() { LoadMap(Map2, kMap2Target); }
-void Tutorial::LoadMap3() { LoadMap(Map3, kMap3Centre); }
+void Tutorial::LoadMap1() { LoadMap(1); }
+void Tutorial::LoadMap2() { LoadMap(2); }
+// Board 3 starts the game the player goes on with, recorded from its scripted start.
+void Tutorial::LoadMap3() { LoadMap(3); }
 
-void Tutorial::LoadMap(BoardPattern pattern, Vector2 gap) {
-    MainObjControl* registry = MainObjControl::Instant();
-    std::vector<CubeUnit*> laid;
-    for (int r = 0; r < grid->numberRow; ++r)
-        for (int c = 0; c < grid->numberCol; ++c) {
-            const int colour = pattern(r, c);
-            if (colour == kEmpty) continue;
-            CubeUnit* block = registry->pattemCreater->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
-            grid->grid(r, c) = block;
-            block->SetSprite(registry->colorControl->GetSpriteData(colour));
-            block->row = r;
-            block->col = c;
-            laid.push_back(block);
-        }
-    StartCoroutine(PopIn(std::move(laid), gap));
+void Tutorial::LoadMap(int board) {
+    if (board == rules::kTutorialBoards) grid->NewGame(rules::Start::Tutorial);
+    else grid->game->LayOutTutorial(board);
+    StartCoroutine(PopIn(grid->ShowBoard(), GapOf(board)));
 }
 
 Routine Tutorial::PopIn(std::vector<CubeUnit*> blocks, Vector2 gap) {
@@ -179,10 +141,13 @@ Routine Tutorial::PopIn(std::vector<CubeUnit*> blocks, Vector2 gap) {
     }
 }
 
-void Tutorial::DealToMiddleSlot(Types type, int turns) {
+void Tutorial::DealToMiddleSlot() {
     MainObjControl* registry = MainObjControl::Instant();
+    const rules::Piece& piece = grid->game->tray[kMiddleSlot];
+    const auto type = static_cast<Types>(piece.kind);
     NextViewer* slot = registry->nextViewerCtr->listView[kMiddleSlot];
-    slot->SetPattem(registry->pattemCreater->Create(type, slot->Position(), slot->scale), type, turns);
+    const SpriteData colour = registry->colorControl->GetSpriteData(piece.colour);
+    slot->SetPattem(registry->pattemCreater->CreateInColour(type, slot->Position(), slot->scale, colour), type, piece.turns);
     slot->state = NextViewer::State::Show;
 }
 

@@ -73,13 +73,12 @@ public:
     static constexpr float kBoardDelay = 1.4f;
 
 private:
-    /// The colour of the scripted board's cell (r, c), or -1 where the board leaves it empty.
-    using BoardPattern = int (*)(int r, int c);
-    void LoadMap(BoardPattern pattern, Vector2 gap);
+    /// Lays out scripted board `board` (1 to 3) in the game and on screen, growing in from its gap.
+    void LoadMap(int board);
     /// Grows the blocks just laid out, nearest `gap` first; the board holds them from the start.
     Routine PopIn(std::vector<CubeUnit*> blocks, Vector2 gap);
-    /// Deals `type` into the middle slot, turned `turns` quarter turns.
-    void DealToMiddleSlot(Types type, int turns);
+    /// Shows the board's piece, as the game holds it, in the middle slot.
+    void DealToMiddleSlot();
     void StartFingerLoop(Vector2 targetPos);
     void EndFingerLoop();
     /// One timed step of the finger loop: position and scale move linearly over `duration`.

@@ -6,6 +6,8 @@
 
 namespace tessera {
 
+class BlockPool;
+class TrayView;
 class ColorControl;
 class EffectCtr;
 class PattemCreater;
@@ -25,7 +27,11 @@ public:
     ColorControl* colorControl = nullptr;
     EffectCtr* effectCtr = nullptr;
     PattemCreater* pattemCreater = nullptr;
+    /// The piece factory's block pool, for the board side below it.
+    BlockPool* blockPool = nullptr;
     NextViewerControl* nextViewerCtr = nullptr;
+    /// The tray, for the board side below it.
+    TrayView* trayView = nullptr;
     Grid* grid = nullptr;
     PlaneView* planeViewCrt = nullptr;
     GroundView* groundView = nullptr;

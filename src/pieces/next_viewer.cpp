@@ -21,8 +21,6 @@ constexpr float kLongestFlyHome = 0.37f;
 constexpr int kFlyHomeLayer = 4;
 
 Vector2 WorldOf(const CubeUnit* cube) { return cube->transform()->position().xy(); }
-
-bool KindNeverTurns(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
 }  // namespace
 
 void NextViewer::SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numberRotate) {
@@ -42,7 +40,8 @@ void NextViewer::SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numb
 }
 
 void NextViewer::RotatePattem(int numberRotate) {
-    if (KindNeverTurns(myType)) {
+    // The rules know which kinds look the same after any turn and are never turned.
+    if (MainObjControl::Instant()->grid->rules->EffectiveTurns(static_cast<int>(myType), 1) == 0) {
         rotateTime = 0;
         return;
     }

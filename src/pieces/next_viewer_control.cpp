@@ -1,6 +1,7 @@
 // Dealing, the fit states, the end-of-game test and the hint decision.
 #include "pieces/next_viewer_control.hpp"
 
+#include "board/color_control.hpp"
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
@@ -8,11 +9,6 @@
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
-namespace {
-// Quarter turns a dealt piece may get: 0 to 3.
-constexpr int kTurns = 4;
-}  // namespace
-
 std::vector<CubeUnit*>& NextViewerControl::WorkingList(int k) { return k == 0 ? listUnit0 : k == 1 ? listUnit1 : listUnit2; }
 
 void NextViewerControl::Preload() {
@@ -23,30 +19,61 @@ void NextViewerControl::Preload() {
 
 void NextViewerControl::Reset() { count = 0; }
 
-void NextViewerControl::GetNewPattems() {
-    count += 1;
+void NextViewerControl::ShowPiece(int k) {
+    const rules::Piece& piece = MainObjControl::Instant()->grid->game->tray[static_cast<size_t>(k)];
+    NextViewer* slot = listView[static_cast<size_t>(k)];
+    const auto type = static_cast<Types>(piece.kind);
     PattemCreater* creater = MainObjControl::Instant()->pattemCreater;
-    do {
-        for (int k = 0; k < 3; ++k) SetAllBlockFromList(WorkingList(k));
-        type0 = pattemTableObj->GetFixedRandomType(count);
-        type1 = pattemTableObj->GetFixedRandomType(count);
-        type2 = pattemTableObj->GetFixedRandomType(count);
-        const Types kinds[] = {type0, type1, type2};
-        for (int k = 0; k < 3; ++k) {
-            const NextViewer* slot = listView[static_cast<size_t>(k)];
-            WorkingList(k) = creater->Create(kinds[k], slot->Position(), slot->scale);
-        }
-        for (int k = 0; k < 3; ++k)
-            listView[static_cast<size_t>(k)]->SetPattem(WorkingList(k), kinds[k], Random::Range(0, kTurns));
-    } while (InvalidAllPattem() || NumberPattemO2(type0, type1, type2) > 2);
-    for (int k = 0; k < 3; ++k) WorkingList(k) = {};
+    const SpriteData colour = MainObjControl::Instant()->colorControl->GetSpriteData(piece.colour);
+    WorkingList(k) = creater->CreateInColour(type, slot->Position(), slot->scale, colour);
+    slot->SetPattem(WorkingList(k), type, piece.turns);
+    WorkingList(k) = {};
+}
+
+void NextViewerControl::GetNewPattems() {
+    MainObjControl::Instant()->grid->game->DealSet();
+    ShowDealtSet();
+}
+
+void NextViewerControl::ShowDealtSet() {
+    const rules::Game& game = *MainObjControl::Instant()->grid->game;
+    count = game.count;
+    const rules::Tray& dealt = game.tray;
+    type0 = static_cast<Types>(dealt[0].kind);
+    type1 = static_cast<Types>(dealt[1].kind);
+    type2 = static_cast<Types>(dealt[2].kind);
+    for (int k = 0; k < 3; ++k) ShowPiece(k);
     for (NextViewer* slot : listView) slot->state = NextViewer::State::Show;
     CheckImpossiblePattem();
 }
 
+void NextViewerControl::ShowRestoredTray() {
+    const rules::Game& game = *MainObjControl::Instant()->grid->game;
+    for (int k = 0; k < 3; ++k) {
+        if (game.tray[static_cast<size_t>(k)].Empty()) continue;
+        ShowPiece(k);
+        NextViewer* slot = listView[static_cast<size_t>(k)];
+        slot->state = NextViewer::State::Show;
+        slot->FixCenterPos();
+        slot->CheckImpossible();
+    }
+    count = game.count;
+    Log::Info(count);
+    CheckImpossiblePattem();
+    CheckHelp();
+    // As after a move: a tray restored empty is dealt at once, one whose pieces all fit nowhere
+    // ends the game, so the player is never left without a move.
+    UpdatePattems();
+}
+
 void NextViewerControl::UpdatePattems() {
-    if (IsEmptyAll()) GetNewPattems();
-    else CheckGameOver();
+    if (!IsEmptyAll()) {
+        CheckGameOver();
+        return;
+    }
+    // The move that emptied the tray has had the game deal the next set already.
+    if (MainObjControl::Instant()->grid->game->count != count) ShowDealtSet();
+    else GetNewPattems();
 }
 
 void NextViewerControl::CheckUpdateNewPattem() {

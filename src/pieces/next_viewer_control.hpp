@@ -1,6 +1,6 @@
-// The tray: deals three pieces at a time into its slots, counts the sets dealt in this game,
-// refuses sets of which no piece fits, keeps each slot's fit state current, decides when the game
-// is over and when the one-place hint shows.
+// The tray: shows the three pieces the game deals into its slots, counts the sets dealt in this
+// game, keeps each slot's fit state current, ends the game when nothing fits and decides when the
+// one-place hint shows. What is dealt, and when the game is over, the game value decides.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "pieces/next_viewer.hpp"
 #include "pieces/pattem_table_obj.hpp"
+#include "game/tray_view.hpp"
 #include "game/types.hpp"
 #include "platform/engine.hpp"
 
@@ -15,7 +16,7 @@ namespace tessera {
 
 class CubeUnit;
 
-class NextViewerControl : public Component {
+class NextViewerControl : public Component, public TrayView {
 public:
     /// The catalogue asset (the same as the block pool's).
     const PattemTableObj* pattemTableObj = nullptr;
@@ -32,8 +33,10 @@ public:
     void Preload();
     /// count = 0, for a new game.
     void Reset();
-    /// Deals a new set into the three slots, redrawing until a piece fits and not all are O2.
+    /// Has the game deal a new set (redrawn until a piece fits and not all are O2) and lays it out.
     void GetNewPattems();
+    /// Lays out the restored game's tray and goes on as after a move.
+    void ShowRestoredTray() override;
     /// After a move: deals if the tray is empty, else tests for game over.
     void UpdatePattems();
     void CheckUpdateNewPattem();
@@ -58,6 +61,10 @@ public:
 
 private:
     std::vector<CubeUnit*>& WorkingList(int k);
+    // Lays out the game's piece of slot k in the slot, in the piece's colour and turns.
+    void ShowPiece(int k);
+    // Lays out the set the game dealt last.
+    void ShowDealtSet();
 };
 
 }  // namespace tessera

@@ -30,9 +30,12 @@ std::vector<Vec2> PattemCreater::Decode(const std::vector<bool>& grid) {
 }
 
 std::vector<CubeUnit*> PattemCreater::Create(Types thisType, Vector2 pos, float scale) {
+    return CreateInColour(thisType, pos, scale, MainObjControl::Instant()->colorControl->GetRandSpriteData());
+}
+
+std::vector<CubeUnit*> PattemCreater::CreateInColour(Types thisType, Vector2 pos, float scale, SpriteData colour) {
     const auto found = dataInfor.find(thisType);
     if (found == dataInfor.end()) throw PattemTableError("piece catalogue has no kind " + std::string(TypeName(thisType)));
-    const SpriteData colour = MainObjControl::Instant()->colorControl->GetRandSpriteData();
     std::vector<CubeUnit*> piece;
     piece.reserve(found->second.size());
     for (const Vec2& cell : found->second) {

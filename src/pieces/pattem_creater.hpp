@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "board/vec2.hpp"
+#include "board/sprite_data.hpp"
+#include "game/block_pool.hpp"
 #include "pieces/pattem_table_obj.hpp"
 #include "platform/engine.hpp"
 
@@ -14,7 +16,7 @@ namespace tessera {
 
 class CubeUnit;
 
-class PattemCreater : public Component {
+class PattemCreater : public Component, public BlockPool {
 public:
     /// Where idle blocks wait.
     static constexpr Vector3 kParkedPosition = {0, -100, 0};
@@ -38,12 +40,14 @@ public:
     std::vector<CubeUnit*> Create(Types thisType, Vector2 pos, float scale);
     /// The same as Create; the saved game builds its tray with it.
     std::vector<CubeUnit*> CreatePattem(Types type, Vector2 pos, float scale);
+    /// A piece as Create makes it, in the colour `colour` (a dealt piece's colour comes with the deal).
+    std::vector<CubeUnit*> CreateInColour(Types type, Vector2 pos, float scale, SpriteData colour);
     /// One block scaled to `scale` at `pos`; sprite, kind and cells are the caller's to set.
-    CubeUnit* CreateABlock(Vector2 pos, float scale);
+    CubeUnit* CreateABlock(Vector2 pos, float scale) override;
     /// A block from the pool (made when the pool is empty), fully opaque.
-    CubeUnit* GetCube();
+    CubeUnit* GetCube() override;
     /// Gives `cube` back to the pool and parks it.
-    void SetCube(CubeUnit* cube);
+    void SetCube(CubeUnit* cube) override;
     /// The catalogue kind named exactly `text`, or `O0`.
     Types GetTypeFromString(std::string_view text) const;
 

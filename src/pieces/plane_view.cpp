@@ -145,7 +145,16 @@ void PlaneView::PlacePattemGround() {
 }
 
 void PlaneView::CheckSelectedBlock() {
+    const bool tutorial = MainState::typePlay == MainState::TypePlay::Tutorial;
     if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
+        PlaceFail();
+        return;
+    }
+    // A piece handed to a slot by hand rather than dealt by the game (the tray's own tests) has no
+    // place in the game's tray; it lands by the board's rules alone, as CheckGrid resolves it.
+    const rules::Refusal refusal =
+        grid->Place(selected, cellAcepted.R, cellAcepted.C, tutorial ? rules::Mode::Tutorial : rules::Mode::Normal);
+    if (refusal != rules::Refusal::None && refusal != rules::Refusal::EmptySlot) {
         PlaceFail();
         return;
     }
@@ -171,7 +180,7 @@ void PlaneView::CheckSelectedBlock() {
     NextViewer* slot = nextViewerCtr->listView[static_cast<size_t>(selected)];
     slot->SetAllBlock();
     slot->state = NextViewer::State::Null;
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+    if (tutorial) {
         PlayHooks::TutorialNext();
     } else {
         nextViewerCtr->UpdatePattems();
@@ -194,13 +203,7 @@ void PlaneView::PlayMoveSound(bool isCollect) {
 
 bool PlaneView::CheckPlaceInTuto() const {
     if (MainState::typePlay != MainState::TypePlay::Tutorial) return true;
-    const CubeUnit* anchor = listBlock.front();
-    for (const CubeUnit* copy : listBlock) {
-        const int r = cellAcepted.R + copy->indexRow - anchor->indexRow;
-        const int c = cellAcepted.C + copy->indexCol - anchor->indexCol;
-        if (!grid->IsRowFillWith(r, c) && !grid->IsColFillWith(r, c)) return false;
-    }
-    return true;
+    return grid->IsTutorialDrop(listBlock, cellAcepted.R, cellAcepted.C);
 }
 
 void PlaneView::PlaceFail() {

@@ -29,6 +29,13 @@ Rules::Rules(RulesConfig config) : config_(std::move(config)), empty_(config_.ro
     }
 }
 
+Rules Rules::WithBoard(int rows, int cols) const {
+    RulesConfig config = config_;
+    config.rows = rows;
+    config.cols = cols;
+    return Rules(std::move(config));
+}
+
 int Rules::IndexOf(int id) const {
     return id >= 0 && static_cast<size_t>(id) < indexOfId_.size() ? indexOfId_[static_cast<size_t>(id)] : -1;
 }

@@ -53,6 +53,8 @@ public:
     explicit Rules(RulesConfig config);
 
     const RulesConfig& config() const { return config_; }
+    /// The same rules on a board of another size.
+    Rules WithBoard(int rows, int cols) const;
     const Board& EmptyBoard() const { return empty_; }
     /// The catalogue's place of kind `id`; -1 for a kind it does not hold.
     int IndexOf(int id) const;

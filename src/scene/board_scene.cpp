@@ -1,6 +1,8 @@
 // Board-side objects and templates with their scene values.
 #include "scene/board_scene.hpp"
 
+#include "scene/piece_catalogue.hpp"
+
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/effect_ctr.hpp"
@@ -154,7 +156,9 @@ void BuildBoardSide(Scene& scene, MainObjControl& registry, const SceneValues& v
     creater->cubeTemplate = BlockTemplate(values.block);
     creater->pattemDataSave = &catalogue;
     registry.pattemCreater = creater;
+    registry.blockPool = creater;
     registry.grid = BuildBoard(scene, root, values.board);
+    registry.grid->rules = MakeRules(catalogue, values.board.numberRow, values.board.numberCol, colours);
     registry.scoreCtr = BuildFloatingScores(scene, root, values.floatingScore, colours);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "pieces/pattem_creater.hpp"
+
 namespace tessera::scene {
 
 std::vector<bool> ShapeGrid(const std::vector<std::string>& rowsTopFirst) {
@@ -52,7 +54,27 @@ std::vector<LevelData> Weights() {
     };
 }
 
+// The kinds that look the same after any quarter turn are dealt unturned.
+bool NeverTurns(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
+
 }  // namespace
+
+std::shared_ptr<const rules::Rules> MakeRules(const PattemTableObj& catalogue, int rows, int cols, int paletteSize) {
+    rules::RulesConfig config;
+    config.rows = rows;
+    config.cols = cols;
+    config.paletteSize = paletteSize;
+    for (const PattemInfor& entry : catalogue.listPattemsInfor) {
+        rules::KindRule kind{static_cast<int>(entry.type), {}, !NeverTurns(entry.type)};
+        for (const Vec2& cell : PattemCreater::Decode(entry.grid)) kind.cells.push_back({cell.R, cell.C});
+        config.kinds.push_back(std::move(kind));
+    }
+    for (const LevelData& row : catalogue.levelData) config.weights.push_back({row.Count, {row.weight.begin(), row.weight.end()}});
+    config.refusedTriple = static_cast<int>(Types::O2);
+    // Board 1: I1 lying along the gap; board 2: I1 standing in it; board 3: O1 in the square hole.
+    config.tutorial = {{{static_cast<int>(Types::I1), 0}, {static_cast<int>(Types::I1), 1}, {static_cast<int>(Types::O1), 0}}};
+    return std::make_shared<const rules::Rules>(std::move(config));
+}
 
 const PattemTableObj& PieceCatalogue() {
     static const PattemTableObj table = [] {

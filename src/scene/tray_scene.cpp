@@ -125,6 +125,7 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     Transform* root = board.transform();
     board.coliderCtr = BuildTouchAreas(scene, root, v.touchArea);
     board.nextViewerCtr = BuildTray(scene, root, v, board.pattemCreater->pattemDataSave);
+    board.trayView = board.nextViewerCtr;
     board.planeViewCrt = BuildDrag(scene, root, board.camScript->cam, v.drag);
 
     auto* shadow = scene.CreateObject("GroundView", root)->AddComponent<GroundView>();

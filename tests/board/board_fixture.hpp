@@ -58,6 +58,7 @@ protected:
             grid->numberCol = 8;
             grid->waitDelete = 0.1f;
             grid->waitPerUnit = 0.05f;
+            grid->rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, kPaletteSize);
             scoreCtr = scene.CreateObject("ScoreCtr", side->transform)->AddComponent<ScoreCtr>();
             scoreCtr->scoreTemplate = {"Score", [](GameObject& go) {
                                            go.scene().CreateObject("Text", go.transform)->AddComponent<TextMesh>();
@@ -68,6 +69,7 @@ protected:
             registry->colorControl = colors;
             registry->effectCtr = effects;
             registry->pattemCreater = creater;
+            registry->blockPool = creater;
             registry->grid = grid;
             registry->scoreCtr = scoreCtr;
 
@@ -124,6 +126,7 @@ protected:
         cube->myData = {nullptr, id};
         cube->transform()->SetPosition({static_cast<float>(c), static_cast<float>(r), 0});
         grid->grid(r, c) = cube;
+        grid->game->board.Put(r, c, id);
         return cube;
     }
 

@@ -62,10 +62,11 @@ TEST_F(GridSaveTest, RestoresTheTwoByThreeExample) {
 TEST_F(GridSaveTest, WhatThePauseStoresTheNextStartRestores) {
     Draw({"3.1", "..6"});
     display->SetScoreContinue(250);
-    tray->count = 6;
+    grid->game->count = 6;
     tray->GetNewPattems();
     Slot(1).SetAllBlock();
     Slot(1).state = NextViewer::State::Null;
+    grid->game->tray[1] = {};
     const std::vector<std::string> board = Picture();
     Pause();
     EXPECT_EQ(PlayerPrefs::GetInt("continue", 0), 1);

@@ -68,6 +68,7 @@ protected:
             help->groundTemplate = {"Hint", [](GameObject& go) { go.AddComponent<SpriteRenderer>(); }};
             registry->coliderCtr = areas;
             registry->nextViewerCtr = tray;
+            registry->trayView = tray;
             registry->planeViewCrt = drag;
             registry->groundView = shadow;
             registry->helpCtr = help;
