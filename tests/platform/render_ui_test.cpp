@@ -1,5 +1,6 @@
 // The UI canvas: anchors and pivots, the canvas scaler, button presses through canvas groups
-// and covering graphics, the headless script's buttons, and editing an input field.
+// and covering graphics, the headless script's buttons, and editing an input field (and where it
+// tells the input method it is).
 #include <cmath>
 
 #include "engine_fixture.hpp"
@@ -168,6 +169,9 @@ TEST_F(UiTest, InputFieldEditsAtTheCaretAndReportsTheEnd) {
     Step();
     Tap({270, 540});
     ASSERT_TRUE(field->isFocused());
+    // 600 × 100 canvas units, half a pixel each, around the screen's centre: where the input
+    // method's candidate window must go.
+    EXPECT_EQ(Input::textInputArea, (TextInputArea{{120, 515}, {420, 565}}));
     EXPECT_EQ(field->selectionAnchor(), 0);
     EXPECT_EQ(field->caretPosition(), 3);
     Input::inputString = "Tú";  // replaces the selected text

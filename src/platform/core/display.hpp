@@ -1,9 +1,10 @@
-// The frame's window side: events in, the drawn frame out. The SDL window and the headless
-// runner's off-screen surface both implement it, so nothing above the platform knows which runs.
+// The frame's window side: events in, the drawn frame out. Each backend (the SDL window, the
+// headless runner's off-screen frame) implements it, so nothing above the platform knows which runs.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,11 +29,16 @@ struct DisplayOptions {
     int width = 540;
     int height = 1080;
     bool headless = false;
-    /// Draw frames at all (a headless run without screenshots may skip drawing).
+    /// Draw frames at all (a headless run without screenshots may skip drawing; a window always draws).
     bool render = true;
 };
 
-/// The SDL window (or, headless, an off-screen software surface); null with `error` on failure.
+/// The backend `options` ask for: "offscreen" when headless, else "window".
+std::string_view DisplayBackendName(const DisplayOptions& options);
+/// Opens the backend called `name`; null with `error` when it cannot, or when there is none by
+/// that name.
+std::unique_ptr<Display> OpenDisplay(std::string_view name, const DisplayOptions& options, std::string& error);
+/// Opens the backend `options` ask for; null with `error` on failure.
 std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::string& error);
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Input::Reset() {
     held_ = false;
     mousePosition = {};
     compositionString.clear();
+    textInputArea = {};
 }
 
 }  // namespace engine

@@ -11,6 +11,13 @@ namespace engine {
 
 enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Enter };
 
+/// A box on screen in pixels, origin at the bottom left: its lower-left and upper-right corners.
+struct TextInputArea {
+    Vector2 min;
+    Vector2 max;
+    constexpr bool operator==(const TextInputArea&) const = default;
+};
+
 struct Input {
     /// Pointer position in screen pixels, origin at the bottom left.
     static inline Vector2 mousePosition;
@@ -22,6 +29,9 @@ struct Input {
     static inline EditKey editKey = EditKey::None;
     /// The back key went down this frame.
     static inline bool backKeyDown = false;
+    /// Where the focused input field last was; a window backend puts the input method's
+    /// candidate window beside it. Set by the field, read by the backend.
+    static inline TextInputArea textInputArea;
 
     /// The pointer is held / went down / went up this frame.
     static bool GetMouseButton(int button) { return button == 0 && held_; }

@@ -1,7 +1,8 @@
 // The off-screen frame: an RGBA surface with SDL's software renderer on it.
 #include "platform/render/offscreen.hpp"
 
-#include "platform/core/screen.hpp"
+#include <string>
+
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_context.hpp"
 
@@ -12,22 +13,11 @@ struct OffscreenFrame::Impl {
 };
 
 OffscreenFrame::OffscreenFrame(int width, int height) : impl_(std::make_unique<Impl>()) {
-    SdlContext& c = impl_->context;
-    c.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (c.surface) c.renderer = SDL_CreateSoftwareRenderer(c.surface);
-    c.width = width;
-    c.height = height;
-    Screen::width = width;
-    Screen::height = height;
-    Screen::pixelDensity = 1;
+    std::string error;
+    OpenSoftwareFrame(impl_->context, width, height, error);
 }
 
-OffscreenFrame::~OffscreenFrame() {
-    SdlContext& c = impl_->context;
-    c.drawer.reset();
-    if (c.renderer) SDL_DestroyRenderer(c.renderer);
-    if (c.surface) SDL_FreeSurface(c.surface);
-}
+OffscreenFrame::~OffscreenFrame() { CloseContext(impl_->context); }
 
 bool OffscreenFrame::ok() const { return impl_->context.renderer != nullptr; }
 

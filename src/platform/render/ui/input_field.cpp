@@ -1,31 +1,25 @@
 // Editing works on code points so that the caret never lands inside a UTF-8 sequence.
 #include "input_field.hpp"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
 #include "graphic.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
-#include "platform/core/screen.hpp"
 #include "platform/render/text/script.hpp"
 #include "ui_events.hpp"
 
 namespace engine {
 namespace {
 
-// Tells the input method where the field is, so that its candidate window sits beside it.
+// Tells the backend where the field is, so that the input method's candidate window sits beside it.
 void PlaceImeWindow(const InputField& field) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     const auto* rt = AsRect(field.transform());
     if (!rt) return;
     const Rect r = rt->rect();
     const Vector3 lo = rt->LocalToWorld().Apply(Vector3(r.x, r.y, 0));
     const Vector3 hi = rt->LocalToWorld().Apply(Vector3(r.x + r.width, r.y + r.height, 0));
-    const float k = Screen::pixelDensity > 0 ? Screen::pixelDensity : 1;
-    SDL_Rect box{int(lo.x / k), int((Screen::height - hi.y) / k), int((hi.x - lo.x) / k), int((hi.y - lo.y) / k)};
-    SDL_SetTextInputRect(&box);
+    Input::textInputArea = {{lo.x, lo.y}, {hi.x, hi.y}};
 }
 
 }  // namespace

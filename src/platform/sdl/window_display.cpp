@@ -1,12 +1,11 @@
-// The SDL side of a frame: a portrait window (or an off-screen software surface when headless),
-// its events mapped to Input and to the application's pause, frame pacing and screenshots.
+// The game in a window: a portrait SDL window, its events mapped to Input and to the
+// application's pause, the input method placed by the focused field, frame pacing, F12 screenshots.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/core/application.hpp"
-#include "platform/core/display.hpp"
+#include "platform/core/display_backends.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -20,64 +19,45 @@ namespace {
 // Longest frame the game is told about: after a stall, time jumps at most this far.
 constexpr double kMaxFrameSeconds = 0.1;
 
-class SdlDisplay final : public Display {
+class WindowDisplay final : public Display {
 public:
-    ~SdlDisplay() override {
-        context_.drawer.reset();
-        if (context_.renderer) SDL_DestroyRenderer(context_.renderer);
-        if (context_.surface) SDL_FreeSurface(context_.surface);
-        if (context_.window) SDL_DestroyWindow(context_.window);
+    ~WindowDisplay() override {
+        CloseContext(context_);
         SDL_Quit();
     }
 
     bool Open(const DisplayOptions& o, std::string& error) {
-        headless_ = o.headless;
-        render_ = o.render;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are read as fingers, once
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        if (SDL_Init(headless_ ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) != 0) return Fail(error, "SDL_Init");
-        if (headless_) {
-            context_.surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
-            if (!context_.surface) return Fail(error, "SDL_CreateRGBSurfaceWithFormat");
-            context_.renderer = SDL_CreateSoftwareRenderer(context_.surface);
-            if (!context_.renderer) return Fail(error, "SDL_CreateSoftwareRenderer");
-        } else {
-            context_.window = SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                               o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (!context_.window) return Fail(error, "SDL_CreateWindow");
-            context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!context_.renderer) context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_SOFTWARE);
-            if (!context_.renderer) return Fail(error, "SDL_CreateRenderer");
-            SDL_RendererInfo info;
-            vsync_ = SDL_GetRendererInfo(context_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-            SDL_StartTextInput();
-        }
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return SdlFail(error, "SDL_Init");
+        context_.window = SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!context_.window) return SdlFail(error, "SDL_CreateWindow");
+        context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!context_.renderer) context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!context_.renderer) return SdlFail(error, "SDL_CreateRenderer");
+        SDL_RendererInfo info;
+        vsync_ = SDL_GetRendererInfo(context_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        SDL_StartTextInput();
         UpdateSize();
         lastCounter_ = SDL_GetPerformanceCounter();
         return true;
     }
 
     void PumpEvents(Scene& scene) override {
-        if (headless_) return;
+        PlaceTextInput();
         for (SDL_Event e; SDL_PollEvent(&e);) Handle(scene, e);
     }
 
     void Render(Scene& scene) override {
-        if (!render_) return;
         DrawScene(scene, context_);
-        if (!headless_) SDL_RenderPresent(context_.renderer);
+        SDL_RenderPresent(context_.renderer);
     }
 
-    bool Screenshot(const std::string& path, std::string& error) override {
-        const char* why = nullptr;
-        if (SaveFramePng(context_, path.c_str(), &why)) return true;
-        error = why ? why : "cannot write the screenshot";
-        return false;
-    }
+    bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
 
     double NextFrameSeconds() override {
-        if (headless_) return 1.0 / 60.0;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
@@ -85,7 +65,6 @@ public:
     }
 
     void Pace() override {
-        if (headless_) return;
         // Sleep to the next frame's deadline so that an idle game leaves the core free. With vsync
         // the present has waited already, unless the renderer only claims it (the software
         // renderer does, on virtual displays too): a frame done in under half its time did not wait.
@@ -96,27 +75,29 @@ public:
     }
 
 private:
-    bool Fail(std::string& error, const char* what) {
-        error = std::string(what) + ": " + SDL_GetError();
-        return false;
-    }
-
     void UpdateSize() {
-        if (context_.window) SDL_GetRendererOutputSize(context_.renderer, &context_.width, &context_.height);
-        else {
-            context_.width = context_.surface->w;
-            context_.height = context_.surface->h;
-        }
+        SDL_GetRendererOutputSize(context_.renderer, &context_.width, &context_.height);
         Screen::width = context_.width;
         Screen::height = context_.height;
         int windowW = context_.width;
-        if (context_.window) SDL_GetWindowSize(context_.window, &windowW, nullptr);
+        SDL_GetWindowSize(context_.window, &windowW, nullptr);
         Screen::pixelDensity = windowW > 0 ? float(context_.width) / float(windowW) : 1.0f;
     }
 
     // Window points (origin top left) to drawable pixels (origin bottom left).
     Vector2 FromWindow(int x, int y) const {
         return {x * Screen::pixelDensity, float(context_.height) - y * Screen::pixelDensity};
+    }
+
+    // Moves the input method's candidate window beside the field that asked last, in window points.
+    void PlaceTextInput() {
+        const TextInputArea& area = Input::textInputArea;
+        if (area == placed_) return;
+        placed_ = area;
+        const float k = Screen::pixelDensity > 0 ? Screen::pixelDensity : 1;
+        SDL_Rect box{int(area.min.x / k), int((float(context_.height) - area.max.y) / k),
+                     int((area.max.x - area.min.x) / k), int((area.max.y - area.min.y) / k)};
+        SDL_SetTextInputRect(&box);
     }
     Vector2 FromFinger(float nx, float ny) const { return {nx * context_.width, (1 - ny) * context_.height}; }
 
@@ -201,18 +182,17 @@ private:
     }
 
     SdlContext context_;
-    bool headless_ = false;
-    bool render_ = true;
     bool vsync_ = false;
     bool paused_ = false;
     SDL_FingerID finger_ = -1;
     Uint64 lastCounter_ = 0;
+    TextInputArea placed_;
 };
 
 }  // namespace
 
-std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::string& error) {
-    auto display = std::make_unique<SdlDisplay>();
+std::unique_ptr<Display> OpenWindowDisplay(const DisplayOptions& options, std::string& error) {
+    auto display = std::make_unique<WindowDisplay>();
     if (!display->Open(options, error)) return nullptr;
     return display;
 }

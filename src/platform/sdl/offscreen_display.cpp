@@ -1,0 +1,47 @@
+// The headless runner's display: an off-screen software frame, drawn as in a window but never
+// shown. No events come in, and every frame stands for exactly 1/60 s, so a scripted run replays.
+#include "platform/core/display_backends.hpp"
+#include "platform/sdl/sdl_context.hpp"
+
+namespace engine {
+namespace {
+
+class OffscreenDisplay final : public Display {
+public:
+    ~OffscreenDisplay() override {
+        CloseContext(context_);
+        SDL_Quit();
+    }
+
+    bool Open(const DisplayOptions& o, std::string& error) {
+        render_ = o.render;
+        if (SDL_Init(0) != 0) return SdlFail(error, "SDL_Init");
+        return OpenSoftwareFrame(context_, o.width, o.height, error);
+    }
+
+    void PumpEvents(Scene&) override {}
+
+    void Render(Scene& scene) override {
+        if (render_) DrawScene(scene, context_);
+    }
+
+    bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
+
+    double NextFrameSeconds() override { return 1.0 / 60.0; }
+
+    void Pace() override {}
+
+private:
+    SdlContext context_;
+    bool render_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> OpenOffscreenDisplay(const DisplayOptions& options, std::string& error) {
+    auto display = std::make_unique<OffscreenDisplay>();
+    if (!display->Open(options, error)) return nullptr;
+    return display;
+}
+
+}  // namespace engine
