@@ -1,0 +1,57 @@
+// The game's own rules, from its shipped catalogue: seeded self-played games replay to their
+// scores, and the catalogue's special kinds are what the deal and the tray expect.
+#include <gtest/gtest.h>
+
+#include "game/types.hpp"
+#include "rules/game.hpp"
+#include "scene/piece_catalogue.hpp"
+#include "scene/scene_values.hpp"
+
+namespace tessera::scene {
+namespace {
+
+std::shared_ptr<const rules::Rules> ShippedRules() {
+    const SceneValues values;
+    return MakeRules(PieceCatalogue(), values.board.numberRow, values.board.numberCol, values.palette.count);
+}
+
+TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
+    const auto rules = ShippedRules();
+    int totalMoves = 0;
+    for (uint64_t seed = 1; seed <= 1000; ++seed) {
+        rules::Game game(*rules, seed * 0x9E3779B97F4A7C15ull, seed % 10 ? rules::Start::Empty : rules::Start::Tutorial);
+        if (game.TrayEmpty()) game.DealSet();
+        while (!game.over) {
+            int slot = 0;
+            while (!game.PieceFitsSomewhere(slot)) ++slot;
+            const rules::Cell at = *game.FirstFit(slot);
+            ASSERT_EQ(game.Apply({slot, at.r, at.c}), rules::Refusal::None);
+        }
+        totalMoves += game.record().MoveCount();
+        const std::optional<rules::Replay> replay = rules::DecodeReplay(rules::EncodeReplay(game.record()));
+        ASSERT_TRUE(replay) << seed;
+        const std::optional<rules::Game> again = rules::PlayReplay(*rules, *replay);
+        ASSERT_TRUE(again) << seed;
+        ASSERT_EQ(again->score, game.score) << seed;
+        ASSERT_TRUE(again->SameState(game)) << seed;
+    }
+    EXPECT_GT(totalMoves, 10000);
+}
+
+TEST(GameRules, TheSymmetricKindsNeverTurnAndTheTutorialDealsItsPieces) {
+    const auto rules = ShippedRules();
+    for (Types kind : {Types::O0, Types::O1, Types::I3}) EXPECT_EQ(rules->EffectiveTurns(static_cast<int>(kind), 1), 0);
+    EXPECT_EQ(rules->EffectiveTurns(static_cast<int>(Types::L0), 3), 3);
+    EXPECT_EQ(rules->config().refusedTriple, static_cast<int>(Types::O2));
+    const rules::Game third(*rules, 1, rules::Start::Tutorial);
+    EXPECT_EQ(third.tray[1].kind, static_cast<int>(Types::O1));
+    // O1 in the square hole clears the whole third board.
+    rules::Game played = third;
+    rules::Outcome outcome;
+    ASSERT_EQ(played.Apply({1, 3, 3}, &outcome), rules::Refusal::None);
+    EXPECT_EQ(outcome.resolution.lines, 4);
+    EXPECT_TRUE(outcome.dealt);
+}
+
+}  // namespace
+}  // namespace tessera::scene
