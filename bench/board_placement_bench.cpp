@@ -1,5 +1,6 @@
-// Placement scans on an 8 × 8 board for every catalogue kind, on an empty, a half-full and a
-// nearly full board (60 of 64 cells, where most kinds fit nowhere and the scan runs to the end).
+// The board component's placement scans (a piece given as its blocks) on an 8 × 8 board for every
+// catalogue kind, on an empty, a half-full and a nearly full board (60 of 64 cells, where most
+// kinds fit nowhere). The rules' own queries, on a piece laid out once, are in rules_bench.
 // Run: build/<dir>/bench/board_placement_bench [--benchmark_filter=Invalid]
 #include <benchmark/benchmark.h>
 
@@ -38,8 +39,10 @@ struct Bench {
             creater->pattemDataSave = &scene::PieceCatalogue();
             grid = side->AddComponent<Grid>();
             grid->numberRow = grid->numberCol = 8;
+            grid->rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, 7);
             registry->colorControl = colors;
             registry->pattemCreater = creater;
+            registry->blockPool = creater;
         }
         grid->Preload();
         for (int placed = 0; placed < kFilled[static_cast<size_t>(board)];) {
@@ -50,6 +53,7 @@ struct Bench {
             cube->row = r;
             cube->col = c;
             grid->grid(r, c) = cube;
+            grid->game->board.Put(r, c, 0);
             ++placed;
         }
     }

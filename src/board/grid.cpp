@@ -2,6 +2,7 @@
 #include "board/grid.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
@@ -55,10 +56,14 @@ std::vector<CubeUnit*> Grid::ShowBoard() {
 }
 
 rules::Footprint Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
-    std::vector<rules::Cell> cells;
-    cells.reserve(listUnit.size());
-    for (const CubeUnit* k : listUnit) cells.push_back({k->indexRow, k->indexCol});
-    return rules::Footprint(rules::Shape::FromCells(cells), game->board);
+    std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
+    const int count = static_cast<int>(std::min(listUnit.size(), cells.size()));
+    const CubeUnit* first = listUnit.front();
+    for (int i = 0; i < count; ++i) {
+        const CubeUnit* k = listUnit[static_cast<size_t>(i)];
+        cells[static_cast<size_t>(i)] = {k->indexRow - first->indexRow, k->indexCol - first->indexCol};
+    }
+    return rules::Footprint(cells.data(), count, game->board);
 }
 
 bool Grid::InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const {

@@ -20,24 +20,24 @@ Shape Shape::Turned(int turns) const {
     return FromCells(turned.cells);
 }
 
-Footprint::Footprint(const Shape& shape, const Board& board) : cols_(board.cols()), rows_(board.rows()) {
-    if (shape.cells.empty() || shape.size() > kMaxShapeCells)
-        throw std::invalid_argument("a piece has 1 to 25 cells, not " + std::to_string(shape.size()));
-    count_ = shape.size();
-    for (const Cell& k : shape.cells) {
+Footprint::Footprint(const Cell* cells, int count, const Board& board) : cols_(board.cols()), rows_(board.rows()) {
+    if (count < 1 || count > kMaxShapeCells)
+        throw std::invalid_argument("a piece has 1 to 25 cells, not " + std::to_string(count));
+    count_ = count;
+    for (int i = 0; i < count; ++i) {
+        const Cell& k = cells[i];
         minR_ = std::min(minR_, k.r);
         maxR_ = std::max(maxR_, k.r);
         minC_ = std::min(minC_, k.c);
         maxC_ = std::max(maxC_, k.c);
-    }
-    for (int i = 0; i < count_; ++i) {
-        const Cell& k = shape.cells[static_cast<size_t>(i)];
         deltas_[i] = k.r * cols_ + k.c;
     }
     if (maxR_ - minR_ >= rows_ || maxC_ - minC_ >= cols_) return;  // never fits: empty region
-    for (const Cell& k : shape.cells) base_ |= Bit((k.r - minR_) * cols_ + (k.c - minC_));
-    for (int r = -minR_; r < rows_ - maxR_; ++r)
-        for (int c = -minC_; c < cols_ - maxC_; ++c) region_ |= Bit(r * cols_ + c);
+    for (int i = 0; i < count; ++i) base_ |= Bit((cells[i].r - minR_) * cols_ + (cells[i].c - minC_));
+    // The anchor columns that keep the piece inside, in one row; then that row for every anchor row.
+    const int width = cols_ - (maxC_ - minC_);
+    const Mask span = (width >= kMaxCells ? ~Mask{0} : Bit(width) - 1) << -minC_;
+    for (int r = -minR_; r < rows_ - maxR_; ++r) region_ |= span << (r * cols_);
 }
 
 Mask Footprint::At(int r, int c) const {

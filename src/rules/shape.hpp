@@ -24,8 +24,12 @@ struct Shape {
 /// A shape over a board of one size: where it may be anchored and which cells it covers.
 class Footprint {
 public:
+    static constexpr int kMaxShapeCells = 25;
+
     Footprint() = default;
-    Footprint(const Shape& shape, const Board& board);
+    Footprint(const Shape& shape, const Board& board) : Footprint(shape.cells.data(), shape.size(), board) {}
+    /// From `count` offsets relative to the anchor, the first being (0, 0).
+    Footprint(const Cell* cells, int count, const Board& board);
 
     /// Anchor cells that keep every cell of the piece on the board.
     Mask Region() const { return region_; }
@@ -36,7 +40,6 @@ public:
     int size() const { return count_; }
 
 private:
-    static constexpr int kMaxShapeCells = 25;
     int count_ = 0;
     int deltas_[kMaxShapeCells] = {};
     int cols_ = 0;
