@@ -10,7 +10,20 @@
 
 namespace tessera {
 
-class CubeUnit : public Component {
+/// The look of a block's drop and of its vanishing.
+struct CubeUnitSettings {
+    /// Tint at the start and the end of the vanishing effect.
+    Color startColor = Color::white();
+    Color endColor = Color::white().WithAlpha(0);
+    /// Seconds of the settling phase of a drop.
+    float durationDrop = 0.1f;
+    /// Scale at the end of the vanishing effect; default 0.75.
+    float targetScale = 0.75f;
+    /// Seconds of the vanishing effect; default 0.1.
+    float durationScaleEffect = 0.1f;
+};
+
+class CubeUnit : public Component, public CubeUnitSettings {
 public:
     /// Kind of the piece the block was made for; set by the piece factory.
     Types thisType = Types::O0;
@@ -25,15 +38,6 @@ public:
     /// World size of one cell of its piece at the piece's display scale.
     float scale = 1;
     SpriteData myData;
-    /// Tint at the start and the end of the vanishing effect.
-    Color startColor = Color::white();
-    Color endColor = Color::white().WithAlpha(0);
-    /// Seconds of the settling phase of a drop.
-    float durationDrop = 0.1f;
-    /// Scale at the end of the vanishing effect; default 0.75.
-    float targetScale = 0.75f;
-    /// Seconds of the vanishing effect; default 0.1.
-    float durationScaleEffect = 0.1f;
 
     /// Takes the colour `data` and shows its sprite.
     void SetSprite(SpriteData data);

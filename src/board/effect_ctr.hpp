@@ -11,7 +11,15 @@
 
 namespace tessera {
 
-class EffectCtr : public Component {
+/// How long a burst stays out, and how many are made ahead.
+struct EffectCtrSettings {
+    /// Seconds a burst stays out before it goes back to the pool.
+    float durationDeactive = 1;
+    /// Bursts made ahead at start-up.
+    int preload = 0;
+};
+
+class EffectCtr : public Component, public EffectCtrSettings {
 public:
     /// One burst in the pool: the template's parts, found once when it is made.
     struct ParticleGroup {
@@ -33,10 +41,6 @@ public:
     std::vector<std::shared_ptr<Material>> listGemmaterial;
     std::vector<Gradient> listLightColor;
     std::vector<Gradient> listRingColor;
-    /// Seconds a burst stays out before it goes back to the pool.
-    float durationDeactive = 1;
-    /// Bursts made ahead at start-up.
-    int preload = 0;
     /// Bursts shown so far.
     int count = 0;
 

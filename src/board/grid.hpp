@@ -36,24 +36,28 @@ struct unitWait {
     bool isWait = false;
 };
 
-class Grid : public Component {
-public:
+/// The board's size and the pacing of its clearing and of its graying at game over.
+struct GridSettings {
     int numberCol = 0;
     int numberRow = 0;
-    /// The cells, [row, column]; null is empty. Created by Preload.
-    CellArray<CubeUnit*> grid;
     /// Seconds before a cleared line starts to vanish.
     float waitDelete = 0;
     /// Seconds between the vanishing blocks of a cleared line.
     float waitPerUnit = 0;
-    PattemCreater* pattemCreater = nullptr;
     /// Seconds between two grayed blocks at game over.
     float waitUnit = 0;
+    /// Seconds between two gray levels of one block at game over; default 0.1.
+    float durationGrayStep = 0.1f;
+};
+
+class Grid : public Component, public GridSettings {
+public:
+    /// The cells, [row, column]; null is empty. Created by Preload.
+    CellArray<CubeUnit*> grid;
+    PattemCreater* pattemCreater = nullptr;
     /// The cells the preview recoloured, in the order recorded.
     std::vector<fillData> listFill;
     ColorControl* colorCtr = nullptr;
-    /// Seconds between two gray levels of one block at game over; default 0.1.
-    float durationGrayStep = 0.1f;
     /// What the game is played by; the scene gives it.
     std::shared_ptr<const rules::Rules> rules;
     /// The game being played: the truth that the blocks on the board and in the tray show.

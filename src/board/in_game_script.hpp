@@ -9,7 +9,19 @@
 
 namespace tessera {
 
-class InGameScript : public Component {
+/// How the score display fits long numbers into their boxes.
+struct InGameScriptSettings {
+    /// Normal and smallest scale of the score text, and the width it may fill (text units).
+    float scoreTextNormalScale = 1;
+    float scoreTextMinScale = 0.5f;
+    float boxScoreSize = 100;
+    /// The same three for the best score.
+    float bestTextNormalScale = 1;
+    float bestTextMinScale = 0.5f;
+    float boxBestSize = 100;
+};
+
+class InGameScript : public Component, public InGameScriptSettings {
 public:
     /// The texts that show the score and the best score.
     Text* scoreTxt = nullptr;
@@ -25,14 +37,6 @@ public:
     /// The transforms scaled to fit the score and the best score.
     RectTransform* scoreRect = nullptr;
     RectTransform* bestRect = nullptr;
-    /// Normal and smallest scale of the score text, and the width it may fill (text units).
-    float scoreTextNormalScale = 1;
-    float scoreTextMinScale = 0.5f;
-    float boxScoreSize = 100;
-    /// The same three for the best score.
-    float bestTextNormalScale = 1;
-    float bestTextMinScale = 0.5f;
-    float boxBestSize = 100;
     /// True while a count-up runs.
     bool scoreRuning = false;
     /// The count-up most recently started.

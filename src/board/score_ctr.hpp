@@ -17,20 +17,24 @@ struct ScoreData {
     Renderer* render = nullptr;
 };
 
-class ScoreCtr : public Component {
+/// When a floating text shows and how it fades.
+struct ScoreCtrSettings {
+    /// Maps the elapsed fraction of the fade (0 to 1) to how far it has faded (0 to 1).
+    AnimationCurve ac = AnimationCurve::Linear(0, 0, 1, 1);
+    /// Seconds between the move and the text's appearance.
+    float delay = 0;
+    /// Seconds of the fade.
+    float duration = 1;
+};
+
+class ScoreCtr : public Component, public ScoreCtrSettings {
 public:
     /// One floating text; its first child carries the TextMesh.
     Prefab scoreTemplate;
     /// Idle texts, reused last in, first out.
     std::vector<ScoreData> listText;
-    /// Maps the elapsed fraction of the fade (0 to 1) to how far it has faded (0 to 1).
-    AnimationCurve ac = AnimationCurve::Linear(0, 0, 1, 1);
-    /// Seconds between the move and the text's appearance.
-    float delay = 0;
     /// Text colour per palette ID.
     std::vector<Color> colorMat;
-    /// Seconds of the fade.
-    float duration = 1;
 
     /// Fills the pool with two idle texts.
     void Preload();

@@ -9,15 +9,19 @@
 
 namespace tessera {
 
-class BgQuadMesh : public Component {
-public:
-    /// The material the quad is drawn with (null: plain vertex colours).
-    std::shared_ptr<Material> bgMat;
+/// The gradient's colours and the height of its band.
+struct BgQuadMeshSettings {
     /// Top and bottom colours.
     Color color0 = Color::white();
     Color color1 = Color::white();
     /// Half the height of the middle band, as a fraction of the quad (0–0.5); default 0.2.
     float f = 0.2f;
+};
+
+class BgQuadMesh : public Component, public BgQuadMeshSettings {
+public:
+    /// The material the quad is drawn with (null: plain vertex colours).
+    std::shared_ptr<Material> bgMat;
 
     /// Builds the mesh and hands it, with `bgMat`, to the object's mesh filter and renderer.
     void Start() override;

@@ -5,12 +5,16 @@
 
 namespace tessera {
 
-class OnChangeScale : public Component {
-public:
+/// How long the bump takes and how big it gets.
+struct OnChangeScaleSettings {
     /// Seconds for each half of the bump.
     float duration = 0.1f;
     /// How much bigger the object gets.
     float f = 1.2f;
+};
+
+class OnChangeScale : public Component, public OnChangeScaleSettings {
+public:
     Vector3 to;
     Vector3 from;
     Coroutine scale;

@@ -8,13 +8,17 @@
 
 namespace tessera {
 
-class QuadCenterColor : public Component {
+/// The height of the quad's middle band.
+struct QuadCenterColorSettings {
+    /// Half the height of the middle band, as a fraction of the quad; default 0.2.
+    float f = 0.2f;
+};
+
+class QuadCenterColor : public Component, public QuadCenterColorSettings {
 public:
     std::shared_ptr<Material> bgMat;
     /// Vertex colours, by the vertex indices they go to; filled by `SetColor`.
     Color color0, color1, color23, color67, color4, color5;
-    /// Half the height of the middle band, as a fraction of the quad; default 0.2.
-    float f = 0.2f;
     /// The mesh built at creation (no vertex colours until `SetColor`).
     std::shared_ptr<Mesh> mesh;
 

@@ -9,13 +9,17 @@
 
 namespace tessera {
 
-class QuadLerpColor : public Component {
+/// The height of the quad's middle band.
+struct QuadLerpColorSettings {
+    /// Half the height of the middle band, as a fraction of the quad; default 0.25.
+    float f = 0.25f;
+};
+
+class QuadLerpColor : public Component, public QuadLerpColorSettings {
 public:
     std::shared_ptr<Material> bgMat;
     /// Vertex colours, by the vertex indices they go to; filled by `SetColor`.
     Color color0, color1, color23, color67, color4, color5, color8, color9, color10, color11;
-    /// Half the height of the middle band, as a fraction of the quad; default 0.25.
-    float f = 0.25f;
     /// The mesh built at creation (no vertex colours until `SetColor`).
     std::shared_ptr<Mesh> mesh;
 

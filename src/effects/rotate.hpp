@@ -6,16 +6,19 @@
 
 namespace tessera {
 
-/// Turns its object by `speed` degrees per second about one axis; both turners share this.
-class AxisTurner : public Component {
-public:
+/// How fast a turner turns, and which way.
+struct AxisTurnerSettings {
     /// Degrees per second.
     float speed = 90;
     /// Pick the direction at random each time the object becomes active.
     bool randomDirect = false;
     /// 1 or −1: the sense of the turn.
     float rotateRight = 1;
+};
 
+/// Turns its object by `speed` degrees per second about one axis; both turners share this.
+class AxisTurner : public Component, public AxisTurnerSettings {
+public:
     void OnEnable() override;
     void Update() override;
 

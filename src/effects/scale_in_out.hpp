@@ -5,11 +5,15 @@
 
 namespace tessera {
 
-class ScaleInOut : public Component {
-public:
+/// How far the pulse reaches and how long it takes.
+struct ScaleInOutSettings {
     Vector3 to = {1.1f, 1.1f, 1};
     /// Seconds for each half of the pulse.
     float duration = 0.5f;
+};
+
+class ScaleInOut : public Component, public ScaleInOutSettings {
+public:
 
     void StartAnim();
     void SetActive(bool isActive) { gameObject->SetActive(isActive); }

@@ -6,14 +6,18 @@
 
 namespace tessera {
 
-class UILightRepeat : public Component {
-public:
+/// The blink's rhythm.
+struct UILightRepeatSettings {
     /// Seconds before the first showing.
     float delayStart = 0;
     /// Seconds hidden between two showings.
     float delayLoop = 1;
     /// Seconds each showing lasts.
     float liveTime = 0.3f;
+};
+
+class UILightRepeat : public Component, public UILightRepeatSettings {
+public:
     /// The object's sprite renderer, found at start.
     SpriteRenderer* image = nullptr;
 

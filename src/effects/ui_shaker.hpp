@@ -6,8 +6,8 @@
 
 namespace tessera {
 
-class UIShaker : public Component {
-public:
+/// The wobble's rhythm and its angles.
+struct UIShakerSettings {
     float preDelay = 0;
     /// Seconds for one wobble.
     float duration = 0.4f;
@@ -15,6 +15,10 @@ public:
     float delay = 1.5f;
     float fromAngle = -8;
     float toAngle = 8;
+};
+
+class UIShaker : public Component, public UIShakerSettings {
+public:
     float preDelayOrigin = 0, durationOrigin = 0, delayOrigin = 0, fromAngleOrigin = 0, toAngleOrigin = 0;
     bool running = true;
 

@@ -6,12 +6,10 @@
 
 namespace tessera {
 
-class UISpread : public Component {
-public:
+/// The spread's timing, its sizes and opacities, and whether it plays back and forth.
+struct UISpreadSettings {
     /// Seconds of one spread (one way).
     float Duration = 0.6f;
-    /// Seconds counted by the current phase: the delay, then the spread.
-    float t = 0;
     /// Seconds after activation before the first spread.
     float delayStart = 0;
     /// Uniform scales at the start and the end of a spread.
@@ -22,6 +20,12 @@ public:
     float toOpacity = 0;
     /// Plays back and forth instead of stopping at the target.
     bool repeating = false;
+};
+
+class UISpread : public Component, public UISpreadSettings {
+public:
+    /// Seconds counted by the current phase: the delay, then the spread.
+    float t = 0;
     /// The object's UI graphic, found when it becomes active.
     Graphic* image = nullptr;
     bool enableAnimating = true;

@@ -11,14 +11,18 @@
 
 namespace tessera {
 
-class AdsCrt : public Component {
-public:
+/// The ad units the game asks for, real and test.
+struct AdsCrtSettings {
     /// Use the test unit ids instead of the real ones.
     bool TEST_EnableOnlyForTest = false;
     std::string bannerID;
     std::string fullID;
     std::string bannerTestID = engine::ads::kSampleBannerUnitId;
     std::string fullTestID = engine::ads::kSampleInterstitialUnitId;
+};
+
+class AdsCrt : public Component, public AdsCrtSettings {
+public:
 
     std::unique_ptr<engine::ads::BannerView> bannerView;
     std::unique_ptr<engine::ads::InterstitialAd> interstitial;

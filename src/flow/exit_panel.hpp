@@ -6,11 +6,14 @@
 
 namespace tessera {
 
-class Exit : public Component {
-public:
+/// How long the exit panel stays.
+struct ExitSettings {
     /// Seconds of game time the panel stays.
     float duration = 2;
+};
 
+class Exit : public Component, public ExitSettings {
+public:
     /// Shows the panel and starts its wait; `isHome` picks the state it leaves for.
     void StartWait(bool isHome);
     void SetActive(bool isActive);

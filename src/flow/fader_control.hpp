@@ -9,17 +9,21 @@
 
 namespace tessera {
 
-class FaderControl : public Component {
+/// How long the fades take.
+struct FaderControlSettings {
+    /// Seconds of real time of each half of the full-screen fade.
+    float durationFade = 0.3f;
+    /// Seconds of game time of every panel fade and cross-fade.
+    float durationSwich = 0.3f;
+};
+
+class FaderControl : public Component, public FaderControlSettings {
 public:
     /// Called by a fade, at its start or its end; may be empty.
     using Callback0 = std::function<void()>;
 
     /// The full-screen fade image; its colour's red, green and blue are kept, only alpha changes.
     Image* image = nullptr;
-    /// Seconds of real time of each half of the full-screen fade.
-    float durationFade = 0.3f;
-    /// Seconds of game time of every panel fade and cross-fade.
-    float durationSwich = 0.3f;
 
     /// Covers the screen, calls `fn` once it is fully covered, then uncovers it (real time).
     void Fade(Callback0 fn);

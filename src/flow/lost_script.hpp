@@ -9,7 +9,20 @@
 
 namespace tessera {
 
-class LostScript : public Component {
+/// The store the game is published in, up to its details pages, without a trailing slash.
+inline constexpr const char* kStoreAddress = "https://play.google.com";
+
+/// The cup's gap, the share's subject and the store the panel points to.
+struct LostScriptSettings {
+    /// Canvas units between the best score's left edge and the cup.
+    float bonusCup = 0;
+    /// Subject of the share and title of its chooser.
+    std::string subject = "Share Game";
+    /// The store's address up to its details page, without a trailing slash (a setting).
+    std::string storeAddress = kStoreAddress;
+};
+
+class LostScript : public Component, public LostScriptSettings {
 public:
     /// The counted score and the best score.
     Text* scoreText = nullptr;
@@ -40,12 +53,6 @@ public:
     Vector3 startScale = {0.1f, 1, 1};
     /// The cup's layout rectangle, placed left of the centred best score.
     RectTransform* cupRect = nullptr;
-    /// Canvas units between the best score's left edge and the cup.
-    float bonusCup = 0;
-    /// Subject of the share and title of its chooser.
-    std::string subject = "Share Game";
-    /// The store's address up to its details page, without a trailing slash (a setting).
-    std::string storeAddress = "https://play.google.com";
 
     /// The scale the best-score box settles at; the cup's place is counted at this scale.
     static constexpr float kBestPanelScale = 0.45f;

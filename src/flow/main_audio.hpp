@@ -13,7 +13,13 @@
 
 namespace tessera {
 
-class MainAudio : public Component {
+/// Whether the background sound plays.
+struct MainAudioSettings {
+    /// Background sound enabled (scene value; nothing changes it).
+    bool isSoundBgOn = true;
+};
+
+class MainAudio : public Component, public MainAudioSettings {
 public:
     /// The configured sounds, each identifier at most once (scene value).
     std::vector<InputAudio> listInputAudio;
@@ -23,8 +29,6 @@ public:
     std::map<TypeAudio, float> vollumeData;
     /// Sound effects enabled; the stored switch is applied through SoundOn/SoundOff at start-up.
     bool isSoundOn = true;
-    /// Background sound enabled (scene value; nothing changes it).
-    bool isSoundBgOn = true;
 
     /// The player, stored at creation.
     static MainAudio* Main() { return main; }

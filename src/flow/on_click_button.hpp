@@ -7,17 +7,21 @@
 
 namespace tessera {
 
-class OnClickButton : public Component {
-public:
-    /// Free for the subclass's use.
-    int number = 0;
+/// How far the button swells and how quickly.
+struct OnClickButtonSettings {
     /// The hovered scale, as a factor of the starting scale.
     float scaleZoom = 1.2f;
-    /// `toScale.x` − `fromScale.x`, set when the scene starts.
-    float distanceScale = 0;
     /// Game seconds to swell from `fromScale` to `toScale`, and to shrink back.
     float timeZoomOut = 0.1f;
     float timeZoomIn = 0.2f;
+};
+
+class OnClickButton : public Component, public OnClickButtonSettings {
+public:
+    /// Free for the subclass's use.
+    int number = 0;
+    /// `toScale.x` − `fromScale.x`, set when the scene starts.
+    float distanceScale = 0;
     /// The scale when the scene starts, and that scale × `scaleZoom`.
     Vector3 fromScale;
     Vector3 toScale;

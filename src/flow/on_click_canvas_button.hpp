@@ -11,23 +11,27 @@
 
 namespace tessera {
 
-class OnClickCanvasButton : public Component {
-public:
-    /// What the button does, in order (bound by the scene).
-    std::vector<std::function<void()>> onClick;
+/// The press animation's depth and timing, and what the button resets and plays.
+struct OnClickCanvasButtonSettings {
     /// The pressed scale.
     Vector3 scaleZoom = {0.9f, 0.9f, 1};
     /// Real seconds to shrink to `scaleZoom`, and to grow back to (1, 1, 1).
     float timeZoomOut = 0.05f;
     float timeZoomIn = 0.1f;
-    /// A press animation is running.
-    bool running = false;
     /// Back to scale (1, 1, 1) whenever the button becomes active.
     bool resetScale = true;
     /// Plays the click sound when the actions fire.
     bool playSound = true;
     /// Resets the button when the application goes to the background or comes back.
     bool resetScalePause = true;
+};
+
+class OnClickCanvasButton : public Component, public OnClickCanvasButtonSettings {
+public:
+    /// What the button does, in order (bound by the scene).
+    std::vector<std::function<void()>> onClick;
+    /// A press animation is running.
+    bool running = false;
 
     /// Plays the click sound; shared by every canvas button (empty: silent). The audio player
     /// is wired in by the scene.

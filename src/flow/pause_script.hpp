@@ -6,13 +6,34 @@
 #include <memory>
 #include <string>
 
+#include "flow/lost_script.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
 
 class OnClickCanvasButton;
 
-class PauseScript : public Component {
+/// Where the pill and its buttons slide to, and the timing and easing of the slides.
+struct PauseScriptSettings {
+    /// Easing of the opening, and of the closing (slide and buttons), over 0 to 1.
+    AnimationCurve acGo = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    AnimationCurve slideReturnAc = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    /// Seconds of the opening and of the pill's closing; seconds of the buttons' closing.
+    float durationGo = 0.3f;
+    float durationButtonReturn = 0.2f;
+    /// Open anchored x of the pill.
+    float targetSlide = 0;
+    /// Closed and open anchored x of the two buttons.
+    float posButtonSound = 0, posButtonRestart = 0;
+    float targetButtonSound = 0, targetButtonRestart = 0;
+    /// Open anchored x and closed anchored position of the second sliding element.
+    float fixSlide2 = 0;
+    Vector2 slide2Pos;
+    /// The store's address up to its details page (a setting shared with the share).
+    std::string storeAddress = kStoreAddress;
+};
+
+class PauseScript : public Component, public PauseScriptSettings {
 public:
     /// The sound icon and its two pictures.
     Image* soundIgame1 = nullptr;
@@ -26,27 +47,12 @@ public:
     RectTransform* restartRect = nullptr;
     /// A second sliding element: anchored x from `slide2Pos.x` (closed) to `fixSlide2` (open).
     RectTransform* slide2Rect = nullptr;
-    /// Easing of the opening, and of the closing (slide and buttons), over 0 to 1.
-    AnimationCurve acGo = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    AnimationCurve slideReturnAc = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    /// Seconds of the opening and of the pill's closing; seconds of the buttons' closing.
-    float durationGo = 0.3f;
-    float durationButtonReturn = 0.2f;
-    /// Open anchored x of the pill.
-    float targetSlide = 0;
-    /// Closed and open anchored x of the two buttons.
-    float posButtonSound = 0, posButtonRestart = 0;
-    float targetButtonSound = 0, targetButtonRestart = 0;
     OnClickCanvasButton* restartButton = nullptr;
     OnClickCanvasButton* soundButton = nullptr;
     /// An open or close animation is running; toggles are ignored meanwhile.
     bool isFading = false;
     /// The panel is open or opening.
     bool isViewPause = false;
-    float fixSlide2 = 0;
-    Vector2 slide2Pos;
-    /// The store's address up to its details page (a setting shared with the share).
-    std::string storeAddress = "https://play.google.com";
 
     /// Opens the panel, or closes it when open; only in normal play and not mid-animation.
     void PauseGame();

@@ -8,17 +8,21 @@
 
 namespace tessera {
 
-class ScreenCtr : public Component {
+/// How much of the world the fitted camera keeps in view.
+struct ScreenCtrSettings {
+    /// Smallest camera size (half the visible height, world units) when fitting the board width.
+    float orthographicSizeMin = 0;
+    /// Extra width, in world units, kept visible beside the board (both sides together).
+    float distanceEdge = 0;
+};
+
+class ScreenCtr : public Component, public ScreenCtrSettings {
 public:
     /// The top bar of the UI, placed in canvas units.
     RectTransform* topRec = nullptr;
     /// The scene object that groups the area below the board (the tray).
     Transform* bottomTrans = nullptr;
-    /// Smallest camera size (half the visible height, world units) when fitting the board width.
-    float orthographicSizeMin = 0;
     Camera* cam = nullptr;
-    /// Extra width, in world units, kept visible beside the board (both sides together).
-    float distanceEdge = 0;
     /// The background sprite; ScaleToFitBg makes it cover the view.
     GameObject* BG = nullptr;
     /// Board rows and columns, copied from the board at start-up; only the columns matter.

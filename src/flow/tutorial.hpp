@@ -14,7 +14,27 @@ namespace tessera {
 class CubeUnit;
 class Grid;
 
-class Tutorial : public Component {
+/// The finger loop's timing and the new boards' grow-in.
+struct TutorialSettings {
+    /// Seconds of the finger's drag from the tray to the gap, and of its way back.
+    float durationMoveUp = 0.9f;
+    float durationMoveDown = 0.5f;
+    /// Seconds of a press and of a release.
+    float durationScale = 0.15f;
+    /// Seconds of the short approach to the piece before each press.
+    float durationMoveShort = 0.25f;
+    /// Seconds the finger holds still after the approach, the press and the release.
+    float durationHold = 0.1f;
+    /// Seconds it rests after coming back, before the next approach.
+    float durationRest = 0.3f;
+    /// A new board's blocks grow in from the gap outward: seconds per block, delay per cell of
+    /// distance, and the growth (elapsed fraction to size).
+    float durationPopIn = 0.25f;
+    float delayPopInPerCell = 0.03f;
+    AnimationCurve popInCurve = AnimationCurve::Linear(0, 0, 1, 1);
+};
+
+class Tutorial : public Component, public TutorialSettings {
 public:
     enum class State : int32_t {
         Step0 = 0,  ///< no board yet
@@ -25,17 +45,6 @@ public:
 
     /// The finger sprite's object.
     GameObject* finger = nullptr;
-    /// The finger loop's phases in seconds, and the new boards' grow-in (per block, delay per
-    /// cell from the gap, elapsed fraction to size); the scene sets them all (tutorial values).
-    float durationMoveUp = 0.9f;
-    float durationMoveDown = 0.5f;
-    float durationScale = 0.15f;
-    float durationMoveShort = 0.25f;
-    float durationHold = 0.1f;
-    float durationRest = 0.3f;
-    float durationPopIn = 0.25f;
-    float delayPopInPerCell = 0.03f;
-    AnimationCurve popInCurve = AnimationCurve::Linear(0, 0, 1, 1);
     State state = State::Step0;
     Grid* grid = nullptr;
     /// The finger loop of the open board; empty when no finger is shown for it.

@@ -14,7 +14,13 @@ class PauseScript;
 class FaderControl;
 class LeaderBoard;
 
-class MainCanvas : public Component {
+/// The pacing of a new game's start.
+struct MainCanvasSettings {
+    /// Seconds of game time from the start of a new game to its first deal; 0.7.
+    float dealDelay = 0.7f;
+};
+
+class MainCanvas : public Component, public MainCanvasSettings {
 public:
     InGameScript* inGameScript = nullptr;
     LostScript* lostScript = nullptr;
@@ -22,8 +28,6 @@ public:
     FaderControl* faderScript = nullptr;
     LeaderBoard* lb = nullptr;
 
-    /// Seconds of game time from the start of a new game to its first deal; 0.7.
-    float dealDelay = 0.7f;
     /// Runs the start-up sequence when the scene starts. The game's scene sets it; a scene built
     /// around one part of the game keeps the registry without starting a game. Default false.
     bool startOnSceneStart = false;

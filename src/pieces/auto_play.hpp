@@ -16,15 +16,19 @@ class NextViewer;
 class NextViewerControl;
 class PlaneView;
 
-class AutoPlay : public Component {
+/// How fast the game runs while it plays itself.
+struct AutoPlaySettings {
+    /// The global time scale applied at start; 1 is normal speed. A float so that a launch may
+    /// ask for a slowed-down game as well as a faster one.
+    float timeScale = 1;
+};
+
+class AutoPlay : public Component, public AutoPlaySettings {
 public:
     /// The board, the tray and the drag controller, taken from the registry at start.
     Grid* grid = nullptr;
     NextViewerControl* nextViewerCtr = nullptr;
     PlaneView* planeView = nullptr;
-    /// The global time scale applied at start; 1 is normal speed. A float so that a launch may
-    /// ask for a slowed-down game as well as a faster one.
-    float timeScale = 1;
 
     /// Marks the game-over panel as driven by self-play, so that a game over goes straight to
     /// `GameOver`. The scene points it at the panel; empty (a scene without the panel): nothing.

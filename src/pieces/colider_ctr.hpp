@@ -11,14 +11,18 @@
 
 namespace tessera {
 
-class ColiderCtr : public Component {
-public:
-    /// One touch area: an object with a box collider (and a TouchArea); its x scale is set per area.
-    Prefab blockColiderTemplate;
+/// How wide a touch area is and how far above its piece it sits.
+struct ColiderCtrSettings {
     /// X scale of an area per cell it covers (world units per cell at the tray's piece size).
     float blockSizeX = 1;
     /// World units above the run's centre at which an area is placed.
     float distanceY = 0;
+};
+
+class ColiderCtr : public Component, public ColiderCtrSettings {
+public:
+    /// One touch area: an object with a box collider (and a TouchArea); its x scale is set per area.
+    Prefab blockColiderTemplate;
     /// Idle areas, reused last in, first out.
     std::vector<GameObject*> listColiderDisable;
     /// Per slot, the areas in use; each list is created on first use.

@@ -11,7 +11,23 @@
 
 namespace tessera {
 
-class NextViewer : public Component {
+/// A slot's piece size and the timing and easing of its grow-in, fades and flight home.
+struct NextViewerSettings {
+    /// World units per cell of a piece resting in this slot.
+    float scale = 0.5f;
+    /// Seconds of the dim and brighten fade.
+    float durationLight = 0.2f;
+    /// Seconds of the grow-in.
+    float duration = 0.25f;
+    /// Grow-in: elapsed fraction (0 to 1) to fraction of `scale`; may overshoot 1.
+    AnimationCurve ac = AnimationCurve::Linear(0, 0, 1, 1);
+    /// World units per second of the fly-home.
+    float speed = 30;
+    /// Fly-home: elapsed fraction to blend from the drop point to home; may overshoot.
+    AnimationCurve goHomeAc = AnimationCurve::Linear(0, 0, 1, 1);
+};
+
+class NextViewer : public Component, public NextViewerSettings {
 public:
     enum class State : int32_t {
         Null = 0,  ///< empty
@@ -31,12 +47,6 @@ public:
 
     /// The slot's number, 0 to 2, equal to its place in the tray's listView.
     int index = 0;
-    /// World units per cell of a piece resting in this slot.
-    float scale = 0.5f;
-    /// Seconds of the dim and brighten fade.
-    float durationLight = 0.2f;
-    /// Seconds of the grow-in.
-    float duration = 0.25f;
     Types myType = Types::O0;
     /// The piece's blocks in the factory's order; block 0 is the anchor.
     std::vector<CubeUnit*> listBlock;
@@ -49,13 +59,7 @@ public:
     State state = State::Null;
     /// Quarter turns applied to the current piece (saved with the game).
     int rotateTime = 0;
-    /// Grow-in: elapsed fraction (0 to 1) to fraction of `scale`; may overshoot 1.
-    AnimationCurve ac = AnimationCurve::Linear(0, 0, 1, 1);
     std::vector<ColiderInfor> listColiderInfor;
-    /// World units per second of the fly-home.
-    float speed = 30;
-    /// Fly-home: elapsed fraction to blend from the drop point to home; may overshoot.
-    AnimationCurve goHomeAc = AnimationCurve::Linear(0, 0, 1, 1);
     Coroutine gohme;
     bool isRunningHome = false;
 

@@ -20,12 +20,8 @@ class Grid;
 class NextViewerControl;
 class PattemCreater;
 
-class PlaneView : public Component {
-public:
-    enum class State : int32_t { Free = 0, Drag = 1 };
-
-    /// Converts the pointer's screen position to the world.
-    Camera* camera = nullptr;
+/// The dragged copy's sizes, how far above the finger it is held, and its growth and drop.
+struct PlaneViewSettings {
     /// Block size of a piece at board size (1 is one cell); also that of the blocks dropped.
     float scale = 1;
     /// Block size of the copy when it is picked up.
@@ -34,6 +30,16 @@ public:
     float distanceTouch = 2;
     /// Seconds of the growth from scaleSmall to scale.
     float duration = 0.12f;
+    /// World units per second of the drop onto the board.
+    float speedMoveDrop = 20;
+};
+
+class PlaneView : public Component, public PlaneViewSettings {
+public:
+    enum class State : int32_t { Free = 0, Drag = 1 };
+
+    /// Converts the pointer's screen position to the world.
+    Camera* camera = nullptr;
     /// The copy's blocks, in the tray piece's order; block 0 is the anchor.
     std::vector<CubeUnit*> listBlock;
     /// Per block: its offset from the piece's centre, in cells.
@@ -58,8 +64,6 @@ public:
     /// Self-play drives the drag: the reference point is faceMousePos, the real pointer's
     /// button is ignored.
     bool isAuto = false;
-    /// World units per second of the drop onto the board.
-    float speedMoveDrop = 20;
     State state = State::Free;
     /// Drops in a row that cleared no line; survives from game to game.
     int timeCollectMiss = 0;

@@ -18,15 +18,11 @@ namespace {
 using engine::art::GameArt;
 using engine::art::GemColor;
 
-Prefab BlockTemplate(const BlockValues& values) {
+Prefab BlockTemplate(const CubeUnitSettings& values) {
     return {"Cube", [values](GameObject& go) {
                 auto* cube = go.AddComponent<CubeUnit>();
                 cube->render = go.AddComponent<SpriteRenderer>();
-                cube->startColor = values.startColor;
-                cube->endColor = values.endColor;
-                cube->durationDrop = values.durationDrop;
-                cube->targetScale = values.targetScale;
-                cube->durationScaleEffect = values.durationScaleEffect;
+                static_cast<CubeUnitSettings&>(*cube) = values;
             }};
 }
 
@@ -105,8 +101,7 @@ EffectCtr* BuildBursts(Scene& scene, Transform* parent, const BurstValues& v, in
     look.ring->mainTexture = art.ring;
     look.glow->mainTexture = art.softDot;
     bursts->particleTemplate = BurstTemplate(v, look);
-    bursts->durationDeactive = v.durationDeactive;
-    bursts->preload = v.preload;
+    static_cast<EffectCtrSettings&>(*bursts) = v;
     for (int id = 0; id < colours; ++id) {
         const Color gem = GemColor(id);
         auto chips = Material::Create("burst chips " + std::to_string(id));
@@ -119,14 +114,9 @@ EffectCtr* BuildBursts(Scene& scene, Transform* parent, const BurstValues& v, in
     return bursts;
 }
 
-Grid* BuildBoard(Scene& scene, Transform* parent, const BoardValues& values) {
+Grid* BuildBoard(Scene& scene, Transform* parent, const GridSettings& values) {
     auto* grid = scene.CreateObject("Grid", parent)->AddComponent<Grid>();
-    grid->numberCol = values.numberCol;
-    grid->numberRow = values.numberRow;
-    grid->waitDelete = values.waitDelete;
-    grid->waitPerUnit = values.waitPerUnit;
-    grid->waitUnit = values.waitUnit;
-    grid->durationGrayStep = values.durationGrayStep;
+    static_cast<GridSettings&>(*grid) = values;
     return grid;
 }
 
@@ -137,9 +127,7 @@ ScoreCtr* BuildFloatingScores(Scene& scene, Transform* parent, const FloatingSco
                                  text->characterSize = v.characterSize;
                                  text->sortingOrder = v.sortingOrder;
                              }};
-    scores->ac = v.fade;
-    scores->delay = v.delay;
-    scores->duration = v.duration;
+    static_cast<ScoreCtrSettings&>(*scores) = v;
     for (int id = 0; id < colours; ++id) scores->colorMat.push_back(Color::Lerp(GemColor(id), Color::white(), v.lighten));
     return scores;
 }
@@ -188,16 +176,11 @@ void BuildScoreDisplay(Scene& scene, MainCanvas& canvas, const SceneValues& valu
     holderRect->sizeDelta = {0, 0};
     auto* display = holder->AddComponent<InGameScript>();
     const ScoreDisplayValues& v = values.scoreDisplay;
+    static_cast<InGameScriptSettings&>(*display) = v;
     display->scoreTxt = BuildNumber(scene, holder->transform, "Score", v.score);
     display->scoreRect = display->scoreTxt->rectTransform();
-    display->boxScoreSize = v.score.boxSize;
-    display->scoreTextNormalScale = v.score.normalScale;
-    display->scoreTextMinScale = v.score.minScale;
     display->bestTxt = BuildNumber(scene, holder->transform, "Best", v.best);
     display->bestRect = display->bestTxt->rectTransform();
-    display->boxBestSize = v.best.boxSize;
-    display->bestTextNormalScale = v.best.normalScale;
-    display->bestTextMinScale = v.best.minScale;
     canvas.inGameScript = display;
 }
 

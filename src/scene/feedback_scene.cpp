@@ -25,7 +25,7 @@ void BuildAudio(Scene& scene, const AudioValues& values) {
     for (int id = 0; id < kTypeAudioCount; ++id)
         audio->listInputAudio.push_back(
             {static_cast<TypeAudio>(id), AudioClip::SoundEffect(id), values.vollume[static_cast<size_t>(id)]});
-    audio->isSoundBgOn = values.isSoundBgOn;
+    static_cast<MainAudioSettings&>(*audio) = values;
 }
 
 // A sprite one world unit wide from a picture, placed by its centre.
@@ -103,8 +103,7 @@ void BuildFeedback(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     BuildAudio(scene, values.feedback.audio);
 
     auto* gray = scene.CreateObject("ColorController", board.transform())->AddComponent<ColorController>();
-    gray->durationGray = values.feedback.gray.durationGray;
-    gray->maxGray = values.feedback.gray.maxGray;
+    static_cast<ColorControllerSettings&>(*gray) = values.feedback.gray;
 
     const int rows = values.board.numberRow;
     const int cols = values.board.numberCol;
@@ -117,8 +116,7 @@ void BuildFeedback(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     auto* screen = scene.CreateObject("ScreenCtr", board.transform())->AddComponent<ScreenCtr>();
     screen->cam = camera;
     screen->cs = canvas.GetComponent<CanvasScaler>();
-    screen->orthographicSizeMin = layout.orthographicSizeMin;
-    screen->distanceEdge = layout.distanceEdge;
+    static_cast<ScreenCtrSettings&>(*screen) = layout;
     screen->BG = HangBackground(scene, centreX, values.camera.position.y);
     screen->topRec = BuildTopBar(scene, canvas, layout);
     screen->bottomTrans = BuildBottom(scene, layout, centreX);

@@ -3,15 +3,17 @@
 
 #include <array>
 
+#include "board/color_controller.hpp"
+#include "flow/main_audio.hpp"
+#include "flow/screen_ctr.hpp"
 #include "game/type_audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/art/palette.hpp"
 
 namespace tessera::scene {
 
-/// The audio player: every sound's normal volume (0 to 1), by identifier.
-struct AudioValues {
-    bool isSoundBgOn = true;
+/// The audio player: its settings, and every sound's normal volume (0 to 1), by identifier.
+struct AudioValues : MainAudioSettings {
     std::array<float, kTypeAudioCount> vollume = {
         0.45f,  // SoundBG: under everything
         0.55f,  // SoundScore: a tick that repeats while the score counts, so kept soft
@@ -27,23 +29,10 @@ struct AudioValues {
     };
 };
 
-/// The world's grayscale switch.
-struct GrayValues {
-    /// Seconds of a fade into or out of gray.
-    float durationGray = 0.6f;
-    /// How gray the world gets (1: fully).
-    float maxGray = 0.85f;
-};
-
 /// The layout for a screen twice as tall as wide; other screens are fitted from it at start-up.
-/// The camera's own values are the scene's camera (CameraValues).
-struct LayoutValues {
-    /// The board plus this much width (world units, both sides together) stays in view: a thin
-    /// margin, chosen so that a 16:9 screen's fitted size meets the size wider screens use.
-    float distanceEdge = 0.6f;
-    /// The fitted camera never shows less than this half-height (world units).
-    float orthographicSizeMin = 7.65f;
-
+/// The camera's own values are the scene's camera (CameraValues); the fitting's settings are the
+/// screen controller's.
+struct LayoutValues : ScreenCtrSettings {
     /// The top bar, hung from the top centre of the canvas (canvas units): it spans the top 278
     /// units of the reference screen, so the score display inside it keeps its own placing there.
     Vector2 topBarSize = {1080, 278};
@@ -67,8 +56,12 @@ struct LayoutValues {
 
 struct FeedbackValues {
     AudioValues audio;
-    GrayValues gray;
-    LayoutValues layout;
+    /// At game over the world drains most of its colour, not all of it.
+    ColorControllerSettings gray = {.durationGray = 0.6f, .maxGray = 0.85f};
+    /// The fitted camera keeps the board plus a thin margin in view, and never less than a
+    /// smallest half-height: the margin is chosen so that a 16:9 screen's fitted size meets the
+    /// size wider screens use.
+    LayoutValues layout = {{.orthographicSizeMin = 7.65f, .distanceEdge = 0.6f}};
 };
 
 }  // namespace tessera::scene

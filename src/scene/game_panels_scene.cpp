@@ -60,12 +60,12 @@ OnClickCanvasButton* IconButton(Scene& scene, Transform* parent, const std::stri
 }
 
 PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& canvasValues, const PausePanelValues& v,
-                        const std::string& storeAddress, const GameArt& art) {
+                        const GameArt& art) {
     GameObject* root = scene.CreateObject<RectTransform>("PausePanel", canvas);
     auto* rootRect = PlaceRect(root, {0, v.buttonY}, {0, 0});
     rootRect->anchorMin = rootRect->anchorMax = {0, 1};
     auto* pause = root->AddComponent<PauseScript>();
-    pause->storeAddress = storeAddress;
+    static_cast<PauseScriptSettings&>(*pause) = v;
 
     const std::shared_ptr<Sprite> pill = Panel(canvasValues, v.slideSize, v.slideRadius, v.slideTop, v.slideBottom);
     Image* shadow = AddImage(scene, root->transform, "PauseShadow", Panel(canvasValues, v.slideSize, v.slideRadius, v.shadow, v.shadow),
@@ -97,18 +97,6 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     // The panel plays its own click.
     button->playSound = false;
     button->onClick.push_back([] { MainCanvas::Main()->inGameScript->Pause(); });
-
-    pause->acGo = v.acGo;
-    pause->slideReturnAc = v.slideReturnAc;
-    pause->durationGo = v.durationGo;
-    pause->durationButtonReturn = v.durationButtonReturn;
-    pause->targetSlide = v.targetSlide;
-    pause->posButtonSound = v.posButtonSound;
-    pause->posButtonRestart = v.posButtonRestart;
-    pause->targetButtonSound = v.targetButtonSound;
-    pause->targetButtonRestart = v.targetButtonRestart;
-    pause->fixSlide2 = v.fixSlide2;
-    pause->slide2Pos = v.slide2Pos;
     return pause;
 }
 
@@ -133,7 +121,6 @@ void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canv
     cup->rectTransform()->pivot = {1, 0.5f};
     lost->cup = cup->gameObject;
     lost->cupRect = cup->rectTransform();
-    lost->bonusCup = v.bonusCup;
 
     lost->newObj = AddImage(scene, root, "NewBest", art.newBest, v.newBestPosition, {v.newBestSize, v.newBestSize})->gameObject;
 }
@@ -142,8 +129,7 @@ void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canv
 float RowX(const GameOverPanelValues& v, int index) { return (static_cast<float>(index) - 1.5f) * v.rowGap; }
 
 LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues& canvasValues, const GameOverPanelValues& v,
-                          const LeaderboardOpenValues& open, const std::string& storeAddress, PauseScript* pause,
-                          const GameArt& art) {
+                          const LeaderboardOpenValues& open, PauseScript* pause, const GameArt& art) {
     Transform* canvas = registry.transform();
     GameObject* root = scene.CreateObject<RectTransform>("GameOver", canvas);
     auto* rect = AsRect(root->transform);
@@ -153,9 +139,8 @@ LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues
     // The veil also takes every press, so nothing under the panel reacts while it shows.
     root->AddComponent<Image>()->color = v.veil;
     auto* lost = root->AddComponent<LostScript>();
+    static_cast<LostScriptSettings&>(*lost) = v;
     lost->group = root->AddComponent<CanvasGroup>();
-    lost->subject = v.subject;
-    lost->storeAddress = storeAddress;
     BuildGameOverBoxes(scene, lost, canvasValues, v, art);
 
     auto* play = IconButton(scene, root->transform, "tryAgain", RoundFace(canvasValues, v.playColor, v.playSize),
@@ -194,7 +179,7 @@ void BuildExit(Scene& scene, Transform* canvas, const CanvasValues& canvasValues
     PlaceRect(root, {0, 0}, v.size);
     auto* card = root->AddComponent<Image>();
     card->sprite = Panel(canvasValues, v.size, v.size.y * 0.5f, look.paneTop, look.paneBottom);
-    root->AddComponent<Exit>()->duration = v.duration;
+    static_cast<ExitSettings&>(*root->AddComponent<Exit>()) = v;
     AddText(scene, root->transform, "ExitText", {0, 0}, v.size, v.fontSize, Color::white())->text = v.text;
     root->SetActive(false);
 }
@@ -204,8 +189,8 @@ void BuildExit(Scene& scene, Transform* canvas, const CanvasValues& canvasValues
 void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
     const GamePanelsValues& v = values.panels.gamePanels;
     Transform* root = canvas.transform();
-    PauseScript* pause = BuildPause(scene, root, values.canvas, v.pause, v.storeAddress, art);
-    LostScript* lost = BuildGameOver(scene, canvas, values.canvas, v.gameOver, values.leaderboard.open, v.storeAddress, pause, art);
+    PauseScript* pause = BuildPause(scene, root, values.canvas, v.pause, art);
+    LostScript* lost = BuildGameOver(scene, canvas, values.canvas, v.gameOver, values.leaderboard.open, pause, art);
     BuildExit(scene, root, values.canvas, v.gameOver, v.exit);
     canvas.pauseScript = pause;
     canvas.lostScript = lost;

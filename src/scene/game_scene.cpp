@@ -85,7 +85,6 @@ void BuildGameScene(Scene& scene) {
     scaler->matchWidthOrHeight = values.canvas.matchWidthOrHeight;
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
     canvasRegistry->startOnSceneStart = true;
-    canvasRegistry->dealDelay = values.tray.firstDealDelay;
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
     scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);
@@ -101,9 +100,7 @@ void BuildGameScene(Scene& scene) {
 
     GameObject* adsObject = scene.CreateObject("Ads");
     auto* ads = adsObject->AddComponent<AdsCrt>();
-    ads->TEST_EnableOnlyForTest = values.ads.testMode;
-    ads->bannerID = values.ads.bannerID;
-    ads->fullID = values.ads.fullID;
+    static_cast<AdsCrtSettings&>(*ads) = values.ads;
 }
 
 void RegisterDumpFields() {

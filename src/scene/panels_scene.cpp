@@ -19,9 +19,7 @@ void BuildBackground(Scene& scene, const CameraValues& camera, const BackgroundV
     bg->AddComponent<MeshRenderer>()->sortingLayer = v.sortingLayer;
     auto* quad = bg->AddComponent<BgQuadMesh>();
     quad->bgMat = Material::Create("background");
-    quad->color0 = v.top;
-    quad->color1 = v.bottom;
-    quad->f = v.band;
+    static_cast<BgQuadMeshSettings&>(*quad) = v;
     const float height = 2 * camera.orthographicSize;
     const float width = height * static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
     bg->transform->localPosition = {camera.position.x, camera.position.y, 0};
@@ -38,20 +36,19 @@ RectTransform* Stretched(GameObject* go) {
 
 // The fader has a canvas of its own so that its cover draws over every panel whatever order
 // the panels are built in. The cover is a child, so hiding it leaves the fader's routines running.
-FaderControl* BuildFader(Scene& scene, const CanvasValues& canvas, const FaderValues& v) {
+FaderControl* BuildFader(Scene& scene, const CanvasValues& canvas, const FaderValues& v, Color coverColor) {
     GameObject* root = scene.CreateObject<RectTransform>("Fader");
     root->AddComponent<Canvas>()->sortingOrder = v.sortingOrder;
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->referenceResolution = canvas.referenceResolution;
     scaler->matchWidthOrHeight = canvas.matchWidthOrHeight;
     auto* fader = root->AddComponent<FaderControl>();
-    fader->durationFade = v.durationFade;
-    fader->durationSwich = v.durationSwich;
+    static_cast<FaderControlSettings&>(*fader) = v;
 
     GameObject* cover = scene.CreateObject<RectTransform>("FadeImage", root->transform);
     Stretched(cover);
     fader->image = cover->AddComponent<Image>();
-    fader->image->color = v.color.WithAlpha(0);
+    fader->image->color = coverColor.WithAlpha(0);
     cover->SetActive(false);
     return fader;
 }
@@ -69,7 +66,7 @@ void BuildPanels(Scene& scene, MainObjControl&, MainCanvas& canvas, const SceneV
         return asset;
     };
     BuildBackground(scene, values.camera, values.panels.background);
-    canvas.faderScript = BuildFader(scene, values.canvas, values.panels.fader);
+    canvas.faderScript = BuildFader(scene, values.canvas, values.panels.fader, values.panels.background.color1);
     BuildGamePanels(scene, canvas, values, art);
 }
 

@@ -1,22 +1,20 @@
 // Scene values of the panels, buttons, fades, animators and the background.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "effects/bg_quad_mesh.hpp"
 #include "effects/data_source.hpp"
+#include "flow/exit_panel.hpp"
+#include "flow/fader_control.hpp"
+#include "flow/lost_script.hpp"
+#include "flow/pause_script.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera::scene {
 
-/// The gradient behind the board: a deep blue-violet at the top settling into near black at the
-/// bottom, so the gems stand out and the tray area reads calm.
-struct BackgroundValues {
-    Color top = Color::Hex(0x263060);
-    Color bottom = Color::Hex(0x0e0f24);
-    /// Half the height of the gradient band, as a fraction of the screen (0–0.5): wide, so the
-    /// change of colour is slow and no edge shows.
-    float band = 0.42f;
+/// The gradient behind the board: its colours and band, and the quad that carries it.
+struct BackgroundValues : BgQuadMeshSettings {
     /// How much beyond the camera's view the quad reaches on each axis, so that no edge shows
     /// while the layout settles.
     float overscan = 1.05f;
@@ -24,14 +22,9 @@ struct BackgroundValues {
     int sortingLayer = -100;
 };
 
-/// The full-screen fade of the restart and the panel fades.
-struct FaderValues {
-    /// The cover's colour (its alpha is animated): the background's darkest tone.
-    Color color = Color::Hex(0x0e0f24);
-    /// Real seconds of each half of the full-screen fade.
-    float durationFade = 0.3f;
-    /// Game seconds of every panel fade and cross-fade.
-    float durationSwich = 0.25f;
+/// The full-screen fade of the restart and the panel fades. The cover takes the background's
+/// darkest tone (its alpha is animated).
+struct FaderValues : FaderControlSettings {
     /// The fade's own canvas draws over every panel.
     int sortingOrder = 100;
 };
@@ -60,33 +53,23 @@ inline std::vector<UnitListColor> ShippedColorSets() {
 /// The pause button and its panel: a pill that slides out to the right of the button, holding
 /// the sound switch and the restart. Positions are canvas units from the left edge of the screen
 /// at the height of the pause button, which hangs from the top left corner.
-struct PausePanelValues {
+struct PausePanelValues : PauseScriptSettings {
     float buttonX = 100;
     float buttonY = -100;
     float buttonSize = 120;
-    /// The pill, its open x (closed, its right end rests at the screen's edge) and its colours.
+    /// The pill (closed, its right end rests at the screen's edge) and its colours.
     Vector2 slideSize = {480, 116};
-    float targetSlide = 467;
     float slideRadius = 58;
     Color slideTop = Color::Hex(0x3a4888);
     Color slideBottom = Color::Hex(0x222b55);
-    /// The pill's soft shadow, which follows it unevenly so the slide reads as depth.
-    Vector2 slide2Pos = {0, -8};
-    float fixSlide2 = 467;
+    /// The colour of the pill's soft shadow.
     Color shadow = Color::Hex(0x05060f).WithAlpha(0.45f);
-    /// The two buttons: closed x (under the pause button), open x, size.
-    float posButtonSound = 100, posButtonRestart = 100;
-    float targetButtonSound = 260, targetButtonRestart = 390;
+    /// The size of the two buttons in the pill.
     float smallButtonSize = 104;
-    /// Seconds of the opening (and of the pill's closing), and of the buttons' closing.
-    float durationGo = 0.3f;
-    float durationButtonReturn = 0.2f;
-    AnimationCurve acGo = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    AnimationCurve slideReturnAc = AnimationCurve::EaseInOut(0, 0, 1, 1);
 };
 
 /// The game-over panel, laid out from the screen's centre in canvas units.
-struct GameOverPanelValues {
+struct GameOverPanelValues : LostScriptSettings {
     /// The veil over the board while the panel shows.
     Color veil = Color::Hex(0x070814).WithAlpha(0.78f);
     Vector2 titlePosition = {0, 640};
@@ -111,7 +94,6 @@ struct GameOverPanelValues {
     int bestSize = 170;
     Color bestColor = Color::Hex(0xF5C85A);
     float cupSize = 92;
-    float bonusCup = 14;
     /// The new-best mark on the score box's top right corner.
     Vector2 newBestPosition = {330, 470};
     float newBestSize = 200;
@@ -123,28 +105,40 @@ struct GameOverPanelValues {
     float rowY = -610;
     float rowGap = 230;
     float rowButtonSize = 150;
-    std::string subject = "Share Game";
 };
 
 /// The exit panel: a small card in the middle of the screen.
-struct ExitPanelValues {
-    float duration = 2;
+struct ExitPanelValues : ExitSettings {
     Vector2 size = {760, 200};
     const char* text = "Press back again to quit";
     int fontSize = 52;
 };
 
 struct GamePanelsValues {
-    PausePanelValues pause;
-    GameOverPanelValues gameOver;
+    /// The pill's open x; its soft shadow, a little lower, follows it there unevenly, so the slide
+    /// reads as depth. The two buttons start under the pause button and open to their places in
+    /// the pill.
+    PausePanelValues pause = {{
+        .targetSlide = 467,
+        .posButtonSound = 100,
+        .posButtonRestart = 100,
+        .targetButtonSound = 260,
+        .targetButtonRestart = 390,
+        .fixSlide2 = 467,
+        .slide2Pos = {0, -8},
+    }};
+    /// The cup keeps a little gap from the best score.
+    GameOverPanelValues gameOver = {{.bonusCup = 14}};
     ExitPanelValues exit;
-    /// The store's address up to its details page (shared by rate and share).
-    std::string storeAddress = "https://play.google.com";
 };
 
 struct PanelsValues {
-    BackgroundValues background;
-    FaderValues fader;
+    /// A deep blue-violet at the top settling into near black at the bottom, so the gems stand out
+    /// and the tray area reads calm; the band is wide, so the change of colour is slow and no edge
+    /// shows.
+    BackgroundValues background = {{.color0 = Color::Hex(0x263060), .color1 = Color::Hex(0x0e0f24), .f = 0.42f}};
+    /// Panel fades are a little quicker than each half of the full-screen fade.
+    FaderValues fader = {{.durationSwich = 0.25f}};
     std::vector<UnitListColor> colorSets = ShippedColorSets();
     GamePanelsValues gamePanels;
 };

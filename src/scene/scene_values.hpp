@@ -1,8 +1,13 @@
-// Every value a designer tunes, in one place: the scene's objects take their settings from here.
+// The values the scene gives its objects: where the shipped game differs from the components'
+// defaults, and the values of its other objects (README.md).
 #pragma once
 
-#include <string>
-
+#include "board/cube_unit.hpp"
+#include "board/effect_ctr.hpp"
+#include "board/grid.hpp"
+#include "board/in_game_script.hpp"
+#include "board/score_ctr.hpp"
+#include "flow/ads_crt.hpp"
 #include "platform/engine.hpp"
 #include "scene/feedback_values.hpp"
 #include "scene/leaderboard_values.hpp"
@@ -21,33 +26,6 @@ struct CameraValues {
     Color background = Color::Hex(0x141a2e);
 };
 
-/// The board: its size and the pacing of clearing and graying.
-struct BoardValues {
-    int numberCol = 8;
-    int numberRow = 8;
-    /// Seconds after a drop's glide before a cleared line starts to vanish.
-    float waitDelete = 0.05f;
-    /// Seconds between the vanishing blocks of a cleared line, rippling outward.
-    float waitPerUnit = 0.035f;
-    /// Seconds between two grayed blocks at game over.
-    float waitUnit = 0.02f;
-    /// Seconds between two gray levels of one block at game over.
-    float durationGrayStep = 0.1f;
-};
-
-/// One block (the template every block is made from).
-struct BlockValues {
-    /// Tint at the start and the end of the vanishing effect: the block fades as it shrinks.
-    Color startColor = Color::white();
-    Color endColor = Color::white().WithAlpha(0.2f);
-    /// Seconds of the settling phase of a drop.
-    float durationDrop = 0.08f;
-    /// Scale at the end of the vanishing effect.
-    float targetScale = 0.75f;
-    /// Seconds of the vanishing effect.
-    float durationScaleEffect = 0.1f;
-};
-
 /// The block palette: its number of colours (IDs 0 to count − 1; the saved game stores one digit).
 struct PaletteValues {
     int count = 8;
@@ -63,30 +41,20 @@ struct CanvasValues {
 /// One number of the score display, in canvas units, hung from the top centre of the screen.
 struct ScoreTextValues {
     Vector2 anchoredPosition;
-    Vector2 size = {600, 160};
-    int fontSize = 120;
+    Vector2 size;
+    int fontSize = 0;
     Color color = Color::white();
-    /// The width the number may fill before it shrinks, its normal and its smallest scale.
-    float boxSize = 560;
-    float normalScale = 1;
-    float minScale = 0.45f;
 };
 
 /// The score and the best score above the board, hung from the top bar: high enough to clear
 /// the board on a 4:3 screen, where the board comes closest to the top.
-struct ScoreDisplayValues {
-    ScoreTextValues score = {{0, -215}, {640, 170}, 130, Color::white(), 600, 1, 0.45f};
-    ScoreTextValues best = {{0, -85}, {480, 90}, 60, Color::Hex(0xF5C85A), 440, 1, 0.5f};
+struct ScoreDisplayValues : InGameScriptSettings {
+    ScoreTextValues score = {.anchoredPosition = {0, -215}, .size = {640, 170}, .fontSize = 130};
+    ScoreTextValues best = {.anchoredPosition = {0, -85}, .size = {480, 90}, .fontSize = 60, .color = Color::Hex(0xF5C85A)};
 };
 
-/// The floating points of a move that cleared lines.
-struct FloatingScoreValues {
-    /// Seconds after the drop before the points show: the placed blocks have landed by then.
-    float delay = 0.15f;
-    /// Seconds of the fade, shaped by `fade` (elapsed fraction to faded fraction): slow to
-    /// start, so the number can be read, then quick.
-    float duration = 0.9f;
-    AnimationCurve fade = AnimationCurve::EaseInOut(0, 0, 1, 1);
+/// The floating points of a move that cleared lines: the component's timing, and the texts.
+struct FloatingScoreValues : ScoreCtrSettings {
     /// Height of the digits in world units.
     float characterSize = 0.75f;
     /// Drawn above the blocks and the bursts.
@@ -97,11 +65,7 @@ struct FloatingScoreValues {
 
 /// The burst where a block vanishes: gem chips that fall and bounce on one of two floors, a ring
 /// and a soft glow.
-struct BurstValues {
-    /// Seconds a burst stays out before it is idle again.
-    float durationDeactive = 1.2f;
-    /// Bursts made ahead at start-up: two full lines' worth.
-    int preload = 16;
+struct BurstValues : EffectCtrSettings {
     int chips = 7;
     float chipSpeedMin = 2.0f, chipSpeedMax = 4.2f;
     float chipSizeMin = 0.1f, chipSizeMax = 0.2f;
@@ -119,27 +83,29 @@ struct BurstValues {
     int sortingOrder = 10;
 };
 
-/// Ad unit ids and the test switch (test mode serves the ad layer's sample units).
-struct AdsValues {
-    bool testMode = false;
-    std::string bannerID = "tessera-banner-main";
-    std::string fullID = "tessera-interstitial-main";
-};
-
 struct SceneValues {
     CameraValues camera;
-    BoardValues board;
-    BlockValues block;
+    /// The board, eight by eight. A cleared line starts to vanish just after the drop's glide and
+    /// ripples outward; at game over the blocks gray one after another.
+    GridSettings board = {.numberCol = 8, .numberRow = 8, .waitDelete = 0.05f, .waitPerUnit = 0.035f, .waitUnit = 0.02f};
+    /// The template every block is made from: a quick settle, and a block that fades as it shrinks.
+    CubeUnitSettings block = {.endColor = Color::white().WithAlpha(0.2f), .durationDrop = 0.08f};
     PaletteValues palette;
     CanvasValues canvas;
-    ScoreDisplayValues scoreDisplay;
-    FloatingScoreValues floatingScore;
-    BurstValues burst;
-    AdsValues ads;
+    ScoreDisplayValues scoreDisplay = {{.scoreTextMinScale = 0.45f, .boxScoreSize = 600, .boxBestSize = 440}};
+    /// The points show once the placed blocks have landed; their fade is slow to start, so the
+    /// number can be read, then quick.
+    FloatingScoreValues floatingScore = {{.ac = AnimationCurve::EaseInOut(0, 0, 1, 1), .delay = 0.15f, .duration = 0.9f}};
+    /// Bursts stay out a little longer than their chips live; two full lines' worth are made ahead.
+    BurstValues burst = {{.durationDeactive = 1.2f, .preload = 16}};
+    /// Ad unit ids; test mode, off, would serve the ad layer's sample units.
+    AdsCrtSettings ads = {.bannerID = "tessera-banner-main", .fullID = "tessera-interstitial-main"};
     TrayValues tray;
     FeedbackValues feedback;
     PanelsValues panels;
-    TutorialValues tutorial;
+    /// The tutorial's boards grow in with a quick rise that overshoots by 10 % and settles.
+    TutorialValues tutorial = {
+        {.popInCurve = {{.time = 0, .value = 0, .outTangent = 2.6f}, {.time = 0.65f, .value = 1.1f}, {.time = 1, .value = 1}}}};
     LeaderboardValues leaderboard;
 };
 

@@ -26,8 +26,7 @@ constexpr const char* kAutoPlayName = "AutoPlay";
 
 ColiderCtr* BuildTouchAreas(Scene& scene, Transform* parent, const TouchAreaValues& v) {
     auto* areas = scene.CreateObject("ColiderCtr", parent)->AddComponent<ColiderCtr>();
-    areas->blockSizeX = v.blockSizeX;
-    areas->distanceY = v.distanceY;
+    static_cast<ColiderCtrSettings&>(*areas) = v;
     const float height = v.height;
     areas->blockColiderTemplate = {"TouchArea", [height](GameObject& go) {
                                        go.transform->localScale = {1, height, 1};
@@ -43,12 +42,7 @@ NextViewer* BuildSlot(Scene& scene, Transform* bottom, int index, Vector2 positi
     go->AddComponent<BoxCollider2D>()->size = v.pressBox;
     auto* slot = go->AddComponent<NextViewer>();
     slot->index = index;
-    slot->scale = v.scale;
-    slot->durationLight = v.durationLight;
-    slot->duration = v.duration;
-    slot->ac = v.ac;
-    slot->speed = v.speed;
-    slot->goHomeAc = v.goHomeAc;
+    static_cast<NextViewerSettings&>(*slot) = v;
     return slot;
 }
 
@@ -62,14 +56,10 @@ NextViewerControl* BuildTray(Scene& scene, Transform* root, const TrayValues& v,
     return tray;
 }
 
-PlaneView* BuildDrag(Scene& scene, Transform* root, Camera* camera, const DragValues& v) {
+PlaneView* BuildDrag(Scene& scene, Transform* root, Camera* camera, const PlaneViewSettings& v) {
     auto* drag = scene.CreateObject("PlaneView", root)->AddComponent<PlaneView>();
     drag->camera = camera;
-    drag->scale = v.scale;
-    drag->scaleSmall = v.scaleSmall;
-    drag->distanceTouch = v.distanceTouch;
-    drag->duration = v.duration;
-    drag->speedMoveDrop = v.speedMoveDrop;
+    static_cast<PlaneViewSettings&>(*drag) = v;
     return drag;
 }
 
@@ -137,7 +127,7 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
 
     GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
     auto* autoPlay = selfPlay->AddComponent<AutoPlay>();
-    autoPlay->timeScale = v.autoPlay.timeScale;
+    static_cast<AutoPlaySettings&>(*autoPlay) = v.autoPlay;
     autoPlay->markGameOverPanelAuto = [] { MainCanvas::Main()->lostScript->isAuto = true; };
     autoPlay->pressTryAgain = [] { MainCanvas::Main()->lostScript->TryAgainButton(); };
     selfPlay->SetActive(v.autoPlay.enabled);

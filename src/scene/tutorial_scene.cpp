@@ -10,15 +10,7 @@ namespace tessera::scene {
 void BuildTutorial(Scene& scene, MainObjControl& board, const SceneValues& values, const engine::art::GameArt& art) {
     const TutorialValues& v = values.tutorial;
     auto* tutorial = scene.CreateObject("Tutorial", board.transform())->AddComponent<Tutorial>();
-    tutorial->durationMoveUp = v.durationMoveUp;
-    tutorial->durationMoveDown = v.durationMoveDown;
-    tutorial->durationScale = v.durationScale;
-    tutorial->durationMoveShort = v.durationMoveShort;
-    tutorial->durationHold = v.durationHold;
-    tutorial->durationRest = v.durationRest;
-    tutorial->durationPopIn = v.durationPopIn;
-    tutorial->delayPopInPerCell = v.delayPopInPerCell;
-    tutorial->popInCurve = v.popInCurve;
+    static_cast<TutorialSettings&>(*tutorial) = v;
 
     GameObject* finger = scene.CreateObject("Finger", board.transform());
     auto* sprite = finger->AddComponent<SpriteRenderer>();
