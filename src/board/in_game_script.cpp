@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "board/settings.hpp"
-#include "game/main_canvas.hpp"
-#include "flow/pause_script.hpp"
+#include "game/main_obj_control.hpp"
 
 namespace tessera {
 
@@ -22,7 +21,7 @@ void InGameScript::Reset() {
     scoreInt = 0;
 }
 
-void InGameScript::Pause() { MainCanvas::Main()->pauseScript->PauseGame(); }
+void InGameScript::Pause() { MainObjControl::Flow().PauseGame(); }
 
 void InGameScript::ResetScore() {
     if (scoreRuning) {

@@ -4,7 +4,6 @@
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
-#include "pieces/play_hooks.hpp"
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
@@ -59,7 +58,7 @@ void NextViewerControl::CheckImpossiblePattem() {
 }
 
 void NextViewerControl::CheckGameOver() {
-    if (IsGameOver()) PlayHooks::GameOver();
+    if (IsGameOver()) MainObjControl::Flow().GameOver();
 }
 
 bool NextViewerControl::IsGameOver() const {
