@@ -5,9 +5,7 @@
 
 #include "board/grid.hpp"
 #include "board/settings.hpp"
-#include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "flow/pause_script.hpp"
 
 namespace tessera {
 
@@ -24,7 +22,7 @@ void InGameScript::Reset() {
     scoreInt = 0;
 }
 
-void InGameScript::Pause() { MainCanvas::Main()->pauseScript->PauseGame(); }
+void InGameScript::Pause() { MainObjControl::Flow().PauseGame(); }
 
 void InGameScript::ResetScore() {
     if (scoreRuning) {

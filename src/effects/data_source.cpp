@@ -5,7 +5,7 @@ namespace tessera {
 
 const DataSource& DataSource::Instance() {
     if (!instance) {
-        std::optional<DataSource> loaded = loadAsset ? loadAsset(InstancePath) : std::nullopt;
+        std::optional<DataSource> loaded = loader ? loader->Load(InstancePath) : std::nullopt;
         if (!loaded) Log::Error("no colour-set asset at ", InstancePath);
         instance = std::make_shared<DataSource>(loaded ? std::move(*loaded) : DataSource{});
     }

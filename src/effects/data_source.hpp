@@ -2,7 +2,6 @@
 // once from its resource path on first use.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +21,8 @@ struct UnitListColor {
     Color center0, center23, bottom;
 };
 
+class DataSourceLoader;
+
 class DataSource {
 public:
     std::vector<UnitListColor> listUnitColor;
@@ -30,13 +31,21 @@ public:
     static constexpr const char* InstancePath = "Data/Data";
     /// The loaded asset (empty until the first `Instance()`).
     static inline std::shared_ptr<DataSource> instance;
-    /// Reads the asset at a resource path, or nothing when there is none. The game's resources
-    /// are built in code, so the scene sets this before the first `Instance()`.
-    static inline std::function<std::optional<DataSource>(const std::string& path)> loadAsset;
+    /// Where the asset is read from. The game's resources are built in code, so the scene
+    /// registers one before the first `Instance()`; none: nothing to read.
+    static inline const DataSourceLoader* loader = nullptr;
 
     /// The asset, loaded from `InstancePath` on first use; an asset that cannot be loaded is
     /// logged and read as an empty list.
     static const DataSource& Instance();
+};
+
+/// Reads the asset at a resource path.
+class DataSourceLoader {
+public:
+    virtual ~DataSourceLoader() = default;
+    /// The asset at `path`, or nothing when there is none.
+    virtual std::optional<DataSource> Load(const std::string& path) const = 0;
 };
 
 }  // namespace tessera

@@ -9,15 +9,9 @@
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
 #include "flow/tutorial.hpp"
-#include "leaderboard/leader_board.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {
-namespace {
-void CallIfSet(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-}  // namespace
 
 void MainCanvas::Start() {
     if (!startOnSceneStart) return;
@@ -31,8 +25,8 @@ void MainCanvas::Preload() {
     MainObjControl::Instant()->Preload();
     if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
     inGameScript->Preload();
-    CallIfSet(onPreloadPanels);
-    if (lb) lb->Preload();
+    if (gamePanels) gamePanels->Preload();
+    if (leaderboardPanel) leaderboardPanel->Preload();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -54,9 +48,9 @@ void MainCanvas::Reset(bool isIngame) {
     }
     MainObjControl::Instant()->nextViewerCtr->Reset();
     inGameScript->Reset();
-    CallIfSet(onResetPanels);
+    if (gamePanels) gamePanels->Reset();
     faderScript->Reset();
-    if (lb) lb->Reset();
+    if (leaderboardPanel) leaderboardPanel->Reset();
     EffectGrid();
     AdsCrt::Instance()->ShowBanner();
 }

@@ -1,6 +1,8 @@
 // The canvas button's press routine.
 #include "flow/on_click_canvas_button.hpp"
 
+#include "flow/main_audio.hpp"
+
 namespace tessera {
 
 void OnClickCanvasButton::Awake() {
@@ -36,7 +38,8 @@ void OnClickCanvasButton::Fire() {
     const std::vector<std::function<void()>> actions = onClick;
     for (const auto& action : actions)
         if (action) action();
-    if (playSound && playClick) playClick();
+    if (!playSound) return;
+    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
 }
 
 // If an action hides the button, the routine ends at its next wait with `running` still set;

@@ -20,7 +20,7 @@ struct OnClickCanvasButtonSettings {
     float timeZoomIn = 0.1f;
     /// Back to scale (1, 1, 1) whenever the button becomes active.
     bool resetScale = true;
-    /// Plays the click sound when the actions fire.
+    /// Plays the click sound on the audio player when the actions fire (silent without one).
     bool playSound = true;
     /// Resets the button when the application goes to the background or comes back.
     bool resetScalePause = true;
@@ -32,10 +32,6 @@ public:
     std::vector<std::function<void()>> onClick;
     /// A press animation is running.
     bool running = false;
-
-    /// Plays the click sound; shared by every canvas button (empty: silent). The audio player
-    /// is wired in by the scene.
-    static inline std::function<void()> playClick;
 
     /// Routes the engine button's click on this object to `OnClick`.
     void Awake() override;

@@ -2,8 +2,7 @@
 // game: the start-up sequence when the scene starts, and `Reset` for each new game.
 #pragma once
 
-#include <functional>
-
+#include "game/screen_panel.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
@@ -34,12 +33,14 @@ public:
     /// The first start plays the tutorial. Self-play switches it off: it plays normal games and
     /// leaves the first start's tutorial to the player. Default true.
     bool offerTutorial = true;
-    /// The game-over and pause panels' part of the start-up: the game-over panel hidden, the
-    /// stored sound switch applied. Filled in by the scene that builds them; empty: nothing.
-    std::function<void()> onPreloadPanels;
-    /// Their part of every new game: the game-over panel back to its idle layout and hidden, the
-    /// pause panel closed without animation. Empty: nothing.
-    std::function<void()> onResetPanels;
+    /// The game-over and pause panels' part of the start-up (the game-over panel hidden, the
+    /// stored sound switch applied) and of every new game (the game-over panel back to its idle
+    /// layout and hidden, the pause panel closed without animation). Set by the scene that
+    /// builds them; none: nothing.
+    ScreenPanel* gamePanels = nullptr;
+    /// The leaderboard screen's part: its table and texts built, then hidden for every game.
+    /// The scene points it at `lb`; none: nothing.
+    ScreenPanel* leaderboardPanel = nullptr;
 
     /// The registry, stored at creation.
     static MainCanvas* Main() { return mainCanvas; }

@@ -1,7 +1,9 @@
 // The registry of the board-side components: every component reaches the board, the tray, the
-// drag controller and the rest through `MainObjControl::Instant()`.
+// drag controller and the rest through `MainObjControl::Instant()`, and the game flow above them
+// through `MainObjControl::Flow()`.
 #pragma once
 
+#include "game/game_flow.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
@@ -42,11 +44,18 @@ public:
     Tutorial* tutorial = nullptr;
     CameraScript* cam = nullptr;
     ColiderCtr* coliderCtr = nullptr;
+    /// The game flow the board side calls up into; the scene sets it. None: `StandaloneFlow`.
+    GameFlow* gameFlow = nullptr;
 
     /// The registry, stored at creation.
     static MainObjControl* Instant() { return main; }
     static inline MainObjControl* main = nullptr;
+    /// The registry's game flow, or the fall-backs when there is no registry or no flow in it.
+    static GameFlow& Flow() { return main && main->gameFlow ? *main->gameFlow : StandaloneFlow::Shared(); }
 
+    ~MainObjControl() override {
+        if (main == this) main = nullptr;
+    }
     /// Sets the frame rate to 60 and the time scale to 1, fits camera, layout and background to
     /// the screen, and stores itself.
     void Awake() override;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "leaderboard/leaderboard_records.hpp"
+#include "game/screen_panel.hpp"
 #include "leaderboard/leaderboard_texts.hpp"
 #include "platform/engine.hpp"
 
@@ -16,7 +17,7 @@ namespace tessera {
 
 class AddUser;
 
-class LeaderBoard : public Component {
+class LeaderBoard : public Component, public ScreenPanel {
 public:
     /// The list shown.
     enum class TypeView { today = 0, thisweek = 1, alltime = 2 };
@@ -92,9 +93,9 @@ public:
          testHebrew = false, testArap = false;
 
     /// Start-up: makes the table and sets the labels for the device's language.
-    void Preload();
+    void Preload() override;
     /// Hides the screen.
-    void Reset() { SetActive(false); }
+    void Reset() override { SetActive(false); }
     /// Opens the screen over the game-over panel; only in `GameOver`.
     void OpenLoeaderBoard();
     /// The tabs; the tab already selected does nothing.

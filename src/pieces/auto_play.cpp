@@ -33,7 +33,7 @@ void AutoPlay::Start() {
     nextViewerCtr = registry->nextViewerCtr;
     planeView = registry->planeViewCrt;
     planeView->isAuto = true;
-    if (markGameOverPanelAuto) markGameOverPanelAuto();
+    MainObjControl::Flow().MarkGameOverPanelAuto();
     StartCoroutine(StartAuto());
 }
 
@@ -78,7 +78,7 @@ Routine AutoPlay::StartAuto() {
         if (MainState::GetState() == MainState::State::GameOver) {
             Log::Info("Wait game over");
             co_await WaitForSeconds(kBeforeTryAgain);
-            if (pressTryAgain) pressTryAgain();
+            MainObjControl::Flow().PressTryAgain();
             co_await WaitForSeconds(kAfterTryAgain);
         }
         Clear();

@@ -3,7 +3,6 @@
 // game from the game-over panel. It can also run the whole game faster through the time scale.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "board/vec2.hpp"
@@ -30,18 +29,12 @@ public:
     NextViewerControl* nextViewerCtr = nullptr;
     PlaneView* planeView = nullptr;
 
-    /// Marks the game-over panel as driven by self-play, so that a game over goes straight to
-    /// `GameOver`. The scene points it at the panel; empty (a scene without the panel): nothing.
-    std::function<void()> markGameOverPanelAuto;
-    /// Presses the game-over panel's try-again button. The scene points it at the panel; empty:
-    /// nothing, and the game stays over.
-    std::function<void()> pressTryAgain;
-
     /// Drops self-play made that landed on the board, since the start.
     int moves = 0;
 
     /// Applies the time scale, takes the registry's board side, hands the drag controller to the
-    /// synthetic pointer and starts StartAuto.
+    /// synthetic pointer, marks the game-over panel as driven by self-play (through the game
+    /// flow) and starts StartAuto.
     void Start() override;
     /// The self-play routine; it runs for as long as the component is active.
     Routine StartAuto();

@@ -11,7 +11,6 @@
 #include "pieces/colider_ctr.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "pieces/plane_view.hpp"
-#include "pieces/play_hooks.hpp"
 
 namespace tessera {
 namespace {
@@ -169,9 +168,9 @@ void NextViewer::OnMouseDown() {
         ScaleBlock(scale);
     }
     MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, Position(), listBlock.front()->myData, index, scale);
-    PlayHooks::ClosePauseIfShown();
+    MainObjControl::Flow().ClosePauseIfShown();
     HideAllBlock();
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) PlayHooks::TutorialStopFinger();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStopFinger();
 }
 
 void NextViewer::CheckImpossible() {

@@ -5,7 +5,6 @@
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
-#include "pieces/play_hooks.hpp"
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
@@ -86,7 +85,7 @@ void NextViewerControl::CheckImpossiblePattem() {
 }
 
 void NextViewerControl::CheckGameOver() {
-    if (IsGameOver()) PlayHooks::GameOver();
+    if (IsGameOver()) MainObjControl::Flow().GameOver();
 }
 
 bool NextViewerControl::IsGameOver() const {

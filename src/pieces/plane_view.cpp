@@ -10,10 +10,10 @@
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
+#include "game/type_audio.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"
-#include "pieces/play_hooks.hpp"
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
@@ -22,8 +22,8 @@ namespace {
 constexpr float kLongestDrop = 0.09f;
 // A streak of clears survives this many drops without one, less one.
 constexpr int kMissesEndingStreak = 6;
-constexpr int kCollectSounds[] = {MoveSound::SounCollect1, MoveSound::SounCollect2, MoveSound::SounCollect3,
-                                  MoveSound::SounCollect4, MoveSound::SounCollect5};
+constexpr TypeAudio kCollectSounds[] = {TypeAudio::SounCollect1, TypeAudio::SounCollect2, TypeAudio::SounCollect3,
+                                        TypeAudio::SounCollect4, TypeAudio::SounCollect5};
 
 Vector2 WorldOf(const CubeUnit* cube) { return cube->transform()->position().xy(); }
 }  // namespace
@@ -181,7 +181,7 @@ void PlaneView::CheckSelectedBlock() {
     slot->SetAllBlock();
     slot->state = NextViewer::State::Null;
     if (tutorial) {
-        PlayHooks::TutorialNext();
+        MainObjControl::Flow().TutorialNext();
     } else {
         nextViewerCtr->UpdatePattems();
         nextViewerCtr->CheckImpossiblePattem();
@@ -193,12 +193,12 @@ void PlaneView::PlayMoveSound(bool isCollect) {
     if (isCollect) {
         timeCollectMiss = 0;
         timeCollect += 1;
-        PlayHooks::PlaySound(kCollectSounds[timeCollect % 5]);
+        MainObjControl::Flow().PlaySound(kCollectSounds[timeCollect % 5]);
         return;
     }
     timeCollectMiss += 1;
     if (timeCollectMiss == kMissesEndingStreak) timeCollect = 0;
-    PlayHooks::PlaySound(MoveSound::SoundStop);
+    MainObjControl::Flow().PlaySound(TypeAudio::SoundStop);
 }
 
 bool PlaneView::CheckPlaceInTuto() const {
@@ -209,7 +209,7 @@ bool PlaneView::CheckPlaceInTuto() const {
 void PlaneView::PlaceFail() {
     nextViewerCtr->listView[static_cast<size_t>(selected)]->ShowAllBlock(listBlock);
     if (MainState::typePlay == MainState::TypePlay::Tutorial) {
-        PlayHooks::TutorialStartFinger();
+        MainObjControl::Flow().TutorialStartFinger();
         grid->TurnOffAllFillLine();
     }
 }

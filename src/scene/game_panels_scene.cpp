@@ -6,6 +6,7 @@
 
 #include "board/in_game_script.hpp"
 #include "flow/exit_panel.hpp"
+#include "flow/game_panels.hpp"
 #include "flow/listen_back_button.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
@@ -13,7 +14,6 @@
 #include "game/main_obj_control.hpp"
 #include "flow/tutorial.hpp"
 #include "leaderboard/leader_board.hpp"
-#include "pieces/play_hooks.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/palette.hpp"
 #include "platform/render/art/sprites.hpp"
@@ -195,17 +195,7 @@ void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values
     canvas.pauseScript = pause;
     canvas.lostScript = lost;
     root->gameObject->AddComponent<ListenBackButton>();
-
-    canvas.onPreloadPanels = [lost, pause] {
-        lost->Preload();
-        pause->CheckSound();
-    };
-    canvas.onResetPanels = [lost, pause] {
-        lost->Reset();
-        pause->CheckClosePauseNow();
-    };
-    PlayHooks::gameOver = [lost] { lost->GameOver(true); };
-    PlayHooks::closePauseIfShown = [pause] { pause->CheckClosePause(); };
+    canvas.gamePanels = root->gameObject->AddComponent<GamePanels>();
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// Builds the pause button and panel, the game-over panel, the exit panel and the back key, and
-// wires them into the tray's hooks and the state dump.
+// Builds the pause button and panel, the game-over panel, the exit panel and the back key, hands
+// the two panels to the canvas for the start of every game, and adds their state dump fields.
 #pragma once
 
 #include "game/main_canvas.hpp"
@@ -8,7 +8,8 @@
 
 namespace tessera::scene {
 
-/// Builds the panels under the canvas `canvas` and fills its `lostScript` and `pauseScript`.
+/// Builds the panels under the canvas `canvas` and fills its `lostScript`, `pauseScript` and
+/// `gamePanels`.
 void BuildGamePanels(Scene& scene, MainCanvas& canvas, const SceneValues& values, const engine::art::GameArt& art);
 /// The dump's "panels" field with the pause and game-over panels' state; registered after the
 /// tray's, which it replaces.

@@ -4,12 +4,10 @@
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "flow/ads_crt.hpp"
-#include "flow/main_audio.hpp"
-#include "flow/on_click_canvas_button.hpp"
+#include "flow/flow_relay.hpp"
 #include "flow/screen_ctr.hpp"
 #include "pieces/next_viewer.hpp"
 #include "pieces/next_viewer_control.hpp"
-#include "pieces/play_hooks.hpp"
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "game/main_canvas.hpp"
@@ -44,15 +42,6 @@ void HangTrayFromBottomArea(MainObjControl& registry) {
     trayBottom->localPosition = {};
 }
 
-void WireSounds() {
-    PlayHooks::playSound = [](int type) {
-        if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(static_cast<TypeAudio>(type));
-    };
-    OnClickCanvasButton::playClick = [] {
-        if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
-    };
-}
-
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -74,6 +63,7 @@ void BuildGameScene(Scene& scene) {
     GameObject* board = scene.CreateObject("MainObjControl");
     board->AddComponent<DontDestroyOnLoadObj>();
     auto* registry = board->AddComponent<MainObjControl>();
+    registry->gameFlow = board->AddComponent<FlowRelay>();
     registry->camScript = cameraScript;
     registry->cam = cameraScript;
     scene::BuildBoardSide(scene, *registry, values, catalogue, art);
@@ -96,7 +86,6 @@ void BuildGameScene(Scene& scene) {
     // before the leaderboard's own back key closes it back to `GameOver`.
     scene::BuildLeaderboard(scene, *canvasRegistry, values, art);
     HangTrayFromBottomArea(*registry);
-    WireSounds();
 
     GameObject* adsObject = scene.CreateObject("Ads");
     auto* ads = adsObject->AddComponent<AdsCrt>();

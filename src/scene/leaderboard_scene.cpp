@@ -261,6 +261,7 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     BuildLoading(scene, *lb, cardRoot, v, look, art);
     BuildFrame(scene, *lb, cardRoot, v.card, look, art);
     canvas.lb = lb;
+    canvas.leaderboardPanel = lb;
 }
 
 bool LeaderboardShown() {

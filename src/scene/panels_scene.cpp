@@ -5,12 +5,28 @@
 #include "effects/data_source.hpp"
 #include "flow/fader_control.hpp"
 #include "flow/on_click_canvas_button.hpp"
-#include "platform/core/script_hooks.hpp"
 #include "platform/core/state_dump.hpp"
+#include "platform/render/ui/ui_events.hpp"
 #include "scene/game_panels_scene.hpp"
 
 namespace tessera::scene {
 namespace {
+
+// The colour-set asset among the scene's resources, read at its path while the scene lives.
+class ColorSetAsset : public Component, public DataSourceLoader {
+public:
+    std::vector<UnitListColor> sets;
+
+    ~ColorSetAsset() override {
+        if (DataSource::loader == this) DataSource::loader = nullptr;
+    }
+    std::optional<DataSource> Load(const std::string& path) const override {
+        if (path != DataSource::InstancePath) return std::nullopt;
+        DataSource asset;
+        asset.listUnitColor = sets;
+        return asset;
+    }
+};
 
 // A still quad stretched over the camera's view: the renderer fills it once and then copies it.
 void BuildBackground(Scene& scene, const CameraValues& camera, const BackgroundValues& v) {
@@ -57,14 +73,10 @@ FaderControl* BuildFader(Scene& scene, const CanvasValues& canvas, const FaderVa
 
 void BuildPanels(Scene& scene, MainObjControl&, MainCanvas& canvas, const SceneValues& values,
                  const engine::art::GameArt& art) {
-    const std::vector<UnitListColor> sets = values.panels.colorSets;
+    auto* colorSets = scene.CreateObject("Data")->AddComponent<ColorSetAsset>();
+    colorSets->sets = values.panels.colorSets;
     DataSource::instance.reset();
-    DataSource::loadAsset = [sets](const std::string& path) -> std::optional<DataSource> {
-        if (path != DataSource::InstancePath) return std::nullopt;
-        DataSource asset;
-        asset.listUnitColor = sets;
-        return asset;
-    };
+    DataSource::loader = colorSets;
     BuildBackground(scene, values.camera, values.panels.background);
     canvas.faderScript = BuildFader(scene, values.canvas, values.panels.fader, values.panels.background.color1);
     BuildGamePanels(scene, canvas, values, art);
@@ -85,7 +97,7 @@ OnClickCanvasButton* BuildCanvasButton(Scene& scene, Transform* parent, const st
 
 void RegisterPanelsDumpFields() {
     StateDump::Set("buttons", [] {
-        return ScriptHooks::activeButtons ? Json(ScriptHooks::activeButtons()) : Json::array();
+        return Json(UiEvents::ReachableButtonNames());
     });
     RegisterGamePanelsDumpFields();
 }

@@ -5,7 +5,6 @@
 
 #include "board/grid.hpp"
 #include "flow/camera_script.hpp"
-#include "flow/lost_script.hpp"
 #include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
@@ -14,7 +13,7 @@
 #include "pieces/plane_view.hpp"
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
-#include "platform/core/script_hooks.hpp"
+#include "pieces/tray_script_drag.hpp"
 #include "platform/core/state_dump.hpp"
 
 namespace tessera::scene {
@@ -72,21 +71,6 @@ Prefab CellTemplate(const char* name, std::shared_ptr<Sprite> sprite, Color tint
             }};
 }
 
-void FillScriptHooks() {
-    ScriptHooks::dragPressPoint = [](int slot, std::string& error) -> std::optional<Vector2> {
-        const NextViewer* view = MainObjControl::Instant()->nextViewerCtr->listView[static_cast<size_t>(slot)];
-        if (view->state == NextViewer::State::Null) {
-            error = "tray slot " + std::to_string(slot) + " is empty";
-            return std::nullopt;
-        }
-        return view->Position();
-    };
-    ScriptHooks::dragGrowFrames = [] {
-        return static_cast<int>(std::ceil(MainObjControl::Instant()->planeViewCrt->duration * 60.0f)) + 1;
-    };
-    ScriptHooks::dragPointerFor = [](int row, int col) { return MainObjControl::Instant()->planeViewCrt->PointerFor(row, col); };
-}
-
 const char* StateName(NextViewer::State s) {
     switch (s) {
         case NextViewer::State::Show: return "Show";
@@ -128,13 +112,11 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     GameObject* selfPlay = scene.CreateObject(kAutoPlayName, root);
     auto* autoPlay = selfPlay->AddComponent<AutoPlay>();
     static_cast<AutoPlaySettings&>(*autoPlay) = v.autoPlay;
-    autoPlay->markGameOverPanelAuto = [] { MainCanvas::Main()->lostScript->isAuto = true; };
-    autoPlay->pressTryAgain = [] { MainCanvas::Main()->lostScript->TryAgainButton(); };
     selfPlay->SetActive(v.autoPlay.enabled);
     // Self-play cannot solve the tutorial's boards (its first-fit drop is not the one they ask
     // for); it plays normal games, and a player on the same preferences still gets the tutorial.
     if (v.autoPlay.enabled) canvas.offerTutorial = false;
-    FillScriptHooks();
+    root->gameObject->AddComponent<TrayScriptDrag>();
 }
 
 AutoPlay* LaunchSelfPlay(Scene& scene, bool switchOn, std::optional<float> timeScale) {

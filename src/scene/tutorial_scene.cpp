@@ -1,9 +1,7 @@
-// Scene objects of the first-run tutorial: the component and its finger, and the drag pipeline's
-// calls into it.
+// Scene objects of the first-run tutorial: the component and its finger.
 #include "scene/tutorial_scene.hpp"
 
 #include "flow/tutorial.hpp"
-#include "pieces/play_hooks.hpp"
 
 namespace tessera::scene {
 
@@ -19,10 +17,6 @@ void BuildTutorial(Scene& scene, MainObjControl& board, const SceneValues& value
     finger->SetActive(false);
     tutorial->finger = finger;
     board.tutorial = tutorial;
-
-    PlayHooks::tutorialStopFinger = [tutorial] { tutorial->StopFinger(); };
-    PlayHooks::tutorialStartFinger = [tutorial] { tutorial->StartFinger(); };
-    PlayHooks::tutorialNext = [tutorial] { tutorial->Next(); };
 }
 
 }  // namespace tessera::scene

@@ -12,7 +12,7 @@
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
 #include "flow/pause_script.hpp"
-#include "pieces/play_hooks.hpp"
+#include "game/screen_panel.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/engine.hpp"
@@ -22,6 +22,21 @@ namespace tessera::testing {
 
 class GamePanelsTest : public ::testing::Test {
 protected:
+    /// The scene's game panels, with every reset counted as a new game.
+    class CountedPanels : public ScreenPanel {
+    public:
+        explicit CountedPanels(GamePanelsTest& test) : test_(test) {}
+        void Preload() override { panels->Preload(); }
+        void Reset() override {
+            ++test_.newGames;
+            panels->Reset();
+        }
+        ScreenPanel* panels = nullptr;
+
+    private:
+        GamePanelsTest& test_;
+    };
+
     void SetUp() override {
         Time::Reset();
         Input::Reset();
@@ -38,17 +53,12 @@ protected:
         canvas = MainCanvas::Main();
         lost = canvas->lostScript;
         pause = canvas->pauseScript;
-        canvas->onResetPanels = [this, panels = canvas->onResetPanels] {
-            ++newGames;
-            panels();
-        };
+        counted.panels = canvas->gamePanels;
+        canvas->gamePanels = &counted;
         Step();
         newGames = 0;
     }
-    void TearDown() override {
-        StateDump::Clear();
-        PlayHooks::Clear();
-    }
+    void TearDown() override { StateDump::Clear(); }
     void Step(double seconds = 1.0 / 60.0) {
         Time::Advance(seconds);
         scene->RunUpdates();
@@ -74,6 +84,7 @@ protected:
     LostScript* lost = nullptr;
     PauseScript* pause = nullptr;
     int newGames = 0;
+    CountedPanels counted{*this};
 };
 
 }  // namespace tessera::testing

@@ -1,7 +1,11 @@
 // The canvas button's press feedback through real presses on the UI: one action per press, the
 // pause between press and action in real time, a button hidden by its own action, and stops.
 #include "flow/on_click_canvas_button.hpp"
-#include "platform/core/script_hooks.hpp"
+
+#include <algorithm>
+
+#include "flow/main_audio.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/ui_events.hpp"
 
@@ -12,8 +16,13 @@ class OnClickCanvasButtonTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ScriptHooks::Clear();
         UiEvents::Reset();
+        Mixer::disabled = true;
+        {
+            SceneBuild build(scene);
+            audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
+            audio->listInputAudio.push_back({TypeAudio::SoundClick, AudioClip::SoundEffect(static_cast<int>(TypeAudio::SoundClick))});
+        }
         Screen::width = 540;
         Screen::height = 1080;
         GameObject* root = scene.CreateObject<RectTransform>("Canvas");
@@ -25,12 +34,13 @@ protected:
         go->AddComponent<engine::Button>();
         button = go->AddComponent<OnClickCanvasButton>();
         button->onClick.push_back([this] { ++fired; });
-        OnClickCanvasButton::playClick = [this] { ++clicks; };
         Step();
     }
-    void TearDown() override {
-        OnClickCanvasButton::playClick = nullptr;
-        ScriptHooks::Clear();
+    /// Click sounds the audio player has played so far.
+    int Clicks() {
+        const std::vector<TypeAudio> played = audio->TakePlayed();
+        clicks += static_cast<int>(std::count(played.begin(), played.end(), TypeAudio::SoundClick));
+        return clicks;
     }
     void Tap() {
         Input::PointerDown({270, 540});
@@ -39,6 +49,7 @@ protected:
         Step();
     }
 
+    MainAudio* audio = nullptr;
     OnClickCanvasButton* button = nullptr;
     int fired = 0;
     int clicks = 0;
@@ -53,7 +64,7 @@ TEST_F(OnClickCanvasButtonTest, PressFiresOnceAfterTheShrinkEvenWithGameTimeFroz
     Tap();  // during the animation: dropped
     Steps(2);
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Clicks(), 1);
     Steps(10);
     EXPECT_FALSE(button->running);
     EXPECT_EQ(button->transform()->localScale, Vector3::one());
@@ -67,7 +78,7 @@ TEST_F(OnClickCanvasButtonTest, SilentButtonFiresWithoutTheClickSound) {
     Tap();
     Steps(12);
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Clicks(), 0);
 }
 
 TEST_F(OnClickCanvasButtonTest, ButtonHiddenByItsActionAcceptsPressesOnceShownAgain) {

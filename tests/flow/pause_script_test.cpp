@@ -69,7 +69,7 @@ TEST_F(PauseScriptTest, ClosingAtOnceLeavesTheRunningSlideToClearItsFlag) {
 TEST_F(PauseScriptTest, ATrayPressClosesTheOpenPanel) {
     pause->PauseGame();
     Run(0.5);
-    PlayHooks::ClosePauseIfShown();
+    MainObjControl::Flow().ClosePauseIfShown();
     EXPECT_FALSE(Open());
     EXPECT_TRUE(pause->isFading);
 }

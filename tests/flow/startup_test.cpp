@@ -4,6 +4,7 @@
 #include "board/settings.hpp"
 #include "flow/ads_crt.hpp"
 #include "flow/fader_control.hpp"
+#include "game/screen_panel.hpp"
 #include "pieces/tray_fixture.hpp"
 
 namespace tessera::testing {
@@ -16,6 +17,21 @@ constexpr int kDealFrames = 42;
 
 class StartupTest : public TrayTest {
 protected:
+    /// The game-over and pause panels' steps, written down with what the rest of the start
+    /// has done by then.
+    class RecordedPanels : public ScreenPanel {
+    public:
+        explicit RecordedPanels(StartupTest& test) : test_(test) {}
+        void Preload() override { test_.events.push_back("preload panels"); }
+        void Reset() override {
+            test_.events.push_back("reset panels, score " + std::to_string(test_.display->scoreInt) + ", fade " +
+                                   (test_.FadeShown() ? "shown" : "hidden"));
+        }
+
+    private:
+        StartupTest& test_;
+    };
+
     void SetUp() override {
         TrayTest::SetUp();
         ads::AdNetwork::ResetForTest();
@@ -29,11 +45,7 @@ protected:
             scene.CreateObject("Ads")->AddComponent<AdsCrt>();
         }
         canvas->faderScript = fader;
-        canvas->onPreloadPanels = [this] { events.push_back("preload panels"); };
-        canvas->onResetPanels = [this] {
-            events.push_back("reset panels, score " + std::to_string(display->scoreInt) + ", fade " +
-                             (FadeShown() ? "shown" : "hidden"));
-        };
+        canvas->gamePanels = &panels;
     }
     void TearDown() override {
         ads::AdNetwork::ResetForTest();
@@ -68,6 +80,7 @@ protected:
     MainCanvas* canvas = nullptr;
     FaderControl* fader = nullptr;
     std::vector<std::string> events;
+    RecordedPanels panels{*this};
 };
 
 TEST_F(StartupTest, WithTheTutorialOffOffTheFirstStartIsANormalGameAndTheTutorialWaits) {

@@ -22,6 +22,18 @@ const std::vector<std::string> kEmptyBoard(8, "........");
 
 class TutorialTest : public TrayTest {
 protected:
+    /// The tray's recorded flow, with the drag pipeline's calls into the tutorial passed on to it.
+    class TutorialFlow : public RecordedFlow {
+    public:
+        explicit TutorialFlow(TutorialTest& test) : RecordedFlow(test), test_(test) {}
+        void TutorialStopFinger() override { test_.tutorial->StopFinger(); }
+        void TutorialStartFinger() override { test_.tutorial->StartFinger(); }
+        void TutorialNext() override { test_.tutorial->Next(); }
+
+    private:
+        TutorialTest& test_;
+    };
+
     void SetUp() override {
         TrayTest::SetUp();
         {
@@ -37,9 +49,7 @@ protected:
             tutorial->durationRest = 0.3f;
             registry->tutorial = tutorial;
         }
-        PlayHooks::tutorialStopFinger = [this] { tutorial->StopFinger(); };
-        PlayHooks::tutorialStartFinger = [this] { tutorial->StartFinger(); };
-        PlayHooks::tutorialNext = [this] { tutorial->Next(); };
+        registry->gameFlow = &tutorialFlow;
         MainState::typePlay = MainState::TypePlay::Tutorial;
         tutorial->Preload();
     }
@@ -64,6 +74,7 @@ protected:
     }
 
     Tutorial* tutorial = nullptr;
+    TutorialFlow tutorialFlow{*this};
 };
 
 TEST_F(TutorialTest, TheFirstStartLaysOutTheFirstBoardAndOffersItOnce) {

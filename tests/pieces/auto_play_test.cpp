@@ -24,6 +24,24 @@ const Cells kBar4 = {{0, 0}, {0, 1}, {0, 2}, {0, 3}};
 
 class AutoPlayTest : public TrayTest {
 protected:
+    /// The game-over panel under self-play: a game over lands in `GameOver` at once, and try
+    /// again, noting when it was pressed, starts a new game with a single block dealt.
+    class PanelFlow : public RecordedFlow {
+    public:
+        explicit PanelFlow(AutoPlayTest& test) : RecordedFlow(test), test_(test) {}
+        void GameOver() override { MainState::state = MainState::State::GameOver; }
+        void PressTryAgain() override {
+            pressedAt = Time::PreciseTime();
+            MainState::state = MainState::State::Ingame;
+            test_.tray->SetAllBlock();
+            test_.Deal(0, {{0, 0}}, Types::O0, 0, 2);
+        }
+        double pressedAt = -1;
+
+    private:
+        AutoPlayTest& test_;
+    };
+
     void SetUp() override {
         TrayTest::SetUp();
         SceneBuild build(scene);
@@ -58,6 +76,7 @@ protected:
     }
 
     AutoPlay* selfPlay = nullptr;
+    PanelFlow panelFlow{*this};
 };
 
 TEST_F(AutoPlayTest, ChoosesSlotZeroIfItFitsThenSlotOneThenSlotTwoUntested) {
@@ -127,14 +146,8 @@ TEST_F(AutoPlayTest, PressesTryAgainAfterAGameOverAndPlaysTheNextGame) {
     const std::vector<std::string> lastGap = {"..1.1.1.", ".1.1.1.1", ".1.1.1.1", ".1.1.1.1",
                                               ".1.1.1.1", ".1.1.1.1", ".1.1.1.1", "1.1.1.1."};
     Draw(lastGap);
-    PlayHooks::gameOver = [] { MainState::state = MainState::State::GameOver; };
-    double pressedAt = -1;
-    selfPlay->pressTryAgain = [&] {
-        pressedAt = Time::PreciseTime();
-        MainState::state = MainState::State::Ingame;
-        tray->SetAllBlock();
-        Deal(0, {{0, 0}}, Types::O0, 0, 2);
-    };
+    registry->gameFlow = &panelFlow;
+    const double& pressedAt = panelFlow.pressedAt;
     Deal(0, kBar2, Types::I1, 0, 3);
     Deal(1, kBar2, Types::I1, 0, 5);
     RunUntil([&] { return BlocksOnBoard() == 33; });

@@ -72,7 +72,7 @@ TEST_F(NextViewerControlTest, EndsTheGameOnlyWhenNoRemainingPieceFits) {
 }
 
 TEST_F(NextViewerControlTest, WithoutAGameOverPanelTheStateEndsInGameOver) {
-    PlayHooks::gameOver = nullptr;
+    registry->gameFlow = nullptr;
     Draw(kOneGap);
     Deal(0, {{0, 0}, {0, 1}});
     tray->CheckGameOver();

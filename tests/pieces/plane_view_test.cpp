@@ -57,7 +57,7 @@ TEST_F(PlaneViewTest, ADropWritesFreshBlocksIntoTheCellsAndEmptiesTheSlot) {
     EXPECT_EQ(drag->state, PlaneView::State::Free);
     EXPECT_EQ(shadow->check[0], false);
     EXPECT_EQ(display->scoreInt, 3);
-    EXPECT_EQ(sounds, std::vector<int>{MoveSound::SoundStop});
+    EXPECT_EQ(sounds, std::vector<TypeAudio>{TypeAudio::SoundStop});
     Steps(10);
     EXPECT_EQ(grid->grid(2, 5)->transform()->position(), Vector3(5, 2, 0));
     EXPECT_EQ(grid->grid(2, 5)->transform()->localScale, Vector3::one());
@@ -154,10 +154,10 @@ TEST_F(PlaneViewTest, APieceHeldOverTheCellOfACancelledDragStillShowsItsPreview)
 }
 
 TEST_F(PlaneViewTest, TheMovesSoundFollowsTheStreakOfClears) {
-    using namespace MoveSound;
+    using enum TypeAudio;
     struct Case {
         std::vector<bool> clears;
-        std::vector<int> sounds;
+        std::vector<TypeAudio> sounds;
     };
     const Case cases[] = {
         {{true, true, false, true}, {SounCollect2, SounCollect3, SoundStop, SounCollect4}},

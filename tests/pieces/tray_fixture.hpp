@@ -1,17 +1,19 @@
 // The board side of the game with the tray beside it: three slots, the touch areas, the drag
-// controller under a camera, the landing shadow and the hint, with the move hooks recorded.
+// controller under a camera, the landing shadow and the hint, with the game flow's sounds and game
+// overs recorded.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "board/board_fixture.hpp"
+#include "game/game_flow.hpp"
 #include "game/main_state.hpp"
+#include "game/type_audio.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/plane_view.hpp"
-#include "pieces/play_hooks.hpp"
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
 
@@ -21,15 +23,24 @@ class TrayTest : public BoardTest {
 protected:
     static constexpr float kSlotScale = 0.5f;
 
+    /// The game flow around the tray: a move's sounds and the game overs are recorded in the
+    /// fixture, everything else falls back as in a scene without a flow.
+    class RecordedFlow : public StandaloneFlow {
+    public:
+        explicit RecordedFlow(TrayTest& test) : test_(test) {}
+        void PlaySound(TypeAudio type) override { test_.sounds.push_back(type); }
+        void GameOver() override { ++test_.gameOvers; }
+
+    private:
+        TrayTest& test_;
+    };
+
     void SetUp() override {
         BoardTest::SetUp();
         Screen::width = 540;
         Screen::height = 1080;
         MainState::state = MainState::State::Ingame;
         MainState::typePlay = MainState::TypePlay::Normal;
-        PlayHooks::Clear();
-        PlayHooks::playSound = [this](int sound) { sounds.push_back(sound); };
-        PlayHooks::gameOver = [this] { ++gameOvers; };
         {
             SceneBuild build(scene);
             GameObject* cameraObject = scene.CreateObject("Camera");
@@ -72,12 +83,11 @@ protected:
             registry->planeViewCrt = drag;
             registry->groundView = shadow;
             registry->helpCtr = help;
+            registry->gameFlow = &flow;
         }
         tray->Preload();
         Step();
     }
-
-    void TearDown() override { PlayHooks::Clear(); }
 
     /// Gives slot k a piece with these offsets (row, column), turned `turns` times, in state Show.
     NextViewer* Deal(int k, const Cells& offsets, Types type = Types::L0, int turns = 0, int id = 0) {
@@ -117,8 +127,9 @@ protected:
     PlaneView* drag = nullptr;
     GroundView* shadow = nullptr;
     ShowHelpCtr* help = nullptr;
-    std::vector<int> sounds;
+    std::vector<TypeAudio> sounds;
     int gameOvers = 0;
+    RecordedFlow flow{*this};
 };
 
 }  // namespace tessera::testing

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine_fixture.hpp"
-#include "platform/core/script_hooks.hpp"
 #include "platform/render/ui/button.hpp"
 #include "platform/render/ui/canvas.hpp"
 #include "platform/render/ui/graphic.hpp"
@@ -18,7 +17,6 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ScriptHooks::Clear();
         UiEvents::Reset();
         Screen::width = 540;
         Screen::height = 1080;
@@ -26,8 +24,6 @@ protected:
         root->AddComponent<Canvas>();
         scaler = root->AddComponent<CanvasScaler>();
     }
-    void TearDown() override { ScriptHooks::Clear(); }
-
     RectTransform* Rect(const std::string& name, Transform* parent, Vector2 size, Vector2 at) {
         GameObject* go = scene.CreateObject<RectTransform>(name, parent ? parent : root->transform);
         auto* rt = AsRect(go->transform);
@@ -131,13 +127,12 @@ TEST_F(UiTest, ScriptFindsReachableButtonsByName) {
     MakeButton("Share", {-200, -400}, &a);
     MakeButton("Leaderboard", {200, -400}, &b)->gameObject->SetActive(false);
     Step();
-    ASSERT_TRUE(ScriptHooks::buttonScreenPoint);
-    const auto point = ScriptHooks::buttonScreenPoint("Share");
+    const auto point = UiEvents::ButtonScreenPoint("Share");
     ASSERT_TRUE(point.has_value());
     EXPECT_NEAR(point->x, 270 - 100, 1e-3);
     EXPECT_NEAR(point->y, 540 - 200, 1e-3);
-    EXPECT_FALSE(ScriptHooks::buttonScreenPoint("Leaderboard").has_value());
-    EXPECT_EQ(ScriptHooks::activeButtons(), std::vector<std::string>{"Share"});
+    EXPECT_FALSE(UiEvents::ButtonScreenPoint("Leaderboard").has_value());
+    EXPECT_EQ(UiEvents::ReachableButtonNames(), std::vector<std::string>{"Share"});
     Tap(*point);
     EXPECT_EQ(a, 1);
 }
@@ -150,8 +145,8 @@ TEST_F(UiTest, TheScriptsButtonsAreTheLaterScenesOnceTheFirstIsGone) {
     int clicks = 0;
     MakeButton("Share", {0, 0}, &clicks);
     Step();
-    EXPECT_EQ(ScriptHooks::activeButtons(), std::vector<std::string>{"Share"});
-    EXPECT_TRUE(ScriptHooks::buttonScreenPoint("Share").has_value());
+    EXPECT_EQ(UiEvents::ReachableButtonNames(), std::vector<std::string>{"Share"});
+    EXPECT_TRUE(UiEvents::ButtonScreenPoint("Share").has_value());
 }
 
 TEST_F(UiTest, InputFieldEditsAtTheCaretAndReportsTheEnd) {

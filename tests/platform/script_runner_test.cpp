@@ -4,7 +4,7 @@
 
 #include "engine_fixture.hpp"
 #include "platform/core/display.hpp"
-#include "platform/core/script_hooks.hpp"
+#include "platform/core/script_drag.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/headless/script_runner.hpp"
 
@@ -35,9 +35,10 @@ class ScriptRunnerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ScriptHooks::Clear();
+        ScriptDrag::registered = nullptr;
         StateDump::Clear();
     }
+    void TearDown() override { ScriptDrag::registered = nullptr; }
     ScriptRunner Runner() {
         return ScriptRunner(scene, display, [this] { Step(); }, out);
     }
@@ -100,9 +101,14 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRun) {
 
 TEST_F(ScriptRunnerTest, DragPressesHoldsMovesAndReleases) {
     auto* log = scene.CreateObject("log")->AddComponent<PointerLog>();
-    ScriptHooks::dragPressPoint = [](int slot, std::string&) { return std::optional<Vector2>(Vector2{float(slot), -3}); };
-    ScriptHooks::dragGrowFrames = [] { return 10; };
-    ScriptHooks::dragPointerFor = [](int row, int col) { return Vector2{float(col), float(row) - 1}; };
+    // A tray whose slot k is pressed at (k, -3), grows in ten frames, and puts the anchor over
+    // (row, col) from one cell below it.
+    struct FixedTray : ScriptDrag {
+        std::optional<Vector2> PressPoint(int slot, std::string&) override { return Vector2{float(slot), -3}; }
+        int GrowFrames() override { return 10; }
+        Vector2 PointerFor(int row, int col) override { return Vector2{float(col), float(row) - 1}; }
+    } tray;
+    ScriptDrag::registered = &tray;
     auto runner = Runner();
     const long before = Time::frameCount;
     ASSERT_TRUE(runner.Execute("drag 1 4 5").ok);

@@ -13,9 +13,10 @@
 #include "platform/core/input.hpp"
 #include "platform/core/parse_number.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/core/script_hooks.hpp"
+#include "platform/core/script_drag.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/ui/ui_events.hpp"
 
 namespace engine {
 namespace {
@@ -48,16 +49,15 @@ void ScriptRunner::PressWorld(float x, float y) {
 }
 
 ScriptRunner::Result ScriptRunner::Drag(int slot, int row, int col) {
-    if (!ScriptHooks::dragPressPoint || !ScriptHooks::dragPointerFor)
-        return {false, false, "drag: there is no tray to drag from yet"};
+    ScriptDrag* tray = ScriptDrag::registered;
+    if (!tray) return {false, false, "drag: there is no tray to drag from yet"};
     std::string error;
-    auto press = ScriptHooks::dragPressPoint(slot, error);
+    auto press = tray->PressPoint(slot, error);
     if (!press) return {false, false, "drag: " + error};
     PressWorld(press->x, press->y);
-    const int grow = ScriptHooks::dragGrowFrames ? ScriptHooks::dragGrowFrames() : 1;
-    Frames(grow);
+    Frames(tray->GrowFrames());
     const Vector2 from = *press;
-    const Vector2 to = ScriptHooks::dragPointerFor(row, col);
+    const Vector2 to = tray->PointerFor(row, col);
     for (int i = 1; i <= kDragMoveFrames; ++i) {
         Input::PointerMove(WorldToScreen(Vector2::Lerp(from, to, float(i) / kDragMoveFrames)));
         Frames(1);
@@ -68,8 +68,8 @@ ScriptRunner::Result ScriptRunner::Drag(int slot, int row, int col) {
 }
 
 ScriptRunner::Result ScriptRunner::Click(const std::string& name) {
-    if (!ScriptHooks::buttonScreenPoint) return {false, false, "click: there are no buttons yet"};
-    auto point = ScriptHooks::buttonScreenPoint(name);
+    auto point = UiEvents::ButtonScreenPoint(name);
+    if (!point && UiEvents::ReachableButtonNames().empty()) return {false, false, "click: there are no buttons to click"};
     if (!point) return {false, false, "click: no active button named \"" + name + "\""};
     Input::PointerDown(*point);
     Frames(1);

@@ -1,15 +1,10 @@
-// The first button also gives the headless script its way to find buttons by name.
+// A button going away leaves no press or focus pointing at it.
 #include "button.hpp"
 
-#include "platform/core/script_hooks.hpp"
 #include "ui_events.hpp"
 
 namespace engine {
 
 Button::~Button() { UiEvents::Forget(this); }
-
-void Button::Awake() {
-    if (!ScriptHooks::buttonScreenPoint) UiEvents::InstallScriptHooks();
-}
 
 }  // namespace engine

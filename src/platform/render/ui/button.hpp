@@ -20,7 +20,6 @@ public:
     bool isPressed() const { return pressed_; }
 
     ~Button() override;
-    void Awake() override;
     void OnDisable() override { pressed_ = false; }
 
 private:

@@ -12,7 +12,6 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/core/script_hooks.hpp"
 #include "platform/core/time.hpp"
 #include "rect_mask.hpp"
 
@@ -133,20 +132,21 @@ void UiEvents::ProcessFrame(Scene& scene) {
     }
 }
 
-void UiEvents::InstallScriptHooks() {
-    ScriptHooks::buttonScreenPoint = [](const std::string& name) -> std::optional<Vector2> {
-        const Scene* scene = Scene::Current();
-        if (!scene) return std::nullopt;
-        for (Button* b : ReachableButtons(*scene))
-            if (b->gameObject->name == name) return AsRect(b->transform())->ScreenCenter();
-        return std::nullopt;
-    };
-    ScriptHooks::activeButtons = [] {
-        std::vector<std::string> names;
-        if (const Scene* scene = Scene::Current())
-            for (Button* b : ReachableButtons(*scene)) names.push_back(b->gameObject->name);
-        return names;
-    };
+// The current scene rather than one kept from an earlier call, so that a later scene in the
+// same process never reads a destroyed one.
+std::optional<Vector2> UiEvents::ButtonScreenPoint(const std::string& name) {
+    const Scene* scene = Scene::Current();
+    if (!scene) return std::nullopt;
+    for (Button* b : ReachableButtons(*scene))
+        if (b->gameObject->name == name) return AsRect(b->transform())->ScreenCenter();
+    return std::nullopt;
+}
+
+std::vector<std::string> UiEvents::ReachableButtonNames() {
+    std::vector<std::string> names;
+    if (const Scene* scene = Scene::Current())
+        for (Button* b : ReachableButtons(*scene)) names.push_back(b->gameObject->name);
+    return names;
 }
 
 void UiEvents::Forget(const Component* c) {

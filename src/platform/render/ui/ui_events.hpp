@@ -3,6 +3,8 @@
 // can click by name.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -23,9 +25,11 @@ struct UiEvents {
     static Graphic* Raycast(const Scene& scene, Vector2 screen);
     /// Buttons that a press at their centre would reach and press now.
     static std::vector<Button*> ReachableButtons(const Scene& scene);
-    /// Points the headless script's `click NAME` at the buttons of the current scene (looked up
-    /// at each use, so a hook never outlives the scene it looks at).
-    static void InstallScriptHooks();
+    /// For the headless script's `click NAME`: the screen point (pixels, origin bottom left) of
+    /// the reachable button whose object is `name` in the current scene, or nothing.
+    static std::optional<Vector2> ButtonScreenPoint(const std::string& name);
+    /// The names of the buttons a click would reach now in the current scene.
+    static std::vector<std::string> ReachableButtonNames();
 
     /// The product of the alphas of the canvas groups on `c`'s object and above it.
     static float GroupAlpha(const Component& c);

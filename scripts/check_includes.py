@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Includes go downward only. Reads every `#include "..."` of the game, its tests and benchmarks
+and the leaderboard server, finds the file it names the way the compiler does, and fails, naming
+file and line, on any include from one top folder into another that ALLOWED below does not list.
+
+usage: check_includes.py [--root DIR]   (DIR defaults to the repository holding this script)
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Each top folder and the top folders its files may include: the single source of the layering.
+# The game, bottom to top: platform, rules, game (the registries), effects, board, pieces, flow,
+# leaderboard, scene, main.cpp. A folder includes itself and what lies below it, never above;
+# platform includes only itself, and the rules nothing of ours at all, so the server can share them.
+ALLOWED = {
+    "platform": {"platform"},
+    "rules": {"rules"},
+    "game": {"game", "rules", "platform"},
+    "effects": {"effects", "game", "rules", "platform"},
+    "board": {"board", "effects", "game", "rules", "platform"},
+    "pieces": {"pieces", "board", "effects", "game", "rules", "platform"},
+    "flow": {"flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    "leaderboard": {"leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    "scene": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    "main.cpp": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    # The leaderboard server shares only the rules with the game.
+    "server": {"server", "rules"},
+    # Benchmarks and end-to-end tests drive the whole game, as main.cpp does.
+    "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    "tests/e2e": {"tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules",
+                  "platform"},
+    # The leaderboard client against real servers started from the server's own test support.
+    "tests/leaderboard_net": {"tests/leaderboard_net", "server", "leaderboard", "flow", "pieces", "board",
+                              "effects", "game", "rules", "platform"},
+}
+
+# Any other tests/<folder> has the rights of <folder>, a test helper of tests/<other> counting as
+# <other>; it may also use the shipped scene, whose values, catalogue and whole build are the game's
+# data, so that a part is tested as the game sets it up.
+TESTS_ALSO = {"scene"}
+
+# Where the compiler looks for `#include "..."` after the including file's own folder, by tree.
+SEARCH = {
+    "src": ["src"],
+    "tests": ["tests", "src", "server/src", "server/tests/support"],
+    "bench": ["src"],
+    "server": ["server/src", "server/tests/support", "src"],
+}
+
+SOURCE_SUFFIXES = (".hpp", ".h", ".cpp", ".cc", ".ipp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def top_folder(path):
+    """The key of ALLOWED a repository-relative path belongs to."""
+    parts = path.split("/")
+    if parts[0] == "src":
+        return parts[1]
+    if parts[0] == "tests":
+        return "tests/" + parts[1]
+    return parts[0]
+
+
+def rights(folder):
+    """What a folder's files may include, or None when ALLOWED has no row for it."""
+    if folder in ALLOWED:
+        return ALLOWED[folder]
+    if folder.startswith("tests/") and folder[len("tests/"):] in ALLOWED:
+        return ALLOWED[folder[len("tests/"):]] | TESTS_ALSO
+    return None
+
+
+def as_layer(folder):
+    """A test helper of tests/<folder> stands for <folder> when that is a layer of the game."""
+    if folder.startswith("tests/") and folder not in ALLOWED and folder[len("tests/"):] in ALLOWED:
+        return folder[len("tests/"):]
+    return folder
+
+
+def sources(root):
+    for tree in SEARCH:
+        for folder, dirs, files in os.walk(os.path.join(root, tree)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def resolve(root, path, included):
+    """The repository-relative file an include names, or None when it is nowhere to be found."""
+    tree = path.split("/")[0]
+    for base in [os.path.dirname(path)] + SEARCH[tree]:
+        candidate = os.path.normpath(os.path.join(base, included)).replace(os.sep, "/")
+        if os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def check(root):
+    """Every bad include as (file, line, message), in file and line order."""
+    problems = []
+    for path in sources(root):
+        folder = top_folder(path)
+        allowed = rights(folder)
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                included = match.group(1)
+                if allowed is None:
+                    problems.append((path, number, f"{folder} has no row in ALLOWED"))
+                    break
+                target = resolve(root, path, included)
+                if target is None:
+                    problems.append((path, number, f'"{included}" is not found next to it nor in {SEARCH[path.split("/")[0]]}'))
+                    continue
+                to = as_layer(top_folder(target))
+                if to not in allowed:
+                    problems.append((path, number, f'{folder} includes "{included}" ({to}); '
+                                                   f'{folder} may include only {", ".join(sorted(allowed))}'))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    args = parser.parse_args()
+    problems = check(args.root)
+    for path, number, message in problems:
+        print(f"{path}:{number}: {message}")
+    if problems:
+        print(f"{len(problems)} include(s) against the layering; the allowed directions are the ALLOWED "
+              "table at the top of scripts/check_includes.py.")
+        return 1
+    print("includes: every one goes downward")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
