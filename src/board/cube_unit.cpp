@@ -3,7 +3,7 @@
 
 #include "board/effect_ctr.hpp"
 #include "game/main_obj_control.hpp"
-#include "game/block_pool.hpp"
+#include "board/block_pool.hpp"
 
 namespace tessera {
 namespace {

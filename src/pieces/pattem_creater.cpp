@@ -54,31 +54,6 @@ std::vector<CubeUnit*> PattemCreater::CreateInColour(Types thisType, Vector2 pos
 
 std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, Vector2 pos, float scale) { return Create(type, pos, scale); }
 
-CubeUnit* PattemCreater::CreateABlock(Vector2 pos, float scale) {
-    CubeUnit* cube = GetCube();
-    cube->transform()->localScale = Vector3::one() * scale;
-    cube->transform()->SetPosition(Vector3(pos));
-    return cube;
-}
-
-CubeUnit* PattemCreater::GetCube() {
-    if (listCube.empty()) {
-        GameObject* made = scene().Instantiate(cubeTemplate);
-        CubeUnit* cube = made->GetComponent<CubeUnit>();
-        assert(cube && "the block template must carry a CubeUnit");
-        return cube;
-    }
-    CubeUnit* cube = listCube.back();
-    listCube.pop_back();
-    cube->SetAlpha(GameDefine::pattemLightAlpha);
-    return cube;
-}
-
-void PattemCreater::SetCube(CubeUnit* cube) {
-    listCube.push_back(cube);
-    cube->transform()->SetPosition(kParkedPosition);
-}
-
 Types PattemCreater::GetTypeFromString(std::string_view text) const {
     for (const PattemInfor& entry : listPattemsInfor)
         if (TypeName(entry.type) == text) return entry.type;

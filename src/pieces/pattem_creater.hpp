@@ -1,14 +1,14 @@
-// The piece factory and the one block pool: every block of the game comes from here and comes
-// back here. Blocks are never destroyed; an idle block is parked out of view.
+// The piece factory: the catalogue's shapes made into pieces of blocks from the one block pool,
+// which it keeps.
 #pragma once
 
 #include <map>
 #include <string_view>
 #include <vector>
 
-#include "board/vec2.hpp"
+#include "board/block_pool.hpp"
 #include "board/sprite_data.hpp"
-#include "game/block_pool.hpp"
+#include "board/vec2.hpp"
 #include "pieces/pattem_table_obj.hpp"
 #include "platform/engine.hpp"
 
@@ -16,15 +16,8 @@ namespace tessera {
 
 class CubeUnit;
 
-class PattemCreater : public Component, public BlockPool {
+class PattemCreater : public BlockPool {
 public:
-    /// Where idle blocks wait.
-    static constexpr Vector3 kParkedPosition = {0, -100, 0};
-
-    /// One block; an instance carries a CubeUnit.
-    Prefab cubeTemplate;
-    /// Idle blocks, reused last in, first out.
-    std::vector<CubeUnit*> listCube;
     /// The catalogue asset.
     const PattemTableObj* pattemDataSave = nullptr;
     /// The catalogue, taken from the asset at creation.
@@ -42,12 +35,6 @@ public:
     std::vector<CubeUnit*> CreatePattem(Types type, Vector2 pos, float scale);
     /// A piece as Create makes it, in the colour `colour` (a dealt piece's colour comes with the deal).
     std::vector<CubeUnit*> CreateInColour(Types type, Vector2 pos, float scale, SpriteData colour);
-    /// One block scaled to `scale` at `pos`; sprite, kind and cells are the caller's to set.
-    CubeUnit* CreateABlock(Vector2 pos, float scale) override;
-    /// A block from the pool (made when the pool is empty), fully opaque.
-    CubeUnit* GetCube() override;
-    /// Gives `cube` back to the pool and parks it.
-    void SetCube(CubeUnit* cube) override;
     /// The catalogue kind named exactly `text`, or `O0`.
     Types GetTypeFromString(std::string_view text) const;
 

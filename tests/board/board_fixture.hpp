@@ -1,5 +1,5 @@
-// A scene holding the board side of the game (registry, palette, block pool with the shipped
-// catalogue, board, bursts, floating scores) and the score display, stepped frame by frame, with
+// A scene holding the board side of the game (registry, palette, block pool, board with the
+// shipped rules, bursts, floating scores) and the score display, stepped frame by frame, with
 // helpers to draw boards and pieces as pictures.
 #pragma once
 
@@ -15,7 +15,7 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "pieces/pattem_creater.hpp"
+#include "board/block_pool.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "scene/piece_catalogue.hpp"
@@ -47,12 +47,11 @@ protected:
                 effects->listLightColor.push_back(Plain(Color::Hex(0x100000u * static_cast<unsigned>(id))));
                 effects->listRingColor.push_back(Plain(Color::Hex(0x1000u * static_cast<unsigned>(id))));
             }
-            creater = side->AddComponent<PattemCreater>();
-            creater->cubeTemplate = {"Cube", [](GameObject& go) {
+            pool = AddBlockPool(*side);
+            pool->cubeTemplate = {"Cube", [](GameObject& go) {
                                          auto* cube = go.AddComponent<CubeUnit>();
                                          cube->render = go.AddComponent<SpriteRenderer>();
                                      }};
-            creater->pattemDataSave = &scene::PieceCatalogue();
             grid = side->AddComponent<Grid>();
             grid->numberRow = 8;
             grid->numberCol = 8;
@@ -68,8 +67,7 @@ protected:
             for (int id = 0; id < kPaletteSize; ++id) scoreCtr->colorMat.push_back(Color(0.1f * static_cast<float>(id), 1, 0));
             registry->colorControl = colors;
             registry->effectCtr = effects;
-            registry->pattemCreater = creater;
-            registry->blockPool = creater;
+            registry->blockPool = pool;
             registry->grid = grid;
             registry->scoreCtr = scoreCtr;
 
@@ -90,6 +88,9 @@ protected:
         effects->Preload();
     }
 
+    /// The block pool; a fixture with the piece factory makes that the pool.
+    virtual BlockPool* AddBlockPool(GameObject& side) { return side.AddComponent<BlockPool>(); }
+
     /// A burst: a particle system with its renderer and two child systems, none playing on enable.
     static Prefab BurstTemplate() {
         return {"Burst", [](GameObject& go) {
@@ -109,7 +110,7 @@ protected:
     std::vector<CubeUnit*> Piece(const Cells& offsets, int id = 0) {
         std::vector<CubeUnit*> piece;
         for (auto [r, c] : offsets) {
-            CubeUnit* cube = creater->GetCube();
+            CubeUnit* cube = pool->GetCube();
             cube->indexRow = r;
             cube->indexCol = c;
             cube->myData = {nullptr, id};
@@ -120,7 +121,7 @@ protected:
 
     /// A block of colour `id` lying on cell (r, c).
     CubeUnit* Put(int r, int c, int id = 0) {
-        CubeUnit* cube = creater->GetCube();
+        CubeUnit* cube = pool->GetCube();
         cube->row = r;
         cube->col = c;
         cube->myData = {nullptr, id};
@@ -151,7 +152,7 @@ protected:
     MainObjControl* registry = nullptr;
     ColorControl* colors = nullptr;
     EffectCtr* effects = nullptr;
-    PattemCreater* creater = nullptr;
+    BlockPool* pool = nullptr;
     Grid* grid = nullptr;
     ScoreCtr* scoreCtr = nullptr;
     InGameScript* display = nullptr;

@@ -10,7 +10,7 @@ namespace {
 using CubeUnitTest = BoardTest;
 
 TEST_F(CubeUnitTest, FourQuarterTurnsComeBackToTheStart) {
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     cube->indexRow = 1;
     cube->indexCol = 2;
     cube->scale = 0.5f;
@@ -33,7 +33,7 @@ TEST_F(CubeUnitTest, FourQuarterTurnsComeBackToTheStart) {
 }
 
 TEST_F(CubeUnitTest, MoveCenterPosLaysTheBlockAroundThePieceCentre) {
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     cube->indexRow = 2;
     cube->indexCol = 0;
     cube->scale = 0.5f;
@@ -42,7 +42,7 @@ TEST_F(CubeUnitTest, MoveCenterPosLaysTheBlockAroundThePieceCentre) {
 }
 
 TEST_F(CubeUnitTest, DropWithoutMoveTimeLandsAtOnceAndSettlesToFullSize) {
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     cube->durationDrop = 0.1f;
     cube->transform()->localScale = Vector3::one() * 0.6f;
     Step();
@@ -55,7 +55,7 @@ TEST_F(CubeUnitTest, DropWithoutMoveTimeLandsAtOnceAndSettlesToFullSize) {
 }
 
 TEST_F(CubeUnitTest, DropGlidesToItsCellInTheMoveTime) {
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     Step();
     cube->DropDown({0, 0}, {6, 3}, 0.2f);
     Steps(5);
@@ -81,16 +81,16 @@ TEST_F(CubeUnitTest, AVanishingBlockShrinksFadesBurstsAndGoesBackToThePool) {
     EXPECT_EQ(burst.mainObj->transform->position(), Vector3(5, 2, 0));
     EXPECT_EQ(burst.mainObj->GetComponent<ParticleSystemRenderer>()->sharedMaterial, effects->listGemmaterial[4]);
     EXPECT_LT(cube->render->color.a, 1);
-    EXPECT_TRUE(creater->listCube.empty());
+    EXPECT_TRUE(pool->listCube.empty());
     Steps(6);  // the effect lasts 0.1 s
-    ASSERT_EQ(creater->listCube.size(), 1u);
-    EXPECT_EQ(creater->listCube.back(), cube);
-    EXPECT_EQ(cube->transform()->position(), PattemCreater::kParkedPosition);
+    ASSERT_EQ(pool->listCube.size(), 1u);
+    EXPECT_EQ(pool->listCube.back(), cube);
+    EXPECT_EQ(cube->transform()->position(), BlockPool::kParkedPosition);
     EXPECT_NEAR(cube->transform()->localScale.x, cube->targetScale, 1e-5f);
 }
 
 TEST_F(CubeUnitTest, SpriteLayerAndAlphaGoToTheRenderer) {
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     auto sprite = std::make_shared<Sprite>();
     auto gray = std::make_shared<Sprite>();
     cube->SetSprite(SpriteData{sprite, 3});

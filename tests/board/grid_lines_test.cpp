@@ -77,7 +77,7 @@ TEST_F(GridLines, AClearedRowVanishesOutwardFromThePiece) {
     EXPECT_EQ(started[line[1]], started[line[7]]);
     EXPECT_LT(started[line[1]], started[line[0]]);
     // Every block of the line is back in the pool, once.
-    for (CubeUnit* cube : line) EXPECT_EQ(std::count(creater->listCube.begin(), creater->listCube.end(), cube), 1);
+    for (CubeUnit* cube : line) EXPECT_EQ(std::count(pool->listCube.begin(), pool->listCube.end(), cube), 1);
     EXPECT_EQ(effects->count, 8);
 }
 
@@ -110,8 +110,8 @@ TEST_F(GridLines, ACrossingColumnAndRowScoreTwoLinesAndTheCrossingVanishesOnce) 
               scoreCtr->colorMat[5].WithAlpha(1));
     Steps(120);
     EXPECT_EQ(effects->count, 15);  // 8 + 8 cells, the crossing once
-    std::set<CubeUnit*> pooled(creater->listCube.begin(), creater->listCube.end());
-    EXPECT_EQ(pooled.size(), creater->listCube.size());
+    std::set<CubeUnit*> pooled(pool->listCube.begin(), pool->listCube.end());
+    EXPECT_EQ(pooled.size(), pool->listCube.size());
 }
 
 TEST_F(GridLines, TheMeanPositionCountsTheCrossingBlockTwice) {

@@ -102,7 +102,7 @@ TEST_F(GridQueries, InsideBorderClassifiesColumnBeforeRow) {
         int row, col, expected;
     };
     const Case cases[] = {{-1, -1, 1}, {3, -1, 1}, {3, 8, 2}, {-1, 8, 2}, {-1, 3, 3}, {8, 3, 0}, {3, 3, 0}, {0, 7, 0}};
-    CubeUnit* cube = creater->GetCube();
+    CubeUnit* cube = pool->GetCube();
     for (const Case& tc : cases) {
         cube->row = tc.row;
         cube->col = tc.col;
@@ -118,8 +118,8 @@ TEST_F(GridQueries, SetAllBlockReturnsEveryBlockToThePoolRowMajor) {
     EXPECT_FALSE(grid->IsEmptyGrid());
     grid->SetAllBlock();
     EXPECT_TRUE(grid->IsEmptyGrid());
-    EXPECT_EQ(creater->listCube, (std::vector<CubeUnit*>{b, c, a}));
-    for (CubeUnit* cube : {a, b, c}) EXPECT_EQ(cube->transform()->position(), PattemCreater::kParkedPosition);
+    EXPECT_EQ(pool->listCube, (std::vector<CubeUnit*>{b, c, a}));
+    for (CubeUnit* cube : {a, b, c}) EXPECT_EQ(cube->transform()->position(), BlockPool::kParkedPosition);
 }
 
 TEST_F(GridQueries, GrayLevelsAreDrawnFromZeroToFour) {

@@ -2,13 +2,13 @@
 // kind by its saved name.
 #include <gtest/gtest.h>
 
-#include "board/board_fixture.hpp"
 #include "board/game_define.hpp"
+#include "pieces/tray_fixture.hpp"
 
 namespace tessera::testing {
 namespace {
 
-using PattemCreaterTest = BoardTest;
+using PattemCreaterTest = TrayTest;
 
 std::vector<bool> GridWith(std::initializer_list<int> cells, size_t length = 10) {
     std::vector<bool> grid(length, false);

@@ -13,6 +13,7 @@
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
+#include "pieces/pattem_creater.hpp"
 #include "pieces/plane_view.hpp"
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
@@ -34,6 +35,13 @@ protected:
     private:
         TrayTest& test_;
     };
+
+    BlockPool* AddBlockPool(GameObject& side) override {
+        creater = side.AddComponent<PattemCreater>();
+        creater->pattemDataSave = &scene::PieceCatalogue();
+        registry->pattemCreater = creater;
+        return creater;
+    }
 
     void SetUp() override {
         BoardTest::SetUp();
@@ -121,6 +129,7 @@ protected:
         Step();
     }
 
+    PattemCreater* creater = nullptr;
     Camera* camera = nullptr;
     ColiderCtr* areas = nullptr;
     NextViewerControl* tray = nullptr;
