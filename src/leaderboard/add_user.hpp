@@ -2,7 +2,6 @@
 // player's own row, and filling both from a reply of the server or the cached one.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/leaderboard_records.hpp"
+#include "leaderboard/leaderboard_settings.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
@@ -17,13 +17,11 @@ namespace tessera {
 class PlayerData;
 class CupShaker;
 
-class AddUser : public Component {
+/// Its size and colours are the `AddUserSettings` it inherits.
+class AddUser : public Component, public AddUserSettings {
 public:
     /// One row; its object carries a PlayerData.
     Prefab item;
-    /// The table's size in rows and columns.
-    int32_t row = 50;
-    int32_t col = 1;
     /// The rows, `row` × `col`, in the order they were made.
     std::vector<PlayerData*> listUser;
     /// Rows made so far.
@@ -32,12 +30,8 @@ public:
     PlayerData* mainPlayer = nullptr;
     /// The reply shown now.
     std::optional<ResponseGetTop> myResponseGetTop;
-    /// Backgrounds of even and odd rows.
-    Color color1 = Color::white();
-    Color color2 = Color::white();
-    /// The crown, an image, and its colours on rows 0, 1 and 2.
+    /// The crown, an image.
     Prefab kingTemplate;
-    std::array<Color, 3> colorTop = {Color::white(), Color::white(), Color::white()};
     /// Wobbles the three crowns.
     CupShaker* cupShaker = nullptr;
     /// The word in brackets before the player's own name; "You".

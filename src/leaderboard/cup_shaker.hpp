@@ -3,25 +3,18 @@
 // each time its object becomes active and stops when the object is hidden.
 #pragma once
 
+#include "leaderboard/leaderboard_settings.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {
 
-class CupShaker : public Component {
+/// Its delays, swing and angles are the `CupShakerSettings` it inherits.
+class CupShaker : public Component, public CupShakerSettings {
 public:
     /// The crowns of rows 0, 1 and 2 (set as the table is made).
     RectTransform* rect1 = nullptr;
     RectTransform* rect2 = nullptr;
     RectTransform* rect3 = nullptr;
-    /// Seconds before the first round, between two crowns, and from the third to the next round.
-    float delayStart = 0.5f;
-    float delayBetweenCup = 0.15f;
-    float delayNextShake = 2.5f;
-    /// Seconds of the swing across; the tip out and the settle take half of it each.
-    float duration = 0.2f;
-    /// Degrees of the two sides of the swing, about the view axis.
-    float fromAngle = 12;
-    float toAngle = -12;
 
     void OnEnable() override { Shake(); }
 

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "leaderboard/leaderboard_records.hpp"
 #include "game/screen_panel.hpp"
+#include "leaderboard/leaderboard_records.hpp"
+#include "leaderboard/leaderboard_settings.hpp"
 #include "leaderboard/leaderboard_texts.hpp"
 #include "platform/engine.hpp"
 
@@ -17,13 +18,22 @@ namespace tessera {
 
 class AddUser;
 
-class LeaderBoard : public Component, public ScreenPanel {
+/// Its timings and the name field's fit are the `LeaderBoardSettings` it inherits. Opening, the
+/// tabs and closing are in leader_board.cpp; the loading overlay and the retries, the name field
+/// and the languages each have a file of their own.
+class LeaderBoard : public Component, public ScreenPanel, public LeaderBoardSettings {
 public:
     /// The list shown.
     enum class TypeView { today = 0, thisweek = 1, alltime = 2 };
 
     /// The table.
     AddUser* au = nullptr;
+    /// The whole panel, faded out on closing.
+    CanvasGroup* cg = nullptr;
+    /// The scrolled content of the list, and its anchored y at the top of the list.
+    RectTransform* viewPortRect = nullptr;
+    float defaultViewPortY = 0;
+
     /// Tab backgrounds, selected and not.
     std::shared_ptr<Sprite> buttonSelect;
     std::shared_ptr<Sprite> buttonUnSelect;
@@ -31,41 +41,14 @@ public:
     Image* imgToday = nullptr;
     Image* imgThisWeek = nullptr;
     Image* imgAlltime = nullptr;
+    /// The list selected.
+    TypeView typeView = TypeView::today;
+
     /// The loading overlay over the list, and its group, faded out when loading ends.
     GameObject* fadePanel = nullptr;
     CanvasGroup* cgFade = nullptr;
-    /// Seconds the overlay stays up at most while waiting, and at least.
-    float timeloading = 3;
-    float minTimeLoading = 0.6f;
-    /// The player's name field.
-    InputField* userEditName = nullptr;
     /// The no-connection notice.
     GameObject* noInternetObj = nullptr;
-    /// The scrolled content of the list, and its anchored y at the top of the list.
-    RectTransform* viewPortRect = nullptr;
-    float defaultViewPortY = 0;
-    /// The pencil beside the name, the edit button, the name field's text area and the box
-    /// behind the name.
-    GameObject* editIcon = nullptr;
-    RectTransform* editRect = nullptr;
-    RectTransform* textInputRect = nullptr;
-    RectTransform* rectViewRect = nullptr;
-    /// Canvas units from the name's end to the edit button's centre, and added to the box's width.
-    float bonusEditPos = 0;
-    float bonusRectView = 0;
-    /// Bounds of the box's width, and the edit button's leftmost x, in canvas units.
-    float minSizeEditText = 0;
-    float maxSizeEditText = 10000;
-    float minEditButtonX = 0;
-    /// The whole panel, faded out on closing.
-    CanvasGroup* cg = nullptr;
-    /// Seconds before each retry after a failed fetch; 2.
-    float timeDelayRefressData = 2;
-    /// Most retries in one opening; 5.
-    int32_t maxTimerefress = 5;
-
-    /// The list selected.
-    TypeView typeView = TypeView::today;
     /// The loading overlay is up, and for how many seconds it has been.
     bool isLoading = false;
     float currentTimeLoading = 0;
@@ -74,6 +57,15 @@ public:
     /// The loading routine and the retry routine.
     Coroutine IEDelayStart;
     Coroutine refressData;
+
+    /// The player's name field.
+    InputField* userEditName = nullptr;
+    /// The pencil beside the name, the edit button, the name field's text area and the box
+    /// behind the name.
+    GameObject* editIcon = nullptr;
+    RectTransform* editRect = nullptr;
+    RectTransform* textInputRect = nullptr;
+    RectTransform* rectViewRect = nullptr;
 
     /// The labels that take the language, and the rectangles that some languages adjust.
     Text* todayText = nullptr;
@@ -92,24 +84,26 @@ public:
          testChinaTradition = false, testFrance = false, testThai = false, testTurkey = false, testItalia = false,
          testHebrew = false, testArap = false;
 
+    /// The name put back when the player clears theirs and the last reply had none.
+    static constexpr const char* kFallbackName = "Thanos";
+
     /// Start-up: makes the table and sets the labels for the device's language.
     void Preload() override;
     /// Hides the screen.
     void Reset() override { SetActive(false); }
+    void SetActive(bool isActive);
     /// Opens the screen over the game-over panel; only in `GameOver`.
     void OpenLoeaderBoard();
+    void ResetScrollBar();
     /// The tabs; the tab already selected does nothing.
     void SelectToday() { Select(TypeView::today); }
     void SelectThisWeek() { Select(TypeView::thisweek); }
     void SelectAllTime() { Select(TypeView::alltime); }
     /// The close button and the back key.
     void CloseLeaderBorad();
-    /// The name field is being edited, and its editing ended.
-    void OnNameEdit();
-    void OnNameChange();
+    /// Closes the screen with the back key once loading allows it.
+    void Update() override;
 
-    void SetActive(bool isActive);
-    void ResetScrollBar();
     Routine DelayStart();
     Routine CloseLoading(float timeWait);
     /// A reply came: the overlay goes now, or once it has been up for `minTimeLoading`.
@@ -120,6 +114,10 @@ public:
     Routine StartCheckInternet();
     /// Stops the retries and hides the notice.
     void StopCheckData();
+
+    /// The name field is being edited, and its editing ended.
+    void OnNameEdit();
+    void OnNameChange();
     /// Shows or hides the pencil and fits the edit button and the box to the name.
     void UpdateUiEditButtonBoundName(bool setActiveEditIcon);
     void UpdatePlayerName(std::string newName);
@@ -130,39 +128,34 @@ public:
     /// Shows the notice for `timeDelay` seconds.
     Routine EnableAndDisableDelay(float timeDelay);
 
-    /// Closes the screen with the back key once loading allows it.
-    void Update() override;
-
     /// Chooses the translation (test flags or the device's language) and applies it.
     void SetLanguage();
-    void SetLanguageVN();
-    void SetLanguageJapan();
-    void SetLanguageKorea();
-    void SetLanguagePortuguese();
-    void SetLanguageSpanish();
-    void SetLanguageGerman();
-    void SetLanguageRusia();
-    void SetLanguageIndo();
-    void SetLanguageChinaSimply();
-    void SetLanguageChinaTraidition();
-    void SetLanguageFrance();
-    void SetLanguageThai();
-    void SetLanguageTurky();
-    void SetLanguageItaly();
-    void SetLanguageHebrew();
-    void SetLanguageArap();
-    void SetLanguageHindi();
-
-    /// The name put back when the player clears theirs and the last reply had none.
-    static constexpr const char* kFallbackName = "Thanos";
+    /// Sets the labels of `translation` and its changes to their layout.
+    void ApplyTranslation(Translation translation);
+    void SetLanguageVN() { ApplyTranslation(Translation::Vietnamese); }
+    void SetLanguageJapan() { ApplyTranslation(Translation::Japanese); }
+    void SetLanguageKorea() { ApplyTranslation(Translation::Korean); }
+    void SetLanguagePortuguese() { ApplyTranslation(Translation::Portuguese); }
+    void SetLanguageSpanish() { ApplyTranslation(Translation::Spanish); }
+    void SetLanguageGerman() { ApplyTranslation(Translation::German); }
+    void SetLanguageRusia() { ApplyTranslation(Translation::Russian); }
+    void SetLanguageIndo() { ApplyTranslation(Translation::Indonesian); }
+    void SetLanguageChinaSimply() { ApplyTranslation(Translation::ChineseSimplified); }
+    void SetLanguageChinaTraidition() { ApplyTranslation(Translation::ChineseTraditional); }
+    void SetLanguageFrance() { ApplyTranslation(Translation::French); }
+    void SetLanguageThai() { ApplyTranslation(Translation::Thai); }
+    void SetLanguageTurky() { ApplyTranslation(Translation::Turkish); }
+    void SetLanguageItaly() { ApplyTranslation(Translation::Italian); }
+    void SetLanguageHebrew() { ApplyTranslation(Translation::Hebrew); }
+    void SetLanguageArap() { ApplyTranslation(Translation::Arabic); }
+    void SetLanguageHindi() { ApplyTranslation(Translation::Hindi); }
 
 private:
     bool Shown() const { return gameObject->activeInHierarchy(); }
     void Select(TypeView view);
     void ShowTabs();
     void FadeOutLoading();
-    void ApplyTexts(const LeaderboardTexts& texts);
-    void SetTabFontSize(int size);
+    static void FadeOut(CanvasGroup* group);
 
     // The notice waiting for the overlay to go, and the name last sent to the server.
     Coroutine showNotice_;

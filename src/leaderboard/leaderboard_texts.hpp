@@ -1,9 +1,12 @@
-// The leaderboard's six labels in each language it speaks, and which of them a device's system
-// language gets.
+// The leaderboard's languages, one row each: its six labels, what it changes in the screen's
+// layout so that its longer words fit, and which translation a device's system language gets.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+
+#include "platform/core/math.hpp"
 
 namespace tessera {
 
@@ -24,7 +27,28 @@ struct LeaderboardTexts {
     const char* you;
 };
 
-const LeaderboardTexts& TextsOf(Translation translation);
+/// What a translation changes in the scene's tab labels and score heading; an absent value
+/// leaves the scene's.
+struct LeaderboardLayout {
+    /// Font sizes of the today, this-week and all-time labels, in points.
+    std::optional<std::array<int, 3>> tabFontSizes = std::nullopt;
+    /// Local scales of the this-week and all-time labels.
+    std::optional<engine::Vector3> thisWeekScale = std::nullopt;
+    std::optional<engine::Vector3> allTimeScale = std::nullopt;
+    /// Anchored y of the three tab labels; x stays.
+    std::optional<float> tabY = std::nullopt;
+    /// Anchored x of the score heading; y stays.
+    std::optional<float> scoreLabelX = std::nullopt;
+};
+
+/// One row of the table: a translation, its labels and what it changes in their layout.
+struct LeaderboardTranslation {
+    Translation translation;
+    LeaderboardTexts texts;
+    LeaderboardLayout layout;
+};
+
+const LeaderboardTranslation& TranslationOf(Translation translation);
 /// The translation for a system language name ("Vietnamese", "ChineseSimplified", …); none for
 /// English and every language without one. Hindi is never chosen this way.
 std::optional<Translation> TranslationForLanguage(const std::string& systemLanguage);

@@ -124,25 +124,17 @@ void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
     layout->paddingBottom = v.paddingBottom;
     scroll->content = rect;
     lb.viewPortRect = rect;
-    lb.defaultViewPortY = 0;
+    // The table hangs from the window's top edge: that is its place with the first row in view.
+    lb.defaultViewPortY = rect->anchoredPosition.y;
 
     auto* shaker = content->AddComponent<CupShaker>();
-    shaker->delayStart = v.delayStart;
-    shaker->delayBetweenCup = v.delayBetweenCup;
-    shaker->delayNextShake = v.delayNextShake;
-    shaker->duration = v.duration;
-    shaker->fromAngle = v.fromAngle;
-    shaker->toAngle = v.toAngle;
+    static_cast<CupShakerSettings&>(*shaker) = v.wobble;
 
     auto* table = content->AddComponent<AddUser>();
+    static_cast<AddUserSettings&>(*table) = v.table;
     // The rows' pictures are white, tinted by the two row colours.
     table->item = RowTemplate(v, look.Panel(v.rowSize, v.rowRadius, Color::white(), Color::Hex(0xD4D8E6)));
     table->kingTemplate = CrownTemplate(v, art.crown);
-    table->row = v.rows;
-    table->col = v.cols;
-    table->color1 = v.color1;
-    table->color2 = v.color2;
-    table->colorTop = v.colorTop;
     table->cupShaker = shaker;
     lb.au = table;
 }
@@ -157,23 +149,24 @@ void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboa
     lb.au->mainPlayer = mine;
 }
 
-void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look,
-                    const GameArt& art) {
+// Laid out at the bounds the screen fits the name to as it changes.
+void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v,
+                    const LeaderBoardSettings& fit, const Look& look, const GameArt& art) {
     GameObject* root = scene.CreateObject<RectTransform>("NameField", card);
-    PlaceRect(root, {0, v.fieldY}, {v.maxSizeEditText, v.boxHeight});
+    PlaceRect(root, {0, v.fieldY}, {fit.maxSizeEditText, v.boxHeight});
     auto* field = root->AddComponent<InputField>();
     field->characterLimit = v.characterLimit;
 
     Image* box = CanvasImage(scene, root->transform, "NameBox",
-                          look.Panel({v.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
-                          {0, 0}, {v.minSizeEditText, v.boxHeight}, v.boxColor);
+                          look.Panel({fit.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
+                          {0, 0}, {fit.minSizeEditText, v.boxHeight}, v.boxColor);
     // Pressing the box starts editing the name.
     box->raycastTarget = true;
-    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {v.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
+    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {fit.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
                          v.fieldColor);
     field->textComponent = text;
 
-    OnClickCanvasButton* edit = BuildCanvasButton(scene, root->transform, "editName", nullptr, {v.minEditButtonX, 0},
+    OnClickCanvasButton* edit = BuildCanvasButton(scene, root->transform, "editName", nullptr, {fit.minEditButtonX, 0},
                                                   {v.editSize, v.editSize});
     // The button is the pencil's hit area; the pencil itself is the picture.
     edit->GetComponent<Image>()->color = Color::clear();
@@ -191,11 +184,6 @@ void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const Leader
     lb.editRect = AsRect(edit->transform());
     lb.textInputRect = text->rectTransform();
     lb.rectViewRect = box->rectTransform();
-    lb.bonusEditPos = v.bonusEditPos;
-    lb.bonusRectView = v.bonusRectView;
-    lb.minSizeEditText = v.minSizeEditText;
-    lb.maxSizeEditText = v.maxSizeEditText;
-    lb.minEditButtonX = v.minEditButtonX;
 }
 
 void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardValues& values, const Look& look,
@@ -211,10 +199,6 @@ void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderbo
     Image* spinner = CanvasImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
     spinner->preserveAspect = true;
     spinner->gameObject->AddComponent<RotateZ>()->speed = v.spinnerSpeed;
-    lb.timeloading = v.timeloading;
-    lb.minTimeLoading = v.minTimeLoading;
-    lb.timeDelayRefressData = v.timeDelayRefressData;
-    lb.maxTimerefress = v.maxTimerefress;
 
     Image* notice = CanvasImage(scene, card, "NoConnection", look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
                              {0, v.noticeY}, v.noticeSize);
@@ -249,6 +233,7 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     // The veil takes every press, so the game-over panel under it does not react.
     root->AddComponent<Image>()->color = v.card.veil;
     auto* lb = root->AddComponent<LeaderBoard>();
+    static_cast<LeaderBoardSettings&>(*lb) = v.settings;
     lb->cg = root->AddComponent<CanvasGroup>();
 
     Image* card = CanvasImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
@@ -257,7 +242,7 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     BuildTabs(scene, *lb, cardRoot, v.tabs, look);
     BuildTable(scene, *lb, cardRoot, v.list, look, art);
     BuildOwnRow(scene, *lb, cardRoot, v.own, look);
-    BuildNameField(scene, *lb, cardRoot, v.own, look, art);
+    BuildNameField(scene, *lb, cardRoot, v.own, v.settings, look, art);
     BuildLoading(scene, *lb, cardRoot, v, look, art);
     BuildFrame(scene, *lb, cardRoot, v.card, look, art);
     canvas.lb = lb;

@@ -4,8 +4,7 @@
 // otherwise.
 #pragma once
 
-#include <array>
-
+#include "leaderboard/leaderboard_settings.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera::scene {
@@ -37,7 +36,8 @@ struct LeaderboardCardValues {
 /// The three tabs and the two column headings.
 struct LeaderboardTabValues {
     float y = 700;
-    /// Between the tabs' centres; the selected tab grows to 1.1 and must not touch the others.
+    /// Between the tabs' centres; the selected tab grows by the screen's `selectedTabScale` and must
+    /// not touch the others.
     float gap = 312;
     Vector2 size = {292, 108};
     float radius = 54;
@@ -90,31 +90,34 @@ struct LeaderboardListValues {
     /// this large several times slower.
     Color viewportTop = Color::Hex(0x1b2248);
     Color viewportBottom = Color::Hex(0x161c40);
-    /// Rows and columns of the table: the server's top lists hold 50.
-    int rows = 50;
-    int cols = 1;
     Vector2 rowSize = {900, 116};
     float rowRadius = 28;
     float spacing = 10;
     /// Room above the first row for its crown, and below the last.
     float paddingTop = 30;
     float paddingBottom = 14;
-    /// Backgrounds of even and odd rows.
-    Color color1 = Color::Hex(0x37457f);
-    Color color2 = Color::Hex(0x2c3768);
     /// The position, name and score labels of a row.
     RowLabelValues labels;
-    /// The crowns over the first three positions, gold, silver and bronze.
+    /// The crowns over the first three positions.
     float crownSize = 62;
-    std::array<Color, 3> colorTop = {Color::Hex(0xFFD452), Color::Hex(0xDDE3EE), Color::Hex(0xE0995E)};
-    /// The crowns' wobble: seconds before the first round, between crowns, between rounds, of
-    /// one swing; degrees of its two sides.
-    float delayStart = 0.4f;
-    float delayBetweenCup = 0.12f;
-    float delayNextShake = 2.2f;
-    float duration = 0.18f;
-    float fromAngle = 14;
-    float toAngle = -14;
+    /// The server's top lists hold 50; rows alternate two blues, the crowns are gold, silver and
+    /// bronze.
+    AddUserSettings table = {
+        .row = 50,
+        .col = 1,
+        .color1 = Color::Hex(0x37457f),
+        .color2 = Color::Hex(0x2c3768),
+        .colorTop = {Color::Hex(0xFFD452), Color::Hex(0xDDE3EE), Color::Hex(0xE0995E)},
+    };
+    /// The crowns' wobble: a quick swing each, one crown after another, a round every few seconds.
+    CupShakerSettings wobble = {
+        .delayStart = 0.4f,
+        .delayBetweenCup = 0.12f,
+        .delayNextShake = 2.2f,
+        .duration = 0.18f,
+        .fromAngle = 14,
+        .toAngle = -14,
+    };
 };
 
 /// The player's own row under the table, and the name field under it.
@@ -125,8 +128,9 @@ struct LeaderboardOwnValues {
     Color top = Color::Hex(0x6a57e0);
     Color bottom = Color::Hex(0x4434b0);
     /// Its position runs to six digits and more, and its name may take two lines: both are set
-    /// smaller than a list row's.
-    RowLabelValues labels = {-358, 170, 38, -48, 420, 38, 288, 250, 46, Color::white(), Color::white(), Color::Hex(0xF5C85A)};
+    /// smaller than a list row's; the score is as on a list row.
+    RowLabelValues labels = {
+        .countX = -358, .countWidth = 170, .countFontSize = 38, .nameX = -48, .nameWidth = 420, .nameFontSize = 38};
     float nameHeight = 120;
     /// The name field: the box behind the name, its text, and the pencil button at its end.
     float fieldY = -704;
@@ -138,21 +142,10 @@ struct LeaderboardOwnValues {
     int characterLimit = 20;
     float editSize = 84;
     Color editFace = Color::Hex(0xF2A93B);
-    float bonusEditPos = 66;
-    float bonusRectView = 190;
-    float minSizeEditText = 380;
-    float maxSizeEditText = 900;
-    float minEditButtonX = 140;
 };
 
 /// Waiting for the server, and failing to reach it.
 struct LeaderboardLoadingValues {
-    /// Seconds the overlay stays up at most while waiting, and at least.
-    float timeloading = 3;
-    float minTimeLoading = 0.6f;
-    /// Seconds before each retry, and the most retries in one opening.
-    float timeDelayRefressData = 2;
-    int maxTimerefress = 5;
     Color overlay = Color::Hex(0x0b0f24).WithAlpha(0.72f);
     float spinnerSize = 110;
     /// Degrees per second, clockwise.
@@ -172,6 +165,18 @@ struct LeaderboardValues {
     LeaderboardListValues list;
     LeaderboardOwnValues own;
     LeaderboardLoadingValues loading;
+    /// The screen's timings and the name field's fit. The retries, the selected tab's growth and
+    /// the refused name's notice keep the screen's own defaults.
+    LeaderBoardSettings settings = {
+        .timeloading = 3,
+        .minTimeLoading = 0.6f,
+        // The name box is as wide as the name and the pencil, within the card's inner width.
+        .bonusEditPos = 66,
+        .bonusRectView = 190,
+        .minSizeEditText = 380,
+        .maxSizeEditText = 900,
+        .minEditButtonX = 140,
+    };
 };
 
 }  // namespace tessera::scene
