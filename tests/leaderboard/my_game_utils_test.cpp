@@ -1,7 +1,6 @@
 // The leaderboard's identity, name and day/week helpers.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "leaderboard/my_game_utils.hpp"
 #include "platform/core/application.hpp"
@@ -44,11 +43,21 @@ TEST(MyGameUtils, MonthOffsetsAreThirtyDays) {
     EXPECT_EQ(MyGameUtils::StartOfBeforeMonthMillis(0), MyGameUtils::StartOfCurrDayTimeMillis());
 }
 
+// "PlayerEn" and a number from 0 to 9999 without leading zeros.
+bool IsEnglishDefaultName(const std::string& name) {
+    const std::string prefix = "PlayerEn";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 4 || (digits.size() > 1 && digits[0] == '0')) return false;
+    return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 TEST(MyGameUtils, ADefaultNameIsPlayerTheLanguageAndUpToFourDigits) {
+    for (const char* bad : {"PlayerEn", "PlayerEn01", "PlayerEn12345", "PlayerVi3", "PlayerEn1a"}) EXPECT_FALSE(IsEnglishDefaultName(bad));
     const std::string saved = engine::Application::systemLanguage;
     engine::Application::systemLanguage = "English";
     for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(std::regex_match(MyGameUtils::defaultCreatePlayerName(), std::regex("PlayerEn(0|[1-9][0-9]{0,3})")));
+        EXPECT_TRUE(IsEnglishDefaultName(MyGameUtils::defaultCreatePlayerName()));
     engine::Application::systemLanguage = "";
     EXPECT_EQ(MyGameUtils::currLocate(), "en");
     engine::Application::systemLanguage = "Vietnamese";

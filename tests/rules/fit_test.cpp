@@ -23,7 +23,7 @@ std::vector<Cell> ReferenceAnchors(const Board& board, const Shape& shape) {
     return anchors;
 }
 
-TEST(Fit, QueriesOnDrawnBoards) {
+TEST(RulesFit, QueriesOnDrawnBoards) {
     const Rules rules(test::SmallConfig());
     struct Case {
         const char* name;
@@ -56,7 +56,7 @@ TEST(Fit, QueriesOnDrawnBoards) {
     }
 }
 
-TEST(Fit, MatchesCellByCellReferenceOnRandomBoards) {
+TEST(RulesFit, MatchesCellByCellReferenceOnRandomBoards) {
     std::mt19937_64 random(12345);
     const std::vector<std::pair<int, int>> sizes = {{8, 8}, {5, 7}, {1, 9}, {10, 6}, {8, 1}};
     for (const auto& [rows, cols] : sizes) {
@@ -74,7 +74,9 @@ TEST(Fit, MatchesCellByCellReferenceOnRandomBoards) {
                     const std::vector<Cell> expected = ReferenceAnchors(board, shape);
                     ASSERT_EQ(FitsNowhere(board, piece), expected.empty()) << board.Text();
                     ASSERT_EQ(FitsTwiceOrMore(board, piece), expected.size() >= 2) << board.Text();
-                    if (!expected.empty()) ASSERT_EQ(*FirstFit(board, piece), expected.front()) << board.Text();
+                    if (!expected.empty()) {
+                        ASSERT_EQ(*FirstFit(board, piece), expected.front()) << board.Text();
+                    }
                     for (int r = -3; r < rows + 3; ++r)
                         for (int c = -3; c < cols + 3; ++c)
                             ASSERT_EQ(FitsAt(board, piece, r, c), ReferenceFits(board, shape, r, c))
@@ -84,21 +86,21 @@ TEST(Fit, MatchesCellByCellReferenceOnRandomBoards) {
     }
 }
 
-TEST(Fit, QuarterTurnsMapOffsetsAndComeBackAfterFour) {
+TEST(RulesFit, QuarterTurnsMapOffsetsAndComeBackAfterFour) {
     const Shape l = Shape::FromCells({{0, 0}, {0, 1}, {1, 0}});
     EXPECT_EQ(l.Turned(1).cells, (std::vector<Cell>{{0, 0}, {-1, 0}, {0, 1}}));
     EXPECT_EQ(l.Turned(4), l);
     EXPECT_EQ(l.Turned(-1), l.Turned(3));
 }
 
-TEST(Fit, KindsThatNeverTurnKeepTheirShape) {
+TEST(RulesFit, KindsThatNeverTurnKeepTheirShape) {
     const Rules rules(test::SmallConfig());
     EXPECT_EQ(rules.ShapeOf(4, 1), rules.ShapeOf(4, 0));
     EXPECT_EQ(rules.EffectiveTurns(4, 3), 0);
     EXPECT_NE(rules.ShapeOf(2, 1), rules.ShapeOf(2, 0));
 }
 
-TEST(Fit, BoardSizeIsBoundedByTheMask) {
+TEST(RulesFit, BoardSizeIsBoundedByTheMask) {
     EXPECT_NO_THROW(Board(8, 8));
     EXPECT_NO_THROW(Board(1, 64));
     EXPECT_THROW(Board(9, 8), std::invalid_argument);

@@ -8,7 +8,7 @@
 namespace tessera::rules {
 namespace {
 
-TEST(Deal, WeightedDrawGivesIndexZeroOneExtraChance) {
+TEST(RulesDeal, WeightedDrawGivesIndexZeroOneExtraChance) {
     // Weights {2, 1}: r in 0..3; r <= 2 picks index 0 (three chances), r == 3 picks index 1.
     Stream stream(7);
     int zero = 0;
@@ -19,7 +19,7 @@ TEST(Deal, WeightedDrawGivesIndexZeroOneExtraChance) {
     EXPECT_EQ(Rules::WeightedIndex({0, 0, 5}, stream) != 1, true);
 }
 
-TEST(Deal, RowForTheSetNumber) {
+TEST(RulesDeal, RowForTheSetNumber) {
     const Rules rules(test::SmallConfig());
     EXPECT_EQ(rules.RowFor(1).count, 3);
     EXPECT_EQ(rules.RowFor(2).count, 3);
@@ -27,7 +27,7 @@ TEST(Deal, RowForTheSetNumber) {
     EXPECT_EQ(rules.RowFor(5000).count, 1000);
 }
 
-TEST(Deal, ASeedDealsTheSameSetsAndEverySetHasAFittingPieceAndNoTripleSquare) {
+TEST(RulesDeal, ASeedDealsTheSameSetsAndEverySetHasAFittingPieceAndNoTripleSquare) {
     const Rules rules(test::SmallConfig());
     for (uint64_t seed = 0; seed < 300; ++seed) {
         Game a(rules, seed), b(rules, seed);
@@ -44,13 +44,15 @@ TEST(Deal, ASeedDealsTheSameSetsAndEverySetHasAFittingPieceAndNoTripleSquare) {
             squares += p.kind == 3;
             EXPECT_GE(p.turns, 0);
             EXPECT_LT(p.turns, 4);
-            if (!rules.config().kinds[static_cast<size_t>(rules.IndexOf(p.kind))].turns) EXPECT_EQ(p.turns, 0);
+            if (!rules.config().kinds[static_cast<size_t>(rules.IndexOf(p.kind))].turns) {
+                EXPECT_EQ(p.turns, 0);
+            }
         }
         EXPECT_LT(squares, 3);
     }
 }
 
-TEST(Deal, ColoursFollowTheSequence) {
+TEST(RulesDeal, ColoursFollowTheSequence) {
     const Rules rules(test::SmallConfig());
     Game game(rules, 99);
     game.DealSet();
@@ -59,7 +61,7 @@ TEST(Deal, ColoursFollowTheSequence) {
     EXPECT_EQ(game.tray[2].colour, (game.tray[1].colour + 1) % palette);
 }
 
-TEST(Moves, RefusalsLeaveTheGameAsItWas) {
+TEST(RulesMoves, RefusalsLeaveTheGameAsItWas) {
     const Rules rules(test::SmallConfig());
     Game before(rules, 5);
     before.board.Put(0, 0, 2);
@@ -84,7 +86,7 @@ TEST(Moves, RefusalsLeaveTheGameAsItWas) {
     EXPECT_EQ(copy.score, 3);
 }
 
-TEST(Moves, ATrayPlayedEmptyDealsAndAStuckTrayEndsTheGame) {
+TEST(RulesMoves, ATrayPlayedEmptyDealsAndAStuckTrayEndsTheGame) {
     const Rules rules(test::SmallConfig());
     Game game(rules, 11);
     game.DealSet();
@@ -112,7 +114,7 @@ TEST(Moves, ATrayPlayedEmptyDealsAndAStuckTrayEndsTheGame) {
     EXPECT_EQ(stuck.Apply({1, 0, 0}), Refusal::GameOver);
 }
 
-TEST(Tutorial, BoardsAndTheirStricterRule) {
+TEST(RulesTutorial, BoardsAndTheirStricterRule) {
     const Rules rules(test::SmallConfig());
     Game game(rules, 1);
     game.LayOutTutorial(1);

@@ -19,7 +19,7 @@ Game SelfPlay(const Rules& rules, uint64_t seed, int moves, Start start = Start:
     return game;
 }
 
-TEST(Replay, SelfPlayedGamesPlayBackToTheSameGame) {
+TEST(RulesReplay, SelfPlayedGamesPlayBackToTheSameGame) {
     const Rules rules(test::SmallConfig());
     for (uint64_t seed = 0; seed < 200; ++seed) {
         const Game played = SelfPlay(rules, seed * 7919, 1000, seed % 5 ? Start::Empty : Start::Tutorial);
@@ -35,7 +35,7 @@ TEST(Replay, SelfPlayedGamesPlayBackToTheSameGame) {
     }
 }
 
-TEST(Replay, AGameStillGoingOnPlaysBackToo) {
+TEST(RulesReplay, AGameStillGoingOnPlaysBackToo) {
     const Rules rules(test::SmallConfig());
     for (int moves : {0, 1, 2, 3, 4}) {
         const Game played = SelfPlay(rules, 42, moves);
@@ -49,7 +49,7 @@ TEST(Replay, AGameStillGoingOnPlaysBackToo) {
     EXPECT_TRUE(again->SameState(fresh));
 }
 
-TEST(Replay, TextIsCompact) {
+TEST(RulesReplay, TextIsCompact) {
     const Rules rules(test::SmallConfig());
     const Game played = SelfPlay(rules, 3, 60);
     const std::string text = EncodeReplay(played.record());
@@ -58,7 +58,7 @@ TEST(Replay, TextIsCompact) {
     EXPECT_LE(text.size(), 40 + 2 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
 }
 
-TEST(Replay, RefusedTextsAndGamesSayWhy) {
+TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
     const Rules rules(test::SmallConfig());
     const Game played = SelfPlay(rules, 17, 12);
     const std::string good = EncodeReplay(played.record());

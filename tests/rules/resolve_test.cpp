@@ -13,7 +13,7 @@ Mask CellsOf(const Board& board, const std::vector<Cell>& cells) {
     return mask;
 }
 
-TEST(Resolve, ClearsAndScoresDrawnMoves) {
+TEST(RulesResolve, ClearsAndScoresDrawnMoves) {
     const Board empty(8, 8);
     struct Case {
         const char* name;
@@ -40,11 +40,13 @@ TEST(Resolve, ClearsAndScoresDrawnMoves) {
         EXPECT_EQ(move.columns, t.columns);
         EXPECT_EQ(move.rows, t.rows);
         EXPECT_EQ(move.points, t.points);
-        if (!t.after.empty()) EXPECT_EQ(board, test::Draw(empty, t.after)) << board.Text();
+        if (!t.after.empty()) {
+            EXPECT_EQ(board, test::Draw(empty, t.after)) << board.Text();
+        }
     }
 }
 
-TEST(Resolve, EightLinesScoreTheTopOfTheTable) {
+TEST(RulesResolve, EightLinesScoreTheTopOfTheTable) {
     EXPECT_EQ(Rules::LinePoints(0), 0);
     EXPECT_EQ(Rules::LinePoints(2), 30);
     EXPECT_EQ(Rules::LinePoints(7), 500);
@@ -52,7 +54,7 @@ TEST(Resolve, EightLinesScoreTheTopOfTheTable) {
     EXPECT_EQ(Rules::LinePoints(-1), 1000);
 }
 
-TEST(Resolve, ClearedBlocksVanishOutwardFromThePiece) {
+TEST(RulesResolve, ClearedBlocksVanishOutwardFromThePiece) {
     const Board empty(4, 4);
     // Row 1 full but for (1,1); column 1 full but for (1,1): a single cell at (1,1) clears both.
     Board board = test::Draw(empty, {".2..", ".2..", "2.22", ".2.."});
