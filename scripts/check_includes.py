@@ -26,8 +26,10 @@ ALLOWED = {
     "leaderboard": {"leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
     "scene": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
     "main.cpp": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
-    # The leaderboard server shares only the rules with the game.
-    "server": {"server", "rules"},
+    # The leaderboard server shares the rules with the game, and the shipped rules' data
+    # (scene/shipped_rules with the kinds' names of game/types), which are pure: the server links
+    # those two units alone, so any other include of the game fails to link.
+    "server": {"server", "rules", "scene", "game"},
     # Benchmarks and end-to-end tests drive the whole game, as main.cpp does.
     "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
     "tests/e2e": {"tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules",

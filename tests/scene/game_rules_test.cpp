@@ -6,6 +6,7 @@
 #include "rules/game.hpp"
 #include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
+#include "scene/shipped_rules.hpp"
 
 namespace tessera::scene {
 namespace {
@@ -36,6 +37,23 @@ TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
         ASSERT_TRUE(again->SameState(game)) << seed;
     }
     EXPECT_GT(totalMoves, 10000);
+}
+
+TEST(GameRules, TheShippedDataAndTheCatalogueAssetGiveTheSameRules) {
+    const rules::RulesConfig data = ShippedRulesConfig(8, 8, 8);
+    const rules::RulesConfig asset = MakeRules(PieceCatalogue(), 8, 8, 8)->config();
+    ASSERT_EQ(data.kinds.size(), asset.kinds.size());
+    for (size_t k = 0; k < data.kinds.size(); ++k) {
+        EXPECT_EQ(data.kinds[k].id, asset.kinds[k].id);
+        EXPECT_EQ(data.kinds[k].cells, asset.kinds[k].cells) << data.kinds[k].id;
+        EXPECT_EQ(data.kinds[k].turns, asset.kinds[k].turns);
+    }
+    ASSERT_EQ(data.weights.size(), asset.weights.size());
+    for (size_t r = 0; r < data.weights.size(); ++r) {
+        EXPECT_EQ(data.weights[r].count, asset.weights[r].count);
+        EXPECT_EQ(data.weights[r].weight, asset.weights[r].weight);
+    }
+    EXPECT_EQ(data.refusedTriple, asset.refusedTriple);
 }
 
 TEST(GameRules, TheSymmetricKindsNeverTurnAndTheTutorialDealsItsPieces) {
