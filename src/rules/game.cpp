@@ -32,6 +32,8 @@ Game::Game(const Rules& rules, uint64_t seed, Start start)
     record_.start = start;
     if (start != Start::Tutorial) return;
     LayOutTutorial(kTutorialThirdBoard);
+    // The third board is a start a record can name; the first two are never recorded.
+    recorded_ = true;
     record_.groups.push_back({});
 }
 
@@ -48,6 +50,7 @@ Game Game::Resumed(const Rules& rules, uint64_t seed, const Board& board, const 
 }
 
 void Game::LayOutTutorial(int n) {
+    recorded_ = false;
     board = TutorialBoard(n, rules_->EmptyBoard());
     const TutorialPiece& piece = rules_->config().tutorial[static_cast<size_t>(n - 1)];
     tray = {};
@@ -123,8 +126,10 @@ Refusal Game::Apply(Move move, Outcome* outcome, Mode mode) {
     const Resolution resolution = Resolve(board, cells, piece.colour);
     score += resolution.points;
     piece = {};
-    if (record_.groups.empty()) record_.groups.push_back({});
-    record_.groups.back().moves.push_back(move);
+    if (mode == Mode::Normal) {
+        if (record_.groups.empty()) record_.groups.push_back({});
+        record_.groups.back().moves.push_back(move);
+    }
     const bool dealt = mode == Mode::Normal && TrayEmpty();
     if (dealt) DealSet();
     else if (mode == Mode::Normal) over = NoPieceFits();

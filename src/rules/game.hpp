@@ -80,7 +80,8 @@ public:
     /// from the colour sequence and a quarter-turn count each, drawn again while none of the
     /// three fits or all three are the refused kind.
     void DealSet();
-    /// Lays out the tutorial's board `n` (1 to 3) with its piece in the middle slot.
+    /// Lays out the tutorial's board `n` (1 to 3) with its piece in the middle slot; a game laid
+    /// out so is not recorded (a game that starts on the third board is made with Start::Tutorial).
     void LayOutTutorial(int n);
     /// Why the move would be refused, or None.
     Refusal Check(Move move, Mode mode = Mode::Normal) const;
@@ -97,7 +98,7 @@ public:
 
     /// Everything dealt and played since the start, to play the game again.
     const Replay& record() const { return record_; }
-    /// False for a resumed game, whose start is unknown.
+    /// False for a resumed game, whose start is unknown, and for a tutorial board laid out.
     bool recorded() const { return recorded_; }
     /// The same game state, board, tray, count, score and deal (the record aside).
     bool SameState(const Game& other) const;

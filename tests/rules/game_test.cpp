@@ -127,6 +127,8 @@ TEST(RulesTutorial, BoardsAndTheirStricterRule) {
     Outcome outcome;
     ASSERT_EQ(game.Apply({1, 3, 2}, &outcome, Mode::Tutorial), Refusal::None);
     EXPECT_TRUE(game.board.IsEmpty());
+    EXPECT_FALSE(game.recorded());
+    EXPECT_EQ(game.record().MoveCount(), 0);
     EXPECT_FALSE(outcome.dealt);
     EXPECT_FALSE(outcome.over);
 
@@ -136,6 +138,7 @@ TEST(RulesTutorial, BoardsAndTheirStricterRule) {
     EXPECT_EQ(game.Check({1, 5, 2}, Mode::Tutorial), Refusal::None);
 
     const Game third(rules, 1, Start::Tutorial);
+    EXPECT_TRUE(third.recorded());
     EXPECT_EQ(third.board, TutorialBoard(3, rules.EmptyBoard()));
     EXPECT_EQ(third.tray[1].kind, 5);
     EXPECT_EQ(third.count, 0);
