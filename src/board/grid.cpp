@@ -16,7 +16,7 @@ namespace tessera {
 void Grid::Preload() {
     grid = CellArray<CubeUnit*>(numberRow, numberCol);
     listFill.clear();
-    pattemCreater = MainObjControl::Instant()->pattemCreater;
+    pattemCreater = MainObjControl::Instant()->blockPool;
     colorCtr = MainObjControl::Instant()->colorControl;
     // The board's size is its own setting; the rules follow it.
     if (rules->EmptyBoard().rows() != numberRow || rules->EmptyBoard().cols() != numberCol)
@@ -37,7 +37,7 @@ rules::Refusal Grid::Place(int slot, int row, int col, rules::Mode mode) {
 }
 
 CubeUnit* Grid::PutBlock(int r, int c, int colour) {
-    CubeUnit* cube = MainObjControl::Instant()->blockPool->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
+    CubeUnit* cube = pattemCreater->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
     grid(r, c) = cube;
     cube->SetSprite(colorCtr->GetSpriteData(colour));
     cube->row = r;
@@ -94,7 +94,7 @@ void Grid::SetAllBlock() {
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.cols(); ++c)
             if (CubeUnit*& cell = grid(r, c)) {
-                MainObjControl::Instant()->blockPool->SetCube(cell);
+                pattemCreater->SetCube(cell);
                 cell = nullptr;
             }
     game->board = rules->EmptyBoard();

@@ -18,7 +18,7 @@
 namespace tessera {
 
 class CubeUnit;
-class PattemCreater;
+class BlockPool;
 class ColorControl;
 
 /// A cell recoloured by the line preview, with the colour it had before.
@@ -54,7 +54,8 @@ class Grid : public Component, public GridSettings {
 public:
     /// The cells, [row, column]; null is empty. Created by Preload.
     CellArray<CubeUnit*> grid;
-    PattemCreater* pattemCreater = nullptr;
+    /// The block pool (the piece factory's), taken from the registry.
+    BlockPool* pattemCreater = nullptr;
     /// The cells the preview recoloured, in the order recorded.
     std::vector<fillData> listFill;
     ColorControl* colorCtr = nullptr;
