@@ -7,7 +7,9 @@
 #include <iostream>
 #include <optional>
 
+#include "game/deal_seeds.hpp"
 #include "leaderboard/server_config.hpp"
+#include "pieces/self_play_summary.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/launch_options.hpp"
@@ -16,8 +18,6 @@
 #include "platform/headless/script_runner.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/render/art/art_sheet.hpp"
-#include "pieces/self_play_summary.hpp"
-#include "game/deal_seeds.hpp"
 #include "scene/game_scene.hpp"
 #include "scene/tray_scene.hpp"
 

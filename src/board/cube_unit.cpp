@@ -1,9 +1,9 @@
 // Block operations: turning, layout, the drop glide and the vanishing effect.
 #include "board/cube_unit.hpp"
 
+#include "board/block_pool.hpp"
 #include "board/effect_ctr.hpp"
 #include "game/main_obj_control.hpp"
-#include "board/block_pool.hpp"
 
 namespace tessera {
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "board/block_pool.hpp"
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
-#include "board/block_pool.hpp"
 #include "game/deal_seeds.hpp"
 #include "game/main_obj_control.hpp"
 #include "rules/fit.hpp"

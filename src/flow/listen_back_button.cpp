@@ -2,9 +2,9 @@
 #include "flow/listen_back_button.hpp"
 
 #include "flow/lost_script.hpp"
+#include "flow/pause_script.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_state.hpp"
-#include "flow/pause_script.hpp"
 
 namespace tessera {
 

@@ -6,9 +6,9 @@
 #include "board/settings.hpp"
 #include "flow/ads_crt.hpp"
 #include "flow/fader_control.hpp"
+#include "flow/tutorial.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
-#include "flow/tutorial.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera {

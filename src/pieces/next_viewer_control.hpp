@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "pieces/next_viewer.hpp"
-#include "pieces/pattem_table_obj.hpp"
 #include "game/tray_view.hpp"
 #include "game/types.hpp"
+#include "pieces/next_viewer.hpp"
+#include "pieces/pattem_table_obj.hpp"
 #include "platform/engine.hpp"
 
 namespace tessera {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine.hpp"
+#include "rules/rules.hpp"
 
 namespace tessera {
 namespace {
@@ -56,15 +57,9 @@ Types PattemTableObj::GetFixedRandomType(int score) const {
 }
 
 int PattemTableObj::RandomWeight(std::vector<int32_t> list) {
-    int64_t sum = 0;
-    for (int32_t w : list) sum += w;
-    const int r = Random::Range(0, static_cast<int>(sum) + 1);
-    int64_t running = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] + running >= r) return static_cast<int>(i);
-        running += list[i];
-    }
-    return 0;
+    // The rules' draw, so that the weighting is written once; its stream starts from the engine's.
+    rules::Stream stream(Random::Next());
+    return rules::Rules::WeightedIndex({list.begin(), list.end()}, stream);
 }
 
 }  // namespace tessera

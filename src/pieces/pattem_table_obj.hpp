@@ -34,8 +34,9 @@ public:
     /// The weight row that serves set number `score`: the first whose `Count` exceeds it, else
     /// the last.
     const LevelData& RowFor(int score) const;
-    /// An index into `list` drawn by weight from the game's random source; index 0 wins one
-    /// extra chance out of sum + 1, and an empty list gives 0.
+    /// An index into `list` drawn by weight, as the deal draws (the game's deal itself draws from
+    /// its own stream in the rules); index 0 wins one extra chance out of sum + 1, and an empty
+    /// list gives 0.
     static int RandomWeight(std::vector<int32_t> list);
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/block_pool.hpp"
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/effect_ctr.hpp"
@@ -15,7 +16,6 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "board/block_pool.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "scene/piece_catalogue.hpp"

@@ -8,10 +8,10 @@
 
 #include "board/in_game_script.hpp"
 #include "flow/lost_script.hpp"
+#include "flow/pause_script.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
-#include "flow/pause_script.hpp"
 #include "game/screen_panel.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/state_dump.hpp"

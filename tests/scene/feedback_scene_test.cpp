@@ -10,9 +10,9 @@
 
 #include "board/in_game_script.hpp"
 #include "flow/main_audio.hpp"
+#include "flow/screen_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "flow/screen_ctr.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/engine_fixture.hpp"
