@@ -62,6 +62,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable has run without a matching OnDisable
+    bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "collider.hpp"
+
 namespace engine {
 
 Scene::~Scene() {
@@ -18,14 +20,15 @@ GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t
     Attach(std::move(t));
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform; t; t = t->parent())
-        if (!t->gameObject->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform->parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
+    for (Transform* child : transform->children()) child->gameObject->RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
     c->gameObject = this;
+    c->updates_ = updates;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     scene_->Register(raw);
@@ -45,6 +48,7 @@ void GameObject::SetActive(bool value) {
     before.reserve(subtree.size());
     for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     if (!parentActive) return;  // nothing below changes activity in the hierarchy
     for (size_t i = 0; i < subtree.size(); ++i) {
         const bool now = subtree[i]->activeInHierarchy();
@@ -71,6 +75,9 @@ GameObject* Scene::InstantiateWith(const Prefab& prefab, std::unique_ptr<Transfo
 
 void Scene::Register(Component* c) {
     components_.push_back(c);
+    unstarted_.push_back(c);
+    if (c->updates_) updating_.push_back(c);
+    if (auto* box = dynamic_cast<BoxCollider2D*>(c)) colliders_.push_back(box);
     GameObject* go = c->gameObject;
     if (buildDepth_ > 0) {
         if (std::find(pendingAwake_.begin(), pendingAwake_.end(), go) == pendingAwake_.end()) pendingAwake_.push_back(go);
@@ -124,16 +131,22 @@ void Scene::Deactivate(GameObject& go) {
 }
 
 void Scene::RunUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    // Both walks are by index over the length at the start of the step: a Start or an Update may
+    // create components, which start and update from the next frame on.
+    const size_t starting = unstarted_.size();
+    const size_t updating = updating_.size();
+    bool started = false;
+    for (size_t i = 0; i < starting; ++i) {
+        Component* c = unstarted_[i];
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            started = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    for (size_t i = 0; i < updating; ++i) {
+        Component* c = updating_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class BoxCollider2D;
+
 /// A template object: `build` adds and sets the components of a fresh object, as a scene editor's
 /// saved object would. `Scene::Instantiate` makes one.
 struct Prefab {
@@ -59,6 +61,8 @@ public:
 
     /// Every component in creation order (the order of Awake, Start and Update).
     const std::vector<Component*>& components() const { return components_; }
+    /// The box colliders among them, in the same order.
+    const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
     /// Finds an object by name (first created wins), or null.
     GameObject* Find(const std::string& name) const;
 
@@ -74,6 +78,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Subsets of components_, in the same order, that the frame walks instead of all of them:
+    // those not started yet, and those whose Update may do something.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<BoxCollider2D*> colliders_;
     std::vector<GameObject*> pendingAwake_;
     int buildDepth_ = 0;
 };

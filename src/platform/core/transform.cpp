@@ -102,6 +102,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (gameObject) gameObject->RefreshActiveInHierarchy();
     if (!worldPositionStays) return;
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     const auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };

@@ -94,11 +94,11 @@ void ParticleSystem::Simulate(float dt) {
             }
         }
     }
+    if (particles_.empty()) return;
     std::vector<BoxCollider2D*> boxes;
     if (collisionEnabled && gameObject)
-        for (Component* c : scene().components())
-            if (auto* box = dynamic_cast<BoxCollider2D*>(c))
-                if (box->isActiveAndEnabled() && (collidesWith & (1u << (box->gameObject->layer & 31)))) boxes.push_back(box);
+        for (BoxCollider2D* box : scene().colliders())
+            if (box->isActiveAndEnabled() && (collidesWith & (1u << (box->gameObject->layer & 31)))) boxes.push_back(box);
     const float keep = std::max(0.0f, 1 - drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;
