@@ -46,11 +46,18 @@ Affine Affine::Inverse() const {
     return r;
 }
 
+namespace {
+// Most objects are not turned: an angle of zero (of either sign) has the cosine 1 and itself as
+// its sine, exactly what cos and sin return, without calling them.
+float Cos(float radians) { return radians == 0 ? 1.0f : std::cos(radians); }
+float Sin(float radians) { return radians == 0 ? radians : std::sin(radians); }
+}  // namespace
+
 Affine Affine::TRS(Vector3 p, Vector3 euler, Vector3 s) {
     constexpr float deg = Mathf::PI / 180.0f;
-    const float cx = std::cos(euler.x * deg), sx = std::sin(euler.x * deg);
-    const float cy = std::cos(euler.y * deg), sy = std::sin(euler.y * deg);
-    const float cz = std::cos(euler.z * deg), sz = std::sin(euler.z * deg);
+    const float cx = Cos(euler.x * deg), sx = Sin(euler.x * deg);
+    const float cy = Cos(euler.y * deg), sy = Sin(euler.y * deg);
+    const float cz = Cos(euler.z * deg), sz = Sin(euler.z * deg);
     // R = Ry · Rx · Rz: z first, then x, then y.
     const float r[3][3] = {
         {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
