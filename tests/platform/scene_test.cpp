@@ -1,5 +1,7 @@
 // Lifecycle calls and activation semantics of scene objects, transforms and pointer delivery.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.hpp"
@@ -122,6 +124,106 @@ TEST_F(SceneTest, TransformComposesParentsAndKeepsWorldPositionWhenAsked) {
     const Vector3 back = child->transform->position();
     EXPECT_NEAR(back.x, 5, 1e-4);
     EXPECT_NEAR(back.y, 5, 1e-4);
+}
+
+// Turns `target` back on from inside its own Update or Start, once.
+struct Switcher : Lifecycle {
+    std::function<void()> onUpdate, onStart;
+    void Start() override {
+        Lifecycle::Start();
+        if (auto f = std::exchange(onStart, nullptr)) f();
+    }
+    void Update() override {
+        Lifecycle::Update();
+        if (auto f = std::exchange(onUpdate, nullptr)) f();
+    }
+};
+
+enum class Turn { Activate, Enable, Reparent };
+
+// A component turned on during the frame's updates is updated in that frame when it comes later in
+// creation order than the one that turned it on, as a walk over every component would find it;
+// one that comes earlier waits for the next frame.
+TEST_F(SceneTest, ComponentTurnedOnDuringUpdatesIsUpdatedInTheFrameOnlyIfCreatedLater) {
+    struct Case {
+        Turn turn;
+        bool earlierTurnsOnLater;
+        std::vector<std::string> frame, next;
+    };
+    const std::vector<Case> cases = {
+        {Turn::Activate, true, {"a.Update", "b.OnEnable", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Activate, false, {"b.Update", "a.OnEnable"}, {"a.Update", "b.Update"}},
+        {Turn::Enable, true, {"a.Update", "b.OnEnable", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Enable, false, {"b.Update", "a.OnEnable"}, {"a.Update", "b.Update"}},
+        {Turn::Reparent, true, {"a.Update", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Reparent, false, {"b.Update"}, {"a.Update", "b.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn) << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
+        Scene local;
+        GameObject* holder = local.CreateObject("holder");
+        holder->SetActive(false);
+        Switcher* a = local.CreateObject("a")->AddComponent<Switcher>();
+        a->tag = "a";
+        Switcher* b = local.CreateObject("b")->AddComponent<Switcher>();
+        b->tag = "b";
+        Switcher* trigger = k.earlierTurnsOnLater ? a : b;
+        Switcher* target = k.earlierTurnsOnLater ? b : a;
+        local.RunUpdates();  // both start
+        switch (k.turn) {
+            case Turn::Activate: target->gameObject->SetActive(false); break;
+            case Turn::Enable: target->SetEnabled(false); break;
+            case Turn::Reparent: target->transform()->SetParent(holder->transform); break;
+        }
+        local.RunUpdates();  // the target sits one frame out
+        calls.clear();
+        trigger->onUpdate = [&k, target] {
+            switch (k.turn) {
+                case Turn::Activate: target->gameObject->SetActive(true); break;
+                case Turn::Enable: target->SetEnabled(true); break;
+                case Turn::Reparent: target->transform()->SetParent(nullptr); break;
+            }
+        };
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.frame);
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.next);
+    }
+}
+
+// The same for Start: an object first activated by a Start starts in that frame when it was
+// created later.
+TEST_F(SceneTest, ObjectFirstActivatedByAStartStartsInTheFrameOnlyIfCreatedLater) {
+    struct Case {
+        bool earlierTurnsOnLater;
+        std::vector<std::string> frame, next;
+    };
+    const std::vector<Case> cases = {
+        {true, {"a.Start", "b.Awake(0)", "b.OnEnable", "b.Start", "a.Update", "b.Update"}, {"a.Update", "b.Update"}},
+        {false, {"b.Start", "a.Awake(0)", "a.OnEnable", "b.Update"}, {"a.Start", "a.Update", "b.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.earlierTurnsOnLater ? "a turns on b" : "b turns on a");
+        Scene local;
+        Switcher *a = nullptr, *b = nullptr;
+        {
+            SceneBuild build(local);
+            a = local.CreateObject("a")->AddComponent<Switcher>();
+            a->tag = "a";
+            b = local.CreateObject("b")->AddComponent<Switcher>();
+            b->tag = "b";
+            (k.earlierTurnsOnLater ? b : a)->gameObject->SetActive(false);
+        }
+        Switcher* target = k.earlierTurnsOnLater ? b : a;
+        (k.earlierTurnsOnLater ? a : b)->onStart = [target] { target->gameObject->SetActive(true); };
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.frame);
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.next);
+    }
 }
 
 TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {

@@ -2,6 +2,8 @@
 // to its object and the object's other components.
 #pragma once
 
+#include <cstdint>
+
 #include "routine.hpp"
 
 namespace engine {
@@ -63,6 +65,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable has run without a matching OnDisable
     bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
+    bool listed_ = false;         ///< in the scene's list of components that may update
+    uint32_t order_ = 0;          ///< place in the scene's creation order
 };
 
 }  // namespace engine

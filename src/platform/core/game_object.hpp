@@ -59,7 +59,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> t);
+    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> t, bool transformUpdates);
     /// `updates` is false only for a component whose Update is known to be the empty default,
     /// which the frame then skips.
     void Attach(std::unique_ptr<Component> c, bool updates = true);

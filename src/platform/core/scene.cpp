@@ -15,14 +15,16 @@ Scene::~Scene() {
     live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
 }
 
-GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t)
+GameObject::GameObject(Scene& scene, std::string n, std::unique_ptr<Transform> t, bool transformUpdates)
     : name(std::move(n)), transform(t.get()), scene_(&scene) {
-    Attach(std::move(t));
+    Attach(std::move(t), transformUpdates);
 }
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform->parent();
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
+    if (activeInHierarchy_ && !was) scene_->ListUpdating(*this);
     for (Transform* child : transform->children()) child->gameObject->RefreshActiveInHierarchy();
 }
 
@@ -58,25 +60,59 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, Transform* parent) {
+GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, bool transformUpdates, Transform* parent) {
     SceneBuild build(*this);
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(t))));
+    objects_.push_back(
+        std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(t), transformUpdates)));
     GameObject* go = objects_.back().get();
     if (parent) go->transform->SetParent(parent, false);
     return go;
 }
 
-GameObject* Scene::InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent) {
+GameObject* Scene::InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, bool transformUpdates,
+                                   Transform* parent) {
     SceneBuild build(*this);
-    GameObject* go = Create(prefab.name, std::move(t), parent);
+    GameObject* go = Create(prefab.name, std::move(t), transformUpdates, parent);
     if (prefab.build) prefab.build(*go);
     return go;
 }
 
+// Puts `c` in `list`, kept in creation order; counts the insertion in `moves` unless it is at the
+// end, where it moves nothing a walk has passed.
+void Scene::InsertInOrder(std::vector<Component*>& list, uint64_t& moves, Component* c) {
+    if (list.empty() || list.back()->order_ < c->order_) {
+        list.push_back(c);
+        return;
+    }
+    const auto at = std::upper_bound(list.begin(), list.end(), c->order_,
+                                     [](uint32_t order, const Component* other) { return order < other->order_; });
+    list.insert(at, c);
+    ++moves;
+}
+
+// Calls `visit` for each component of `list` created before `end`, in creation order, as a walk
+// by index over every component would: one inserted ahead of the walk by a visit is visited in
+// turn, one inserted behind it is not.
+template <class Visit>
+void Scene::WalkInOrder(const std::vector<Component*>& list, const uint64_t& moves, uint32_t end, Visit visit) {
+    for (size_t i = 0; i < list.size() && list[i]->order_ < end;) {
+        Component* c = list[i];
+        const uint64_t before = moves;
+        visit(c);
+        if (moves == before) {
+            ++i;
+            continue;
+        }
+        i = size_t(std::upper_bound(list.begin(), list.end(), c->order_,
+                                    [](uint32_t order, const Component* other) { return order < other->order_; }) -
+                   list.begin());
+    }
+}
+
 void Scene::Register(Component* c) {
+    c->order_ = static_cast<uint32_t>(components_.size());
     components_.push_back(c);
-    unstarted_.push_back(c);
-    if (c->updates_) updating_.push_back(c);
+    ListUpdating(c);
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) colliders_.push_back(box);
     GameObject* go = c->gameObject;
     if (buildDepth_ > 0) {
@@ -84,8 +120,7 @@ void Scene::Register(Component* c) {
         return;
     }
     if (go->activeInHierarchy()) {
-        c->awoken_ = true;
-        c->Awake();
+        Awaken(c);
         if (c->enabled_ && go->activeInHierarchy() && !c->enabledCalled_) {
             c->enabledCalled_ = true;
             c->OnEnable();
@@ -107,16 +142,29 @@ void Scene::Activate(GameObject& go) {
     // Index loop: an Awake may add components to its own object.
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
+        if (!c->awoken_) Awaken(c);
         if (!go.activeInHierarchy()) return;  // the Awake deactivated its own object
         if (c->enabled_ && !c->enabledCalled_) {
             c->enabledCalled_ = true;
             c->OnEnable();
         }
     }
+}
+
+void Scene::Awaken(Component* c) {
+    c->awoken_ = true;
+    InsertInOrder(unstarted_, unstartedMoves_, c);
+    c->Awake();
+}
+
+void Scene::ListUpdating(Component* c) {
+    if (!c->updates_ || c->listed_) return;
+    c->listed_ = true;
+    InsertInOrder(updating_, updatingMoves_, c);
+}
+
+void Scene::ListUpdating(GameObject& go) {
+    for (auto& c : go.components_) ListUpdating(c.get());
 }
 
 void Scene::Deactivate(GameObject& go) {
@@ -131,24 +179,26 @@ void Scene::Deactivate(GameObject& go) {
 }
 
 void Scene::RunUpdates() {
-    // Both walks are by index over the length at the start of the step: a Start or an Update may
-    // create components, which start and update from the next frame on.
-    const size_t starting = unstarted_.size();
-    const size_t updating = updating_.size();
+    // Components created during this step (by a Start or an Update) start and update from the
+    // next frame on.
+    const auto end = static_cast<uint32_t>(components_.size());
     bool started = false;
-    for (size_t i = 0; i < starting; ++i) {
-        Component* c = unstarted_[i];
+    WalkInOrder(unstarted_, unstartedMoves_, end, [&started](Component* c) {
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             started = true;
             c->Start();
         }
-    }
+    });
     if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
-    for (size_t i = 0; i < updating; ++i) {
-        Component* c = updating_[i];
+    WalkInOrder(updating_, updatingMoves_, end, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    });
+    std::erase_if(updating_, [](Component* c) {
+        if (c->isActiveAndEnabled()) return false;
+        c->listed_ = false;
+        return true;
+    });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -170,6 +220,7 @@ void Component::StopAllCoroutines() { scene().routines.StopAll(this); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (value && gameObject) scene().ListUpdating(this);
     if (!awoken_ || !gameObject->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;

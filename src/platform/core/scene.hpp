@@ -36,13 +36,13 @@ public:
     /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
     template <class T = Transform>
     GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
-        return Create(std::move(name), std::make_unique<T>(), parent);
+        return Create(std::move(name), std::make_unique<T>(), GameObject::DeclaresUpdate<T>(), parent);
     }
     /// Makes a copy of a template under `parent`, with a transform of type `T` (a UI element's
     /// template takes a rect transform); its components are awoken once `build` is done.
     template <class T = Transform>
     GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
-        return InstantiateWith(prefab, std::make_unique<T>(), parent);
+        return InstantiateWith(prefab, std::make_unique<T>(), GameObject::DeclaresUpdate<T>(), parent);
     }
 
     /// While a build scope is open, new components wait for their Awake until the outermost scope
@@ -70,18 +70,30 @@ private:
     /// Every scene alive, oldest first.
     static inline std::vector<Scene*> live_;
     friend class GameObject;
-    GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
-    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent);
+    friend class Component;
+    GameObject* Create(std::string name, std::unique_ptr<Transform> t, bool transformUpdates, Transform* parent);
+    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, bool transformUpdates,
+                                Transform* parent);
     void Register(Component* c);
     void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
     void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive
+    void Awaken(Component* c);       // Awake, and a place in the queue for Start
+    void ListUpdating(Component* c); // a component that may have become active and enabled
+    void ListUpdating(GameObject& go);
+    static void InsertInOrder(std::vector<Component*>& list, uint64_t& moves, Component* c);
+    template <class Visit>
+    static void WalkInOrder(const std::vector<Component*>& list, const uint64_t& moves, uint32_t end, Visit visit);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     // Subsets of components_, in the same order, that the frame walks instead of all of them:
-    // those not started yet, and those whose Update may do something.
+    // those awoken but not started yet, and those whose Update does something and that may be
+    // active and enabled (every one that is, and some that have stopped being since the last
+    // frame). Each comes with a count of insertions before its end, which move what follows.
     std::vector<Component*> unstarted_;
     std::vector<Component*> updating_;
+    uint64_t unstartedMoves_ = 0;
+    uint64_t updatingMoves_ = 0;
     std::vector<BoxCollider2D*> colliders_;
     std::vector<GameObject*> pendingAwake_;
     int buildDepth_ = 0;
