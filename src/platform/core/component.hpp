@@ -48,7 +48,7 @@ public:
     void SetEnabled(bool value);
     bool enabled() const { return enabled_; }
     /// Enabled and on an object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     GameObject* gameObject = nullptr;
     Transform* transform() const;
@@ -64,6 +64,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable has run without a matching OnDisable
+    // Kept by the scene as the component's or its object's activity changes: the frame asks each
+    // component, and a read here is one cache line fewer than its object's.
+    bool activeAndEnabled_ = false;
     bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
     bool listed_ = false;         ///< in the scene's list of components that may update
     uint32_t order_ = 0;          ///< place in the scene's creation order

@@ -24,12 +24,15 @@ void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform->parent();
     const bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
+    if (activeInHierarchy_ != was)
+        for (auto& c : components_) c->activeAndEnabled_ = c->enabled_ && activeInHierarchy_;
     if (activeInHierarchy_ && !was) scene_->ListUpdating(*this);
     for (Transform* child : transform->children()) child->gameObject->RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
     c->gameObject = this;
+    c->activeAndEnabled_ = c->enabled_ && activeInHierarchy_;
     c->updates_ = updates;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -220,7 +223,9 @@ void Component::StopAllCoroutines() { scene().routines.StopAll(this); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (value && gameObject) scene().ListUpdating(this);
+    if (!gameObject) return;
+    activeAndEnabled_ = value && gameObject->activeInHierarchy();
+    if (value) scene().ListUpdating(this);
     if (!awoken_ || !gameObject->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;
@@ -231,7 +236,6 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject->activeInHierarchy(); }
 Transform* Component::transform() const { return gameObject->transform; }
 Scene& Component::scene() const { return gameObject->scene(); }
 
