@@ -226,6 +226,43 @@ TEST_F(SceneTest, ObjectFirstActivatedByAStartStartsInTheFrameOnlyIfCreatedLater
     }
 }
 
+// A pooled object is awoken when it is built and put away before its first frame; it starts
+// whenever it is next turned on, however many frames later.
+TEST_F(SceneTest, ComponentPutAwayBeforeItsFirstFrameStartsWhenTurnedOnLater) {
+    struct Case {
+        Turn turn;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {Turn::Activate, {"c.OnEnable", "c.Start", "c.Update"}},
+        {Turn::Enable, {"c.OnEnable", "c.Start", "c.Update"}},
+        {Turn::Reparent, {"c.Start", "c.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn));
+        Scene local;
+        GameObject* holder = local.CreateObject("holder");
+        holder->SetActive(false);
+        Lifecycle* c = local.CreateObject("c")->AddComponent<Lifecycle>();
+        c->tag = "c";
+        switch (k.turn) {
+            case Turn::Activate: c->gameObject->SetActive(false); break;
+            case Turn::Enable: c->SetEnabled(false); break;
+            case Turn::Reparent: c->transform()->SetParent(holder->transform); break;
+        }
+        local.RunUpdates();
+        local.RunUpdates();
+        calls.clear();
+        switch (k.turn) {
+            case Turn::Activate: c->gameObject->SetActive(true); break;
+            case Turn::Enable: c->SetEnabled(true); break;
+            case Turn::Reparent: c->transform()->SetParent(nullptr); break;
+        }
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.calls);
+    }
+}
+
 TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {
     Screen::width = 100;
     Screen::height = 100;

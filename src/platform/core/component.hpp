@@ -69,6 +69,7 @@ private:
     bool activeAndEnabled_ = false;
     bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
     bool listed_ = false;         ///< in the scene's list of components that may update
+    bool queued_ = false;         ///< in the scene's list of components that may start
     uint32_t order_ = 0;          ///< place in the scene's creation order
 };
 

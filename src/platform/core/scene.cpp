@@ -26,7 +26,7 @@ void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject->activeInHierarchy_);
     if (activeInHierarchy_ != was)
         for (auto& c : components_) c->activeAndEnabled_ = c->enabled_ && activeInHierarchy_;
-    if (activeInHierarchy_ && !was) scene_->ListUpdating(*this);
+    if (activeInHierarchy_ && !was) scene_->Listen(*this);
     for (Transform* child : transform->children()) child->gameObject->RefreshActiveInHierarchy();
 }
 
@@ -115,7 +115,7 @@ void Scene::WalkInOrder(const std::vector<Component*>& list, const uint64_t& mov
 void Scene::Register(Component* c) {
     c->order_ = static_cast<uint32_t>(components_.size());
     components_.push_back(c);
-    ListUpdating(c);
+    Listen(c);
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) colliders_.push_back(box);
     GameObject* go = c->gameObject;
     if (buildDepth_ > 0) {
@@ -156,18 +156,23 @@ void Scene::Activate(GameObject& go) {
 
 void Scene::Awaken(Component* c) {
     c->awoken_ = true;
-    InsertInOrder(unstarted_, unstartedMoves_, c);
+    Listen(c);
     c->Awake();
 }
 
-void Scene::ListUpdating(Component* c) {
-    if (!c->updates_ || c->listed_) return;
-    c->listed_ = true;
-    InsertInOrder(updating_, updatingMoves_, c);
+void Scene::Listen(Component* c) {
+    if (c->awoken_ && !c->started_ && !c->queued_) {
+        c->queued_ = true;
+        InsertInOrder(unstarted_, unstartedMoves_, c);
+    }
+    if (c->updates_ && !c->listed_) {
+        c->listed_ = true;
+        InsertInOrder(updating_, updatingMoves_, c);
+    }
 }
 
-void Scene::ListUpdating(GameObject& go) {
-    for (auto& c : go.components_) ListUpdating(c.get());
+void Scene::Listen(GameObject& go) {
+    for (auto& c : go.components_) Listen(c.get());
 }
 
 void Scene::Deactivate(GameObject& go) {
@@ -185,15 +190,18 @@ void Scene::RunUpdates() {
     // Components created during this step (by a Start or an Update) start and update from the
     // next frame on.
     const auto end = static_cast<uint32_t>(components_.size());
-    bool started = false;
-    WalkInOrder(unstarted_, unstartedMoves_, end, [&started](Component* c) {
+    WalkInOrder(unstarted_, unstartedMoves_, end, [](Component* c) {
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            started = true;
             c->Start();
         }
     });
-    if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    // What has started, or is not active now, leaves the lists; it comes back when it is turned on.
+    std::erase_if(unstarted_, [](Component* c) {
+        if (!c->started_ && c->isActiveAndEnabled()) return false;
+        c->queued_ = false;
+        return true;
+    });
     WalkInOrder(updating_, updatingMoves_, end, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     });
@@ -225,7 +233,7 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     if (!gameObject) return;
     activeAndEnabled_ = value && gameObject->activeInHierarchy();
-    if (value) scene().ListUpdating(this);
+    if (value) scene().Listen(this);
     if (!awoken_ || !gameObject->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;

@@ -78,8 +78,8 @@ private:
     void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
     void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive
     void Awaken(Component* c);       // Awake, and a place in the queue for Start
-    void ListUpdating(Component* c); // a component that may have become active and enabled
-    void ListUpdating(GameObject& go);
+    void Listen(Component* c);       // a component that may have become active and enabled
+    void Listen(GameObject& go);
     static void InsertInOrder(std::vector<Component*>& list, uint64_t& moves, Component* c);
     template <class Visit>
     static void WalkInOrder(const std::vector<Component*>& list, const uint64_t& moves, uint32_t end, Visit visit);
@@ -87,9 +87,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     // Subsets of components_, in the same order, that the frame walks instead of all of them:
-    // those awoken but not started yet, and those whose Update does something and that may be
-    // active and enabled (every one that is, and some that have stopped being since the last
-    // frame). Each comes with a count of insertions before its end, which move what follows.
+    // those awoken but not started yet, and those whose Update does something, that may be active
+    // and enabled (every one that is, and some that have stopped being since the last frame).
+    // Each comes with a count of insertions before its end, which move what follows.
     std::vector<Component*> unstarted_;
     std::vector<Component*> updating_;
     uint64_t unstartedMoves_ = 0;
