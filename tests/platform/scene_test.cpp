@@ -1,4 +1,6 @@
 // Lifecycle calls and activation semantics of scene objects, transforms and pointer delivery.
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -261,6 +263,58 @@ TEST_F(SceneTest, ComponentPutAwayBeforeItsFirstFrameStartsWhenTurnedOnLater) {
         local.RunUpdates();
         EXPECT_EQ(calls, k.calls);
     }
+}
+
+// The transform reuses the turn and scale of its last local matrix; each change, down to the
+// sign of a zero, must still give exactly what the full computation gives.
+TEST_F(SceneTest, LocalMatrixFollowsEveryChangeOfAnglesAndScaleToTheBit) {
+    struct Pose {
+        Vector3 position, euler, scale;
+    };
+    const std::vector<Pose> poses = {
+        {{1, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {-0.0f, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {10, 20, 30}, {2, -0.0f, 1}},
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+    };
+    GameObject* go = scene.CreateObject("turning");
+    const auto bits = [](const Affine& a) {
+        std::vector<uint32_t> out;
+        for (const auto& row : a.m)
+            for (float v : row) out.push_back(std::bit_cast<uint32_t>(v));
+        for (float v : {a.t.x, a.t.y, a.t.z}) out.push_back(std::bit_cast<uint32_t>(v));
+        return out;
+    };
+    for (size_t i = 0; i < poses.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "pose " << i);
+        go->transform->localPosition = poses[i].position;
+        go->transform->localEulerAngles = poses[i].euler;
+        go->transform->localScale = poses[i].scale;
+        EXPECT_EQ(bits(go->transform->LocalMatrix()), bits(Affine::TRS(poses[i].position, poses[i].euler, poses[i].scale)));
+    }
+}
+
+// The world position is carried up the chain without the full matrices; it must be the full
+// product's translation to the bit.
+TEST_F(SceneTest, WorldPositionIsTheWorldMatrixTranslationToTheBit) {
+    GameObject* root = scene.CreateObject("root");
+    root->transform->localPosition = {0.3f, -1.7f, 0.1f};
+    root->transform->localEulerAngles = {10, 0, 33};
+    root->transform->localScale = {1.3f, 0.7f, 1};
+    GameObject* mid = scene.CreateObject("mid", root->transform);
+    mid->transform->localPosition = {2.1f, 0.9f, 0};
+    mid->transform->localEulerAngles = {0, 25, -71};
+    GameObject* leaf = scene.CreateObject("leaf", mid->transform);
+    leaf->transform->localPosition = {-0.45f, 3.3f, 0.2f};
+    leaf->transform->localScale = {0.5f, 2, 1};
+    const Vector3 p = leaf->transform->position(), t = leaf->transform->LocalToWorld().t;
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(t.x));
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(t.y));
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(t.z));
 }
 
 TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {

@@ -2,7 +2,9 @@
 #include "transform.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "game_object.hpp"
 
@@ -74,7 +76,29 @@ Affine Affine::TRS(Vector3 p, Vector3 euler, Vector3 s) {
     return a;
 }
 
-Affine Transform::LocalMatrix() const { return Affine::TRS(localPosition, localEulerAngles, localScale); }
+namespace {
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+}  // namespace
+
+Affine Transform::LocalTRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) const {
+    // TRS's translation is the position as given, and its other part depends on the angles and
+    // scale alone. Compared by bits, so that -0 and NaN are kept apart as the computation keeps them.
+    if (!kept_ || !SameBits(eulerDegrees, keptEuler_) || !SameBits(scale, keptScale_)) {
+        turnAndScale_ = Affine::TRS({}, eulerDegrees, scale);
+        keptEuler_ = eulerDegrees;
+        keptScale_ = scale;
+        kept_ = true;
+    }
+    Affine a = turnAndScale_;
+    a.t = position;
+    return a;
+}
+
+Affine Transform::LocalMatrix() const { return LocalTRS(localPosition, localEulerAngles, localScale); }
 
 Affine Transform::LocalToWorld() const {
     Affine world = LocalMatrix();
@@ -82,8 +106,14 @@ Affine Transform::LocalToWorld() const {
     return world;
 }
 
-// Through the local matrices, so that a UI rect transform, placed by its anchors, is found where it is drawn.
-Vector3 Transform::position() const { return LocalToWorld().t; }
+// Through the local matrices, so that a UI rect transform, placed by its anchors, is found where it
+// is drawn. Only the translation is carried up the chain: it is what the full product's would be,
+// operation for operation, without the linear parts' products.
+Vector3 Transform::position() const {
+    Vector3 p = LocalMatrix().t;
+    for (const Transform* t = parent_; t; t = t->parent_) p = t->LocalMatrix().Apply(p);
+    return p;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;
