@@ -161,7 +161,8 @@ TEST_F(SceneTest, ComponentTurnedOnDuringUpdatesIsUpdatedInTheFrameOnlyIfCreated
         {Turn::Reparent, false, {"b.Update"}, {"a.Update", "b.Update"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn) << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
+        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn)
+                                          << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
         Scene local;
         GameObject* holder = local.CreateObject("holder");
         holder->SetActive(false);
@@ -294,7 +295,8 @@ TEST_F(SceneTest, LocalMatrixFollowsEveryChangeOfAnglesAndScaleToTheBit) {
         go->transform->localPosition = poses[i].position;
         go->transform->localEulerAngles = poses[i].euler;
         go->transform->localScale = poses[i].scale;
-        EXPECT_EQ(bits(go->transform->LocalMatrix()), bits(Affine::TRS(poses[i].position, poses[i].euler, poses[i].scale)));
+        const Pose& pose = poses[i];
+        EXPECT_EQ(bits(go->transform->LocalMatrix()), bits(Affine::TRS(pose.position, pose.euler, pose.scale)));
     }
 }
 

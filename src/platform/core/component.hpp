@@ -60,6 +60,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -71,6 +72,7 @@ private:
     bool listed_ = false;         ///< in the scene's list of components that may update
     bool queued_ = false;         ///< in the scene's list of components that may start
     uint32_t order_ = 0;          ///< place in the scene's creation order
+    uint32_t routines_ = 0;       ///< routines it started that have not ended (never too few)
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "component.hpp"
@@ -69,7 +70,8 @@ private:
     static constexpr bool DeclaresUpdate() {
         return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     }
-    void CollectSubtree(std::vector<GameObject*>& out);
+    /// Appends this object and its descendants, depth first, each with its hierarchy flag.
+    void CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out);
     /// Recomputes the hierarchy flag of this object and every descendant after its own flag or
     /// its parent changed.
     void RefreshActiveInHierarchy();

@@ -39,27 +39,35 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
     scene_->Register(raw);
 }
 
-void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
-    out.push_back(this);
+void GameObject::CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out) {
+    out.emplace_back(this, activeInHierarchy_);
     for (Transform* child : transform->children()) child->gameObject->CollectSubtree(out);
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool parentActive = !transform->parent() || transform->parent()->gameObject->activeInHierarchy();
-    std::vector<GameObject*> subtree;
-    CollectSubtree(subtree);
-    std::vector<bool> before;
-    before.reserve(subtree.size());
-    for (GameObject* go : subtree) before.push_back(go->activeInHierarchy());
+    // The subtree with each object's activity before the change goes on the scene's stack, which
+    // the OnEnable and OnDisable calls below may grow and shrink back with SetActive calls of their
+    // own: it is read by index, and this call leaves it as it found it.
+    auto& stack = scene_->activationStack_;
+    const size_t base = stack.size();
+    struct Pop {
+        std::vector<std::pair<GameObject*, bool>>& stack;
+        size_t base;
+        ~Pop() { stack.resize(base); }
+    } pop{stack, base};
+    CollectSubtree(stack);
+    const size_t end = stack.size();
     activeSelf_ = value;
     RefreshActiveInHierarchy();
     if (!parentActive) return;  // nothing below changes activity in the hierarchy
-    for (size_t i = 0; i < subtree.size(); ++i) {
-        const bool now = subtree[i]->activeInHierarchy();
-        if (now == before[i]) continue;
-        if (now) scene_->Activate(*subtree[i]);
-        else scene_->Deactivate(*subtree[i]);
+    for (size_t i = base; i < end; ++i) {
+        GameObject* go = stack[i].first;
+        const bool now = go->activeInHierarchy();
+        if (now == stack[i].second) continue;
+        if (now) scene_->Activate(*go);
+        else scene_->Deactivate(*go);
     }
 }
 

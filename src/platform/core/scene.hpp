@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_object.hpp"
@@ -95,6 +96,9 @@ private:
     uint64_t unstartedMoves_ = 0;
     uint64_t updatingMoves_ = 0;
     std::vector<BoxCollider2D*> colliders_;
+    // Scratch for GameObject::SetActive: the objects whose activity may change, with their flag
+    // before the change, kept here so that activating an object allocates nothing.
+    std::vector<std::pair<GameObject*, bool>> activationStack_;
     std::vector<GameObject*> pendingAwake_;
     int buildDepth_ = 0;
 };
