@@ -1,5 +1,6 @@
 // Routine semantics: first step inside the start call, resumption order, game and real time,
 // ends by deactivation and by stopping, nested waits.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,43 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesWithoutTheirEndActions) {
     parent->SetActive(true);
     Steps(5);
     EXPECT_EQ(r->log, (std::vector<std::string>{"x0", "x1"}));
+}
+
+// The scheduler counts each owner's live routines to skip owners with none: after routines have
+// ended in every way, deactivation still ends the one left.
+TEST_F(RoutineTest, DeactivationEndsWhatIsLeftAfterOtherRoutinesEnded) {
+    Recorder* r = MakeRecorder();
+    Recorder* other = scene.CreateObject("other")->AddComponent<Recorder>();
+    r->StartCoroutine(r->Steps("done", 0));  // ends inside its start
+    r->StartCoroutine(r->Steps("short", 1));  // ends on its own
+    r->StopCoroutine(r->StartCoroutine(r->Steps("stopped", 5)));
+    r->StartCoroutine(r->Parent());  // its children end, then it does
+    r->StartCoroutine(r->Steps("long", 20));
+    other->StartCoroutine(other->Steps("other", 20));
+    Steps(10);
+    EXPECT_EQ(scene.routines.RunningCount(), 2u);
+    r->gameObject->SetActive(false);
+    EXPECT_EQ(scene.routines.RunningCount(), 1u);
+    Steps(2);
+    EXPECT_EQ(r->log.back(), "long10");
+    EXPECT_EQ(other->log.back(), "other12");
+}
+
+// Records of ended routines are reused, whatever way they ended: routines started on them run as
+// new ones.
+TEST_F(RoutineTest, RoutinesOnReusedRecordsRunAsNewOnes) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->StopsItself());
+    r->StopCoroutine(r->StartCoroutine(r->Steps("stopped", 5)));
+    r->StartCoroutine(r->Parent());
+    r->StartCoroutine(r->Steps("short", 1));
+    Steps(10);
+    ASSERT_EQ(scene.routines.RunningCount(), 0u);
+    r->log.clear();
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) r->StartCoroutine(r->Steps(name, 2));
+    Steps(2);
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        EXPECT_EQ(std::count(r->log.begin(), r->log.end(), std::string(name) + "-end"), 1) << name;
 }
 
 TEST_F(RoutineTest, StopCoroutineEndsOnlyThatRoutine) {

@@ -1,5 +1,9 @@
 // Lifecycle calls and activation semantics of scene objects, transforms and pointer delivery.
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.hpp"
@@ -122,6 +126,197 @@ TEST_F(SceneTest, TransformComposesParentsAndKeepsWorldPositionWhenAsked) {
     const Vector3 back = child->transform->position();
     EXPECT_NEAR(back.x, 5, 1e-4);
     EXPECT_NEAR(back.y, 5, 1e-4);
+}
+
+// Turns `target` back on from inside its own Update or Start, once.
+struct Switcher : Lifecycle {
+    std::function<void()> onUpdate, onStart;
+    void Start() override {
+        Lifecycle::Start();
+        if (auto f = std::exchange(onStart, nullptr)) f();
+    }
+    void Update() override {
+        Lifecycle::Update();
+        if (auto f = std::exchange(onUpdate, nullptr)) f();
+    }
+};
+
+enum class Turn { Activate, Enable, Reparent };
+
+// A component turned on during the frame's updates is updated in that frame when it comes later in
+// creation order than the one that turned it on, as a walk over every component would find it;
+// one that comes earlier waits for the next frame.
+TEST_F(SceneTest, ComponentTurnedOnDuringUpdatesIsUpdatedInTheFrameOnlyIfCreatedLater) {
+    struct Case {
+        Turn turn;
+        bool earlierTurnsOnLater;
+        std::vector<std::string> frame, next;
+    };
+    const std::vector<Case> cases = {
+        {Turn::Activate, true, {"a.Update", "b.OnEnable", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Activate, false, {"b.Update", "a.OnEnable"}, {"a.Update", "b.Update"}},
+        {Turn::Enable, true, {"a.Update", "b.OnEnable", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Enable, false, {"b.Update", "a.OnEnable"}, {"a.Update", "b.Update"}},
+        {Turn::Reparent, true, {"a.Update", "b.Update"}, {"a.Update", "b.Update"}},
+        {Turn::Reparent, false, {"b.Update"}, {"a.Update", "b.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn)
+                                          << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
+        Scene local;
+        GameObject* holder = local.CreateObject("holder");
+        holder->SetActive(false);
+        Switcher* a = local.CreateObject("a")->AddComponent<Switcher>();
+        a->tag = "a";
+        Switcher* b = local.CreateObject("b")->AddComponent<Switcher>();
+        b->tag = "b";
+        Switcher* trigger = k.earlierTurnsOnLater ? a : b;
+        Switcher* target = k.earlierTurnsOnLater ? b : a;
+        local.RunUpdates();  // both start
+        switch (k.turn) {
+            case Turn::Activate: target->gameObject->SetActive(false); break;
+            case Turn::Enable: target->SetEnabled(false); break;
+            case Turn::Reparent: target->transform()->SetParent(holder->transform); break;
+        }
+        local.RunUpdates();  // the target sits one frame out
+        calls.clear();
+        trigger->onUpdate = [&k, target] {
+            switch (k.turn) {
+                case Turn::Activate: target->gameObject->SetActive(true); break;
+                case Turn::Enable: target->SetEnabled(true); break;
+                case Turn::Reparent: target->transform()->SetParent(nullptr); break;
+            }
+        };
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.frame);
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.next);
+    }
+}
+
+// The same for Start: an object first activated by a Start starts in that frame when it was
+// created later.
+TEST_F(SceneTest, ObjectFirstActivatedByAStartStartsInTheFrameOnlyIfCreatedLater) {
+    struct Case {
+        bool earlierTurnsOnLater;
+        std::vector<std::string> frame, next;
+    };
+    const std::vector<Case> cases = {
+        {true, {"a.Start", "b.Awake(0)", "b.OnEnable", "b.Start", "a.Update", "b.Update"}, {"a.Update", "b.Update"}},
+        {false, {"b.Start", "a.Awake(0)", "a.OnEnable", "b.Update"}, {"a.Start", "a.Update", "b.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.earlierTurnsOnLater ? "a turns on b" : "b turns on a");
+        Scene local;
+        Switcher *a = nullptr, *b = nullptr;
+        {
+            SceneBuild build(local);
+            a = local.CreateObject("a")->AddComponent<Switcher>();
+            a->tag = "a";
+            b = local.CreateObject("b")->AddComponent<Switcher>();
+            b->tag = "b";
+            (k.earlierTurnsOnLater ? b : a)->gameObject->SetActive(false);
+        }
+        Switcher* target = k.earlierTurnsOnLater ? b : a;
+        (k.earlierTurnsOnLater ? a : b)->onStart = [target] { target->gameObject->SetActive(true); };
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.frame);
+        calls.clear();
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.next);
+    }
+}
+
+// A pooled object is awoken when it is built and put away before its first frame; it starts
+// whenever it is next turned on, however many frames later.
+TEST_F(SceneTest, ComponentPutAwayBeforeItsFirstFrameStartsWhenTurnedOnLater) {
+    struct Case {
+        Turn turn;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {Turn::Activate, {"c.OnEnable", "c.Start", "c.Update"}},
+        {Turn::Enable, {"c.OnEnable", "c.Start", "c.Update"}},
+        {Turn::Reparent, {"c.Start", "c.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn));
+        Scene local;
+        GameObject* holder = local.CreateObject("holder");
+        holder->SetActive(false);
+        Lifecycle* c = local.CreateObject("c")->AddComponent<Lifecycle>();
+        c->tag = "c";
+        switch (k.turn) {
+            case Turn::Activate: c->gameObject->SetActive(false); break;
+            case Turn::Enable: c->SetEnabled(false); break;
+            case Turn::Reparent: c->transform()->SetParent(holder->transform); break;
+        }
+        local.RunUpdates();
+        local.RunUpdates();
+        calls.clear();
+        switch (k.turn) {
+            case Turn::Activate: c->gameObject->SetActive(true); break;
+            case Turn::Enable: c->SetEnabled(true); break;
+            case Turn::Reparent: c->transform()->SetParent(nullptr); break;
+        }
+        local.RunUpdates();
+        EXPECT_EQ(calls, k.calls);
+    }
+}
+
+// The transform reuses the turn and scale of its last local matrix; each change, down to the
+// sign of a zero, must still give exactly what the full computation gives.
+TEST_F(SceneTest, LocalMatrixFollowsEveryChangeOfAnglesAndScaleToTheBit) {
+    struct Pose {
+        Vector3 position, euler, scale;
+    };
+    const std::vector<Pose> poses = {
+        {{1, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {-0.0f, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {10, 20, 30}, {2, -0.0f, 1}},
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+    };
+    GameObject* go = scene.CreateObject("turning");
+    const auto bits = [](const Affine& a) {
+        std::vector<uint32_t> out;
+        for (const auto& row : a.m)
+            for (float v : row) out.push_back(std::bit_cast<uint32_t>(v));
+        for (float v : {a.t.x, a.t.y, a.t.z}) out.push_back(std::bit_cast<uint32_t>(v));
+        return out;
+    };
+    for (size_t i = 0; i < poses.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "pose " << i);
+        go->transform->localPosition = poses[i].position;
+        go->transform->localEulerAngles = poses[i].euler;
+        go->transform->localScale = poses[i].scale;
+        const Pose& pose = poses[i];
+        EXPECT_EQ(bits(go->transform->LocalMatrix()), bits(Affine::TRS(pose.position, pose.euler, pose.scale)));
+    }
+}
+
+// The world position is carried up the chain without the full matrices; it must be the full
+// product's translation to the bit.
+TEST_F(SceneTest, WorldPositionIsTheWorldMatrixTranslationToTheBit) {
+    GameObject* root = scene.CreateObject("root");
+    root->transform->localPosition = {0.3f, -1.7f, 0.1f};
+    root->transform->localEulerAngles = {10, 0, 33};
+    root->transform->localScale = {1.3f, 0.7f, 1};
+    GameObject* mid = scene.CreateObject("mid", root->transform);
+    mid->transform->localPosition = {2.1f, 0.9f, 0};
+    mid->transform->localEulerAngles = {0, 25, -71};
+    GameObject* leaf = scene.CreateObject("leaf", mid->transform);
+    leaf->transform->localPosition = {-0.45f, 3.3f, 0.2f};
+    leaf->transform->localScale = {0.5f, 2, 1};
+    const Vector3 p = leaf->transform->position(), t = leaf->transform->LocalToWorld().t;
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(t.x));
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(t.y));
+    EXPECT_EQ(std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(t.z));
 }
 
 TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {

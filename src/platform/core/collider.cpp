@@ -29,10 +29,10 @@ bool BoxCollider2D::OverlapPoint(Vector2 w) const {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(const Scene& scene, Vector2 world, unsigned layerMask) {
     std::vector<BoxCollider2D*> hits;
-    const auto& all = scene.components();
+    const auto& all = scene.colliders();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        auto* box = dynamic_cast<BoxCollider2D*>(*it);
-        if (!box || !box->isActiveAndEnabled()) continue;
+        BoxCollider2D* box = *it;
+        if (!box->isActiveAndEnabled()) continue;
         if (!(layerMask & (1u << (box->gameObject->layer & 31)))) continue;
         if (box->OverlapPoint(world)) hits.push_back(box);
     }

@@ -2,6 +2,8 @@
 // to its object and the object's other components.
 #pragma once
 
+#include <cstdint>
+
 #include "routine.hpp"
 
 namespace engine {
@@ -46,7 +48,7 @@ public:
     void SetEnabled(bool value);
     bool enabled() const { return enabled_; }
     /// Enabled and on an object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     GameObject* gameObject = nullptr;
     Transform* transform() const;
@@ -58,10 +60,19 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable has run without a matching OnDisable
+    // Kept by the scene as the component's or its object's activity changes: the frame asks each
+    // component, and a read here is one cache line fewer than its object's.
+    bool activeAndEnabled_ = false;
+    bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
+    bool listed_ = false;         ///< in the scene's list of components that may update
+    bool queued_ = false;         ///< in the scene's list of components that may start
+    uint32_t order_ = 0;          ///< place in the scene's creation order
+    uint32_t routines_ = 0;       ///< routines it started that have not ended (never too few)
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "component.hpp"
@@ -26,7 +28,7 @@ public:
     bool persistent = false;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates the object; deactivation calls OnDisable on the components of
     /// every object that stops being active and ends their routines without their end actions.
     void SetActive(bool value);
@@ -35,7 +37,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* c = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), DeclaresUpdate<T>());
         return c;
     }
     template <class T>
@@ -57,12 +59,28 @@ public:
 
 private:
     friend class Scene;
-    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> t);
-    void Attach(std::unique_ptr<Component> c);
-    void CollectSubtree(std::vector<GameObject*>& out);
+    friend class Transform;
+    GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> t, bool transformUpdates);
+    /// `updates` is false only for a component whose Update is known to be the empty default,
+    /// which the frame then skips.
+    void Attach(std::unique_ptr<Component> c, bool updates = true);
+    /// Whether `T` or a base between it and Component declares an Update: only the frame's
+    /// Update calls of components that may do something are made.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    }
+    /// Appends this object and its descendants, depth first, each with its hierarchy flag.
+    void CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out);
+    /// Recomputes the hierarchy flag of this object and every descendant after its own flag or
+    /// its parent changed.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     bool activeSelf_ = true;
+    // Kept up to date by SetActive and SetParent: every component's activity is asked for each
+    // frame, and walking the parent chain for it dominated the frame.
+    bool activeInHierarchy_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

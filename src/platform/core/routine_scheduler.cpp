@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "component.hpp"
 #include "time.hpp"
 
 namespace engine {
@@ -39,9 +40,18 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     Guard guard(*this);
-    auto record = std::make_unique<Record>();
+    std::unique_ptr<Record> record;
+    if (spare_.empty()) {
+        record = std::make_unique<Record>();
+    } else {
+        record = std::move(spare_.back());
+        spare_.pop_back();
+        record->running = record->stopRequested = false;
+        record->waiters.clear();
+    }
     record->id = nextId_++;
     record->owner = owner;
+    if (owner) ++owner->routines_;
     record->handle = h;
     h.promise().id = record->id;
     h.promise().scheduler = this;
@@ -73,6 +83,7 @@ void RoutineScheduler::Finish(Record& r) {
     if (!r.handle) return;
     r.handle.destroy();
     r.handle = {};
+    if (r.owner) --r.owner->routines_;
     needsCompact_ = true;
     // A routine waiting on this one continues in the same step, as if the call had returned.
     std::vector<uint64_t> waiters = std::move(r.waiters);
@@ -94,6 +105,8 @@ void RoutineScheduler::Stop(Coroutine c) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // Every component's routines are ended when its object is put away, and most have none.
+    if (owner && owner->routines_ == 0) return;
     Guard guard(*this);
     for (size_t i = 0; i < records_.size(); ++i) {
         Record& r = *records_[i];
@@ -140,7 +153,12 @@ void RoutineScheduler::StepEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(records_, [](const std::unique_ptr<Record>& r) { return !r->handle; });
+    size_t kept = 0;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (!records_[i]->handle) spare_.push_back(std::move(records_[i]));
+        else if (i != kept++) records_[kept - 1] = std::move(records_[i]);
+    }
+    records_.resize(kept);
     needsCompact_ = false;
 }
 

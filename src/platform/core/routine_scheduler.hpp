@@ -57,6 +57,8 @@ private:
     // and looked up again by id after every resume; no reference into `records_` is kept across a
     // resume except the record being resumed, whose storage is stable (unique_ptr).
     std::vector<std::unique_ptr<Record>> records_;
+    // Records of ended routines, kept for the next ones: a move starts and ends several routines.
+    std::vector<std::unique_ptr<Record>> spare_;
     uint64_t nextId_ = 1;
     int stepDepth_ = 0;
     bool needsCompact_ = false;

@@ -5,12 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_object.hpp"
 #include "routine_scheduler.hpp"
 
 namespace engine {
+
+class BoxCollider2D;
 
 /// A template object: `build` adds and sets the components of a fresh object, as a scene editor's
 /// saved object would. `Scene::Instantiate` makes one.
@@ -34,13 +37,13 @@ public:
     /// Creates an object with a transform of type `T` (Transform, or a UI rect transform).
     template <class T = Transform>
     GameObject* CreateObject(std::string name, Transform* parent = nullptr) {
-        return Create(std::move(name), std::make_unique<T>(), parent);
+        return Create(std::move(name), std::make_unique<T>(), GameObject::DeclaresUpdate<T>(), parent);
     }
     /// Makes a copy of a template under `parent`, with a transform of type `T` (a UI element's
     /// template takes a rect transform); its components are awoken once `build` is done.
     template <class T = Transform>
     GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
-        return InstantiateWith(prefab, std::make_unique<T>(), parent);
+        return InstantiateWith(prefab, std::make_unique<T>(), GameObject::DeclaresUpdate<T>(), parent);
     }
 
     /// While a build scope is open, new components wait for their Awake until the outermost scope
@@ -59,6 +62,8 @@ public:
 
     /// Every component in creation order (the order of Awake, Start and Update).
     const std::vector<Component*>& components() const { return components_; }
+    /// The box colliders among them, in the same order.
+    const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
     /// Finds an object by name (first created wins), or null.
     GameObject* Find(const std::string& name) const;
 
@@ -66,14 +71,34 @@ private:
     /// Every scene alive, oldest first.
     static inline std::vector<Scene*> live_;
     friend class GameObject;
-    GameObject* Create(std::string name, std::unique_ptr<Transform> t, Transform* parent);
-    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, Transform* parent);
+    friend class Component;
+    GameObject* Create(std::string name, std::unique_ptr<Transform> t, bool transformUpdates, Transform* parent);
+    GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, bool transformUpdates,
+                                Transform* parent);
     void Register(Component* c);
     void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
     void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive
+    void Awaken(Component* c);       // Awake, and a place in the queue for Start
+    void Listen(Component* c);       // a component that may have become active and enabled
+    void Listen(GameObject& go);
+    static void InsertInOrder(std::vector<Component*>& list, uint64_t& moves, Component* c);
+    template <class Visit>
+    static void WalkInOrder(const std::vector<Component*>& list, const uint64_t& moves, uint32_t end, Visit visit);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Subsets of components_, in the same order, that the frame walks instead of all of them:
+    // those awoken but not started yet, and those whose Update does something, that may be active
+    // and enabled (every one that is, and some that have stopped being since the last frame).
+    // Each comes with a count of insertions before its end, which move what follows.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    uint64_t unstartedMoves_ = 0;
+    uint64_t updatingMoves_ = 0;
+    std::vector<BoxCollider2D*> colliders_;
+    // Scratch for GameObject::SetActive: the objects whose activity may change, with their flag
+    // before the change, kept here so that activating an object allocates nothing.
+    std::vector<std::pair<GameObject*, bool>> activationStack_;
     std::vector<GameObject*> pendingAwake_;
     int buildDepth_ = 0;
 };

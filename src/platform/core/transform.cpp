@@ -2,7 +2,9 @@
 #include "transform.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "game_object.hpp"
 
@@ -46,11 +48,18 @@ Affine Affine::Inverse() const {
     return r;
 }
 
+namespace {
+// Most objects are not turned: an angle of zero (of either sign) has the cosine 1 and itself as
+// its sine, exactly what cos and sin return, without calling them.
+float Cos(float radians) { return radians == 0 ? 1.0f : std::cos(radians); }
+float Sin(float radians) { return radians == 0 ? radians : std::sin(radians); }
+}  // namespace
+
 Affine Affine::TRS(Vector3 p, Vector3 euler, Vector3 s) {
     constexpr float deg = Mathf::PI / 180.0f;
-    const float cx = std::cos(euler.x * deg), sx = std::sin(euler.x * deg);
-    const float cy = std::cos(euler.y * deg), sy = std::sin(euler.y * deg);
-    const float cz = std::cos(euler.z * deg), sz = std::sin(euler.z * deg);
+    const float cx = Cos(euler.x * deg), sx = Sin(euler.x * deg);
+    const float cy = Cos(euler.y * deg), sy = Sin(euler.y * deg);
+    const float cz = Cos(euler.z * deg), sz = Sin(euler.z * deg);
     // R = Ry · Rx · Rz: z first, then x, then y.
     const float r[3][3] = {
         {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
@@ -67,7 +76,29 @@ Affine Affine::TRS(Vector3 p, Vector3 euler, Vector3 s) {
     return a;
 }
 
-Affine Transform::LocalMatrix() const { return Affine::TRS(localPosition, localEulerAngles, localScale); }
+namespace {
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+}  // namespace
+
+Affine Transform::LocalTRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) const {
+    // TRS's translation is the position as given, and its other part depends on the angles and
+    // scale alone. Compared by bits, so that -0 and NaN are kept apart as the computation keeps them.
+    if (!kept_ || !SameBits(eulerDegrees, keptEuler_) || !SameBits(scale, keptScale_)) {
+        turnAndScale_ = Affine::TRS({}, eulerDegrees, scale);
+        keptEuler_ = eulerDegrees;
+        keptScale_ = scale;
+        kept_ = true;
+    }
+    Affine a = turnAndScale_;
+    a.t = position;
+    return a;
+}
+
+Affine Transform::LocalMatrix() const { return LocalTRS(localPosition, localEulerAngles, localScale); }
 
 Affine Transform::LocalToWorld() const {
     Affine world = LocalMatrix();
@@ -75,8 +106,14 @@ Affine Transform::LocalToWorld() const {
     return world;
 }
 
-// Through the local matrices, so that a UI rect transform, placed by its anchors, is found where it is drawn.
-Vector3 Transform::position() const { return LocalToWorld().t; }
+// Through the local matrices, so that a UI rect transform, placed by its anchors, is found where it
+// is drawn. Only the translation is carried up the chain: it is what the full product's would be,
+// operation for operation, without the linear parts' products.
+Vector3 Transform::position() const {
+    Vector3 p = LocalMatrix().t;
+    for (const Transform* t = parent_; t; t = t->parent_) p = t->LocalMatrix().Apply(p);
+    return p;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;
@@ -102,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (gameObject) gameObject->RefreshActiveInHierarchy();
     if (!worldPositionStays) return;
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     const auto divide = [](float a, float b) { return b != 0 ? a / b : 0.0f; };

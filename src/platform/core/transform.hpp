@@ -48,9 +48,17 @@ public:
     virtual Affine LocalMatrix() const;
     Affine LocalToWorld() const;
 
+protected:
+    /// Affine::TRS, the same to the bit; the turn and scale part is kept from the last call and
+    /// reused while the angles and scale stay the same, as they mostly do from frame to frame.
+    Affine LocalTRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) const;
+
 private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Affine turnAndScale_;
+    mutable Vector3 keptEuler_, keptScale_;
+    mutable bool kept_ = false;
 };
 
 }  // namespace engine

@@ -45,15 +45,18 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
+    if (count <= 0 || int(particles_.size()) >= maxParticles) return;
+    // The system does not move during one emission: its world position is found once for all.
+    const Vector3 centre = transform()->position();
+    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn(centre);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(Vector3 centre) {
     const float deg = Mathf::PI / 180.0f;
     const float angle = (arcDirection + (Random::value() - 0.5f) * arc) * deg;
     const Vector3 dir(std::cos(angle), std::sin(angle), 0);
     Particle p;
-    p.position = transform()->position() + dir * shapeRadius;
+    p.position = centre + dir * shapeRadius;
     p.velocity = dir * startSpeed.Pick();
     p.lifetime = std::max(0.001f, startLifetime.Pick());
     p.size = startSize.Pick();
@@ -94,11 +97,13 @@ void ParticleSystem::Simulate(float dt) {
             }
         }
     }
-    std::vector<BoxCollider2D*> boxes;
+    if (particles_.empty()) return;
+    // Nothing moves the boxes during the step, so their bounds are found once, not per particle.
+    std::vector<Bounds> boxes;
     if (collisionEnabled && gameObject)
-        for (Component* c : scene().components())
-            if (auto* box = dynamic_cast<BoxCollider2D*>(c))
-                if (box->isActiveAndEnabled() && (collidesWith & (1u << (box->gameObject->layer & 31)))) boxes.push_back(box);
+        for (BoxCollider2D* box : scene().colliders())
+            if (box->isActiveAndEnabled() && (collidesWith & (1u << (box->gameObject->layer & 31))))
+                boxes.push_back({box->worldMin(), box->worldMax()});
     const float keep = std::max(0.0f, 1 - drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;
@@ -112,9 +117,9 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleSystem::Collide(Particle& p, Vector3 before, const std::vector<BoxCollider2D*>& boxes) {
-    for (BoxCollider2D* box : boxes) {
-        const Vector2 lo = box->worldMin(), hi = box->worldMax();
+void ParticleSystem::Collide(Particle& p, Vector3 before, const std::vector<Bounds>& boxes) {
+    for (const Bounds& box : boxes) {
+        const Vector2 lo = box.lo, hi = box.hi;
         // Strictly inside: a particle resting on a surface is outside and bounces again.
         auto inside = [&](Vector3 q) { return q.x > lo.x && q.x < hi.x && q.y > lo.y && q.y < hi.y; };
         if (!inside(p.position) || inside(before)) continue;

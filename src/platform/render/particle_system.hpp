@@ -105,8 +105,12 @@ public:
     void Update() override;
 
 private:
-    void Spawn();
-    void Collide(Particle& p, Vector3 before, const std::vector<class BoxCollider2D*>& boxes);
+    /// A collider's world bounds.
+    struct Bounds {
+        Vector2 lo, hi;
+    };
+    void Spawn(Vector3 centre);
+    void Collide(Particle& p, Vector3 before, const std::vector<Bounds>& boxes);
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -1,7 +1,9 @@
 // Canvas fitting and the once-a-frame UI pointer pass (run from the first canvas's Update).
 #include "canvas.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/screen.hpp"
@@ -11,16 +13,32 @@
 
 namespace engine {
 
+bool CanvasScaler::Inputs::operator==(const Inputs& o) const {
+    // By bits: a float setting that compares equal but differs (0 and -0) may give another factor.
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    return width == o.width && height == o.height && bits(reference.x) == bits(o.reference.x) &&
+           bits(reference.y) == bits(o.reference.y) && bits(match) == bits(o.match);
+}
+
 float CanvasScaler::ScaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const Inputs now{Screen::width, Screen::height, referenceResolution, matchWidthOrHeight};
+    if (known_ && now == last_) return lastFactor_;
     const float lw = std::log2(float(Screen::width) / referenceResolution.x);
     const float lh = std::log2(float(Screen::height) / referenceResolution.y);
-    return std::exp2(Mathf::Lerp(lw, lh, matchWidthOrHeight));
+    lastFactor_ = std::exp2(Mathf::Lerp(lw, lh, matchWidthOrHeight));
+    last_ = now;
+    known_ = true;
+    return lastFactor_;
 }
 
 float Canvas::scaleFactor() const {
-    const auto* scaler = GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactor() : 1.0f;
+    const size_t count = gameObject->components().size();
+    if (!scaler_ && componentsSearched_ != count) {
+        scaler_ = GetComponent<CanvasScaler>();
+        componentsSearched_ = count;
+    }
+    return scaler_ ? scaler_->ScaleFactor() : 1.0f;
 }
 
 void Canvas::Fit() {

@@ -4,6 +4,8 @@
 // subtrees: their alpha multiplies everything below them.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 
@@ -18,6 +20,19 @@ public:
 
     /// Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
+
+private:
+    // The last factor and what it was worked out from: the screen and the settings rarely change,
+    // and every canvas asks each frame.
+    struct Inputs {
+        int width = 0, height = 0;
+        Vector2 reference;
+        float match = 0;
+        bool operator==(const Inputs& o) const;
+    };
+    mutable Inputs last_;
+    mutable float lastFactor_ = 0;
+    mutable bool known_ = false;
 };
 
 class Canvas : public Component {
@@ -34,6 +49,12 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    // The scaler found on the object, looked for again only when components have been added
+    // since (none is ever removed): the canvas asks for it every frame.
+    mutable const CanvasScaler* scaler_ = nullptr;
+    mutable size_t componentsSearched_ = 0;
 };
 
 class CanvasGroup : public Component {

@@ -23,7 +23,7 @@ Affine RectTransform::LocalMatrix() const {
     const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     const Vector3 at(pr.x + pr.width * ax + anchoredPosition.x, pr.y + pr.height * ay + anchoredPosition.y, localPosition.z);
-    return Affine::TRS(at, localEulerAngles, localScale);
+    return LocalTRS(at, localEulerAngles, localScale);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
