@@ -65,10 +65,17 @@ public:
         return handle;
     }
 
-    void Poll() {
+    // Moves every transfer on without completing any: a transfer done here is completed by the
+    // next Poll, so that a result never fills in inside the call that sent it.
+    void Advance() {
         if (transfers_.empty()) return;
         int running = 0;
         curl_multi_perform(multi_, &running);
+    }
+
+    void Poll() {
+        if (transfers_.empty()) return;
+        Advance();
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
@@ -116,7 +123,7 @@ Multi& Shared() {
 
 std::shared_ptr<const HttpResult> HttpClient::Send(HttpRequest request) {
     auto result = Shared().Add(std::move(request));
-    Shared().Poll();  // start connecting at once
+    Shared().Advance();  // start connecting at once
     return result;
 }
 
