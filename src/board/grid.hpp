@@ -169,8 +169,9 @@ public:
     /// once when no restored piece fits. False, with nothing put on the board, when there was no
     /// saved game or its text was damaged: the new game then needs its own deal.
     bool LoadDataSave();
-    /// Stores the game's record as the best game's, when the game has one and has reached `best`.
-    void KeepBestReplay(int best) const;
+    /// Stores `best` as the best score, with the game's record as the best game's when the game
+    /// has one and has reached it.
+    void StoreBest(int best) const;
 
 private:
     // The piece's footprint on this board, from its blocks' offsets.

@@ -42,8 +42,7 @@ SavedGame Snapshot(const rules::Game& game, const InGameScript& display) {
 // display keeps its own record, so the new-best mark still shows when the count-up ends.
 void KeepRisingBest(const InGameScript& display, const Grid& board) {
     if (!display.scoreRuning || display.scoreInt <= Settings::GetBest()) return;
-    Settings::SetBest(display.scoreInt);
-    board.KeepBestReplay(display.scoreInt);
+    board.StoreBest(display.scoreInt);
 }
 
 rules::Game FromSave(const rules::Rules& rules, const SavedGame& saved) {
@@ -82,9 +81,11 @@ rules::Game Restored(const rules::Rules& rules, const SavedGame& saved, const st
 
 }  // namespace
 
-void Grid::KeepBestReplay(int best) const {
-    if (game && game->recorded() && game->score >= best && best > 0)
-        Settings::SetBestReplay(rules::EncodeReplay(game->record()));
+void Grid::StoreBest(int best) const {
+    // A best the game cannot prove (a game resumed from a save without its record) drops the
+    // older record: it would prove less than the best it would be sent beside.
+    const bool proven = game && game->recorded() && game->score >= best && best > 0;
+    Settings::SetBestWithReplay(best, proven ? rules::EncodeReplay(game->record()) : "");
 }
 
 void Grid::OnApplicationPause(bool paused) {
@@ -93,22 +94,20 @@ void Grid::OnApplicationPause(bool paused) {
     KeepRisingBest(display, *this);
     const std::string text = FormatSavedGame(Snapshot(*game, display));
     Log::Info(game->count, " saved");
-    if (!game->TrayEmpty() && !IsEmptyGrid()) {
-        Settings::SetContinueData(text);
-        Settings::SetReplay(game->recorded() ? rules::EncodeReplay(game->record()) : "");
-        Settings::SetContinue(1);
-    } else {
+    if (!game->TrayEmpty() && !IsEmptyGrid())
+        Settings::SetSavedGame(text, game->recorded() ? rules::EncodeReplay(game->record()) : "", 1);
+    else
         Settings::SetContinue(0);
-    }
 }
 
 bool Grid::LoadDataSave() {
     const std::string text = Settings::GetContinueData();
     const std::string record = Settings::GetReplay();
-    Settings::SetContinue(0);
-    if (text.empty()) return false;
-    Settings::SetContinueData("");
-    Settings::SetReplay("");
+    if (text.empty()) {
+        Settings::SetContinue(0);
+        return false;
+    }
+    Settings::SetSavedGame("", "", 0);
     const int palette = static_cast<int>(colorCtr->sprites.size());
     const std::optional<SavedGame> saved = ParseSavedGame(text, numberRow, numberCol, palette);
     if (!saved) {

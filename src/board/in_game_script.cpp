@@ -85,8 +85,8 @@ Routine InGameScript::ScoreUpAnim(int fromScore) {
 
 void InGameScript::StoreBestIfRaised() {
     if (lastBest >= bestInt) return;
-    Settings::SetBest(bestInt);
-    if (const MainObjControl* board = MainObjControl::Instant(); board && board->grid) board->grid->KeepBestReplay(bestInt);
+    if (const MainObjControl* board = MainObjControl::Instant(); board && board->grid) board->grid->StoreBest(bestInt);
+    else Settings::SetBest(bestInt);
     isOverBest = true;
     lastBest = bestInt;
 }

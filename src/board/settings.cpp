@@ -36,6 +36,19 @@ void Settings::SetReplay(const std::string& value) { PlayerPrefs::SetString("rep
 std::string Settings::GetBestReplay() { return StringOrEmpty("bestreplay"); }
 void Settings::SetBestReplay(const std::string& value) { PlayerPrefs::SetString("bestreplay", value); }
 
+void Settings::SetBestWithReplay(int best, const std::string& replay) {
+    const PlayerPrefs::Batch together;
+    SetBest(best);
+    SetBestReplay(replay);
+}
+
+void Settings::SetSavedGame(const std::string& data, const std::string& replay, int isContinue) {
+    const PlayerPrefs::Batch together;
+    SetContinueData(data);
+    SetReplay(replay);
+    SetContinue(isContinue);
+}
+
 int Settings::GetMaxLevel() { return IntWithDefault("maxlevel", 1); }
 void Settings::SetMaxLevel(int value) { PlayerPrefs::SetInt("maxlevel", value); }
 int Settings::GetStar(int index) { return IntWithDefault("star" + std::to_string(index), 1); }

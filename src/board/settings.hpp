@@ -23,6 +23,10 @@ struct Settings {
     static void SetReplay(const std::string& value);
     static std::string GetBestReplay();  ///< "bestreplay", default "": the record of the best game
     static void SetBestReplay(const std::string& value);
+    /// Both "best" and "bestreplay", reaching the file together.
+    static void SetBestWithReplay(int best, const std::string& replay);
+    /// The saved game: "continuedata", "replay" and "continue", reaching the file together.
+    static void SetSavedGame(const std::string& data, const std::string& replay, int isContinue);
     static int GetMaxLevel();  ///< "maxlevel", default 1
     static void SetMaxLevel(int value);
     static int GetStar(int index);  ///< "star" + index, default 1

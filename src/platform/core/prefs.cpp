@@ -22,6 +22,9 @@ nlohmann::ordered_json entries = nlohmann::ordered_json::object();
 std::string filePath;
 bool lastWriteOk = true;
 bool warnedUnwritable = false;
+// Open batches, and whether a change waits for the last of them to end.
+int batchDepth = 0;
+bool savePending = false;
 
 bool ValidEntries(const nlohmann::ordered_json& j) {
     if (!j.is_object()) return false;
@@ -163,8 +166,20 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 const nlohmann::ordered_json& PlayerPrefs::Entries() { return entries; }
 bool PlayerPrefs::persisted() { return lastWriteOk; }
 
+PlayerPrefs::Batch::Batch() { ++batchDepth; }
+
+PlayerPrefs::Batch::~Batch() {
+    if (--batchDepth > 0 || !savePending) return;
+    savePending = false;
+    Save();
+}
+
 void PlayerPrefs::Save() {
     if (filePath.empty()) return;
+    if (batchDepth > 0) {
+        savePending = true;
+        return;
+    }
     std::string error;
     lastWriteOk = WriteAtomically(filePath, entries.dump(2) + "\n", error);
     if (!lastWriteOk && !warnedUnwritable) {

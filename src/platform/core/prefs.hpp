@@ -26,6 +26,16 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
 
+    /// While one is alive, changes are kept in memory and written together, once, when the last
+    /// one ends: entries that belong together reach the file together.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     /// Every entry, in the order the keys were first written.
     static const nlohmann::ordered_json& Entries();
     /// Whether the last write reached the file.
