@@ -49,6 +49,27 @@ TEST_F(PrefsTest, EntriesSurviveReopeningWithOwnerOnlyPermissions) {
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PrefsTest, ABatchReachesTheFileWholeWhenItEnds) {
+    PlayerPrefs::Open(path);
+    PlayerPrefs::SetInt("best", 10);
+    {
+        const PlayerPrefs::Batch outer;
+        PlayerPrefs::SetInt("best", 250);
+        {
+            const PlayerPrefs::Batch inner;
+            PlayerPrefs::SetString("bestreplay", "1.8x8.1.N.");
+        }
+        // Still open: the file holds neither half of the pair.
+        std::ifstream before(path);
+        const std::string text((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("10"), std::string::npos) << text;
+        EXPECT_EQ(text.find("bestreplay"), std::string::npos) << text;
+    }
+    PlayerPrefs::Open(path);
+    EXPECT_EQ(PlayerPrefs::GetInt("best"), 250);
+    EXPECT_EQ(PlayerPrefs::GetString("bestreplay"), "1.8x8.1.N.");
+}
+
 TEST_F(PrefsTest, DamagedFileReadsAsEmptyAndIsKeptAside) {
     const char* damaged[] = {"{\"best\": 12", "[1,2,3]", "{\"best\": 1.5}", "{\"best\": {\"x\": 1}}", ""};
     for (const char* text : damaged) {
