@@ -34,9 +34,10 @@ ALLOWED = {
     "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
     "tests/e2e": {"tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules",
                   "platform"},
-    # The leaderboard client against real servers started from the server's own test support.
-    "tests/leaderboard_net": {"tests/leaderboard_net", "server", "leaderboard", "flow", "pieces", "board",
-                              "effects", "game", "rules", "platform"},
+    # The leaderboard client against real servers started from the server's own test support, and
+    # the whole game against them, driven as the end-to-end tests drive it.
+    "tests/leaderboard_net": {"tests/leaderboard_net", "tests/e2e", "server", "scene", "leaderboard", "flow",
+                              "pieces", "board", "effects", "game", "rules", "platform"},
 }
 
 # Any other tests/<folder> has the rights of <folder>, a test helper of tests/<other> counting as

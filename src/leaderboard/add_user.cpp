@@ -2,7 +2,7 @@
 // tab switch reads it again without a request.
 #include "leaderboard/add_user.hpp"
 
-#include "board/in_game_script.hpp"
+#include "board/settings.hpp"
 #include "game/main_canvas.hpp"
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/my_game_utils.hpp"
@@ -18,6 +18,15 @@ LeaderBoard* Panel() { return MainCanvas::Main()->lb; }
 
 void SetLabel(Text* label, const std::string& text) {
     if (label) label->text = text;
+}
+
+// The stored best and the record stored with it, as one pair: the best shown may run ahead of
+// both while it counts up, and a record sent beside a best it was not stored with would prove a
+// different game.
+BodyGetTop BestGameReport() {
+    BodyGetTop body{MyGameUtils::DEVICE_ID(), Settings::GetBest(), std::nullopt};
+    if (std::string record = Settings::GetBestReplay(); !record.empty()) body.replay = std::move(record);
+    return body;
 }
 
 }  // namespace
@@ -90,9 +99,8 @@ void AddUser::displayTopFromCached() {
 void AddUser::GetAllData() {
     ServerCommunication* service = ServerCommunication::Instance();
     if (!service) return;
-    BodyGetTop body{MyGameUtils::DEVICE_ID(), MainCanvas::Main()->inGameScript->bestInt};
     service->GetTopPlayer(
-        body, [this](std::optional<ResponseGetTop> rs) { APIGetTopCallSucceed(std::move(rs)); },
+        BestGameReport(), [this](std::optional<ResponseGetTop> rs) { APIGetTopCallSucceed(std::move(rs)); },
         [this](std::string errorMessage) { APIGetTopCallFailed(std::move(errorMessage)); });
 }
 

@@ -52,7 +52,7 @@ public:
     void ResetAllData();
     /// Blanks the table, then shows the cached reply, if any, for the selected list.
     void displayTopFromCached();
-    /// Asks the server for the lists, with the device and its best score.
+    /// Asks the server for the lists, with the device, its stored best and the record of that game.
     void GetAllData();
     void SetDataTopUsers(LeaderBoard::TypeView tv);
     void SetDataToday();

@@ -15,6 +15,9 @@ namespace tessera {
 struct BodyGetTop {
     std::string device_id;
     int32_t bestscore = 0;
+    /// The record of the game that set `bestscore`, for the server to play again; none for a best
+    /// from before games were recorded.
+    std::optional<std::string> replay = std::nullopt;
 };
 
 /// The request for a new display name: sent as JSON.

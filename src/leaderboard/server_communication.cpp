@@ -1,8 +1,11 @@
 // The two exchanges with the leaderboard server.
 #include "leaderboard/server_communication.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "leaderboard/server_config.hpp"
 #include "platform/net/http_client.hpp"
@@ -13,6 +16,11 @@ namespace {
 using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResult;
+
+// The server's answer to a best game whose record it could not play back to the best reported.
+constexpr long kRecordRefused = 422;
+// Enough of the server's answer for its reason; an answer that echoes the record is cut here.
+constexpr size_t kRefusalExcerptBytes = 160;
 
 HttpRequest Request(const char* method, std::string url, const char* contentType) {
     HttpRequest request;
@@ -43,6 +51,36 @@ std::string JsonBody(const BodyUpdateName& body, std::string& whyNot) {
     }
 }
 
+// The form of a getTop: the device, its best and, when there is one, the record of that best game.
+std::string FormOf(const BodyGetTop& body) {
+    std::vector<std::pair<std::string, std::string>> fields = {{"device_id", body.device_id},
+                                                               {"bestscore", std::to_string(body.bestscore)}};
+    if (body.replay) fields.emplace_back("replay", *body.replay);
+    return HttpClient::FormEncode(fields);
+}
+
+// A refusal's reason for the log, on one line: the device id, which the log never holds, is
+// blanked wherever the answer repeats it, and the text is cut at a character's boundary.
+std::string RefusalExcerpt(const std::string& answer, const std::string& deviceId) {
+    std::string text;
+    size_t from = 0;
+    if (!deviceId.empty())
+        for (size_t at = answer.find(deviceId); at != std::string::npos; at = answer.find(deviceId, from)) {
+            text.append(answer, from, at - from).append("-");
+            from = at + deviceId.size();
+        }
+    text.append(answer, from, std::string::npos);
+    if (text.size() > kRefusalExcerptBytes) {
+        size_t cut = kRefusalExcerptBytes;
+        while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+        text += "..";
+    }
+    for (char& ch : text)
+        if (static_cast<uint8_t>(ch) < 0x20) ch = ' ';
+    return text;
+}
+
 }  // namespace
 
 void ServerCommunication::GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
@@ -71,10 +109,14 @@ void ServerCommunication::SendRequestUpdateName(std::string url, BodyUpdateName 
 Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTop bodyGetTop,
                                                       GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
     HttpRequest request = Request("POST", std::move(url), "application/x-www-form-urlencoded");
-    request.body = HttpClient::FormEncode({{"device_id", bodyGetTop.device_id},
-                                           {"bestscore", std::to_string(bodyGetTop.bestscore)}});
+    request.body = FormOf(bodyGetTop);
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
+    // A near server on a kept-alive connection can have answered before Send returns; the
+    // outcome still comes after the call that started the exchange.
+    co_await WaitForNextFrame{};
     co_await engine::net::WaitForHttp(result);
+    if (result->status == kRecordRefused)
+        Log::Warn("the leaderboard refused the best game's record: ", RefusalExcerpt(result->body, bodyGetTop.device_id));
     Deliver<ResponseGetTop>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
 }
 
@@ -90,6 +132,7 @@ Routine ServerCommunication::RequestRoutineBodyUpdateName(std::string url, BodyU
         co_return;
     }
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
+    co_await WaitForNextFrame{};
     co_await engine::net::WaitForHttp(result);
     Deliver<ResponseUpdateName>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
 }

@@ -101,6 +101,7 @@ void RegisterDumpFields() {
     scene::RegisterTrayDumpFields();
     scene::RegisterFeedbackDumpFields();
     scene::RegisterPanelsDumpFields();
+    scene::RegisterLeaderboardDumpFields();
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
 }
 

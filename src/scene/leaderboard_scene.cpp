@@ -12,6 +12,7 @@
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
+#include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
 #include "scene/canvas_parts.hpp"
 #include "scene/panels_scene.hpp"
@@ -252,6 +253,13 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
 bool LeaderboardShown() {
     const LeaderBoard* lb = MainCanvas::Main()->lb;
     return lb && lb->gameObject->activeSelf();
+}
+
+void RegisterLeaderboardDumpFields() {
+    StateDump::Set("ownEntry", [] {
+        const PlayerData* own = MainCanvas::Main()->lb->au->mainPlayer;
+        return Json{{"position", own->countTxt->text}, {"name", own->nameTxt->text}, {"score", own->scoreTxt->text}};
+    });
 }
 
 }  // namespace tessera::scene

@@ -11,5 +11,7 @@ namespace tessera::scene {
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const engine::art::GameArt& art);
 /// Whether the screen is shown (the dump's `panels.leaderboard`).
 bool LeaderboardShown();
+/// Registers the dump's `ownEntry`: the own row's position, name and score as the screen shows them.
+void RegisterLeaderboardDumpFields();
 
 }  // namespace tessera::scene

@@ -24,8 +24,15 @@ class GameProcess {
 public:
     /// A game on preferences of its own, of a player who has had the tutorial.
     explicit GameProcess(unsigned seed) : GameProcess(seed, ReturningPlayerPrefs()) {}
-    /// A game on the preferences file `prefs`, which outlives it for the next start.
-    GameProcess(unsigned seed, std::string prefs) : prefs_(std::move(prefs)) {
+    /// A game on the preferences file `prefs`, which outlives it for the next start; `options` go
+    /// on its command line after the runner's own.
+    GameProcess(unsigned seed, std::string prefs, std::vector<std::string> options = {}) : prefs_(std::move(prefs)) {
+        std::vector<std::string> args = {TESSERA_BINARY, "--headless", "--seed", std::to_string(seed), "--prefs", prefs_,
+                                         "--script", "-"};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int toGame[2], fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) std::abort();
         pid_ = fork();
@@ -35,9 +42,7 @@ public:
             close(toGame[1]);
             close(fromGame[0]);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string seedText = std::to_string(seed);
-            execl(TESSERA_BINARY, TESSERA_BINARY, "--headless", "--seed", seedText.c_str(), "--prefs", prefs_.c_str(),
-                  "--script", "-", static_cast<char*>(nullptr));
+            execv(TESSERA_BINARY, argv.data());
             _exit(127);
         }
         close(toGame[0]);

@@ -1,7 +1,9 @@
-// The leaderboard client over real HTTPS: the shape of both exchanges, every kind of reply, two
-// exchanges at once, and a whole round with the game's own leaderboard server.
+// The leaderboard client over real HTTPS: the shape of both exchanges, the best game's record on
+// the form, every kind of reply, a refused record and its log line, two exchanges at once, and a
+// whole round with the game's own leaderboard server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -95,6 +97,53 @@ TEST_F(ExchangeTest, GetTopIsAFormPostOfTheDeviceAndItsBest) {
     EXPECT_EQ(sent[0].target, "/api/leaderboards/getTop");
     EXPECT_EQ(sent[0].contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(sent[0].body, "device_id=a+b%26c&bestscore=1234");
+}
+
+// The record rides as one more form field, encoded as the others; the server answers with the score
+// it proved, which is what comes back, whatever best was sent.
+TEST_F(ExchangeTest, GetTopCarriesTheBestGamesRecordAsOneMoreField) {
+    const std::string record = "1.8x8.9c1f.N.ABCaAbB/DEFcC";
+    ScriptedHttpsServer server(dir.Path(), {{200, R"({"myScore":{"id":"dev","score":700}})", 0ms, "&replay="},
+                                            {400, "the form had no record"}});
+    Use(server.BaseAddress(), server.CaFile());
+    const auto out = GetTop({"dev", 900, record});
+    ASSERT_TRUE(out.success && *out.success) << out.failure.value_or("");
+    ASSERT_TRUE((*out.success)->myScore);
+    EXPECT_EQ((*out.success)->myScore->score, 700);
+    const auto sent = server.ReceivedSoFar();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent[0].body, "device_id=dev&bestscore=900&replay=1.8x8.9c1f.N.ABCaAbB%2FDEFcC");
+}
+
+// A refused record fails like any failed request, and its log line gives the server's reason
+// without the device id or the whole record, even when the answer repeats both.
+TEST_F(ExchangeTest, ARefusedRecordFailsAndIsLoggedWithoutTheDeviceOrTheRecord) {
+    const std::string device = "7d1e5b0c-device-of-the-player";
+    const std::string record = "1.8x8.5a.N." + std::string(600, 'A');
+    const std::string answer =
+        R"({"error":"illegal move","move":12,"device_id":")" + device + R"(","replay":")" + record + "\"}";
+    ScriptedHttpsServer server(dir.Path(), {{422, answer}});
+    Use(server.BaseAddress(), server.CaFile());
+    std::vector<std::string> logged;
+    const engine::LogLevel level = engine::Log::level;
+    engine::Log::level = engine::LogLevel::Debug;
+    engine::Log::sink = [&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); };
+    const auto out = GetTop({device, 900, record});
+    engine::Log::sink = nullptr;
+    engine::Log::level = level;
+
+    EXPECT_FALSE(out.success);
+    EXPECT_EQ(out.failure, "HTTP/1.1 422") << "the screen is told what any failed request tells it";
+    ASSERT_EQ(server.ReceivedSoFar().size(), 1u);
+    EXPECT_NE(server.ReceivedSoFar()[0].body.find(device), std::string::npos);
+    const auto reason = std::find_if(logged.begin(), logged.end(),
+                                     [](const std::string& line) { return line.find("illegal move") != std::string::npos; });
+    EXPECT_NE(reason, logged.end()) << "the server's reason is logged";
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find(device), std::string::npos) << line;
+        EXPECT_EQ(line.find(record), std::string::npos) << line;
+    }
 }
 
 TEST_F(ExchangeTest, UpdateNameIsAJsonPutInUtf8) {
