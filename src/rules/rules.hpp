@@ -48,8 +48,9 @@ class Rules {
 public:
     static constexpr int kTurns = 4;
 
-    /// Throws std::invalid_argument when the board has no room for 1 to 64 cells, a kind has no
-    /// cell or is listed twice, there is no weight row, or a row's length is not the catalogue's.
+    /// Throws std::invalid_argument when the board has no room for 1 to 64 cells, a kind's number
+    /// is outside 0 to 63, a kind has no cell or is listed twice, there is no weight row, or a
+    /// row's length is not the catalogue's.
     explicit Rules(RulesConfig config);
 
     const RulesConfig& config() const { return config_; }

@@ -100,6 +100,18 @@ TEST(RulesFit, KindsThatNeverTurnKeepTheirShape) {
     EXPECT_NE(rules.ShapeOf(2, 1), rules.ShapeOf(2, 0));
 }
 
+TEST(RulesFit, ARulesTableThatCannotBeRecordedIsRefused) {
+    RulesConfig config = test::SmallConfig();
+    config.kinds[1].id = 64;
+    EXPECT_THROW(Rules{config}, std::invalid_argument);
+    config = test::SmallConfig();
+    config.kinds[1].id = 0;
+    EXPECT_THROW(Rules{config}, std::invalid_argument);
+    config = test::SmallConfig();
+    config.weights[0].weight.pop_back();
+    EXPECT_THROW(Rules{config}, std::invalid_argument);
+}
+
 TEST(RulesFit, BoardSizeIsBoundedByTheMask) {
     EXPECT_NO_THROW(Board(8, 8));
     EXPECT_NO_THROW(Board(1, 64));
