@@ -29,6 +29,7 @@ public:
   void Stop() { server_->Stop(); }
 
   Store& GetStore() { return *store_; }
+  std::string PublicId(const std::string& deviceId) const { return hasher_.PublicId(deviceId); }
   const ReplayChecker& Replays() const { return replays_; }
 
 private:

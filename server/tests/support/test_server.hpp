@@ -41,6 +41,7 @@ public:
   /// The running server's store and replay checker.
   Store& GetStore() { return app_->GetStore(); }
   const ReplayChecker& Replays() const { return app_->Replays(); }
+  std::string PublicId(const std::string& deviceId) const { return app_->PublicId(deviceId); }
   /// The redis-server of a Redis-backed server.
   RedisProcess* Redis() { return redis_ ? redis_.get() : nullptr; }
 
