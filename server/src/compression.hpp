@@ -1,5 +1,4 @@
-// zlib compression of the kept replays: their text is a few letters over and over, so it
-// shrinks to about a third.
+// zlib compression of the kept replays, and reading them back for --check-replay.
 #pragma once
 
 #include <cstddef>
