@@ -2,6 +2,8 @@
 
 #include <openssl/sha.h>
 
+#include <charconv>
+
 #include "game/types.hpp"
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
@@ -49,6 +51,12 @@ std::string KindNames(const std::array<int, 3>& kinds) {
                                              : "kind " + std::to_string(kind);
   }
   return names;
+}
+
+std::string SeedHex(uint64_t seed) {
+  char digits[17];
+  const auto end = std::to_chars(digits, digits + sizeof digits, seed, 16).ptr;
+  return std::string(digits, end);
 }
 
 }  // namespace
@@ -162,7 +170,7 @@ std::string DescribeReplay(const rules::Rules& rules, std::string_view text,
     check.verdict = VerdictOf(error);
   } else {
     out += "board " + std::to_string(replay->rows) + " x " + std::to_string(replay->cols) +
-           ", seed " + std::to_string(replay->seed) + ", start " +
+           ", seed " + SeedHex(replay->seed) + ", start " +
            (replay->start == rules::Start::Tutorial ? "the tutorial's third board" : "empty") +
            ", " + std::to_string(replay->MoveCount()) + " moves\n";
     check.moves = replay->MoveCount();
