@@ -299,6 +299,28 @@ TEST_P(Replays, TamperedReplaysAreAnswered422AndChangeNothing) {
   EXPECT_EQ(Report("honest", honest.game.score, honest.replay), before);
 }
 
+// Two nodes on one Redis share only the store: each plays a replay it has not seen itself, and
+// either node's kept game is the other's.
+TEST(RedisNodes, EachNodeChecksReplaysItself) {
+  TestServer first(Backend::Redis, [](Config& config) { config.scores = ScorePolicy::Verified; });
+  const std::string url = first.Settings().redisUrl.value();
+  TestServer second(Backend::Sqlite, [&](Config& config) {
+    config.scores = ScorePolicy::Verified;
+    config.redisUrl = url;
+    config.idKeyFile = first.Settings().idKeyFile;
+  });
+  const PlayedGame played = SelfPlay(GameRules(), 404);
+  const HttpResult one = first.Client()->GetTop("roaming", played.game.score, played.replay);
+  ASSERT_EQ(one.status, 200) << one.body;
+  const HttpResult two = second.Client()->GetTop("roaming", played.game.score, played.replay);
+  ASSERT_EQ(two.status, 200) << two.body;
+  EXPECT_EQ(first.Replays().Played(), 1u);
+  EXPECT_EQ(second.Replays().Played(), 1u);
+  EXPECT_EQ(two.Json()["myScore"]["score"], played.game.score);
+  EXPECT_EQ(second.GetStore().Kept(second.PublicId("roaming"))->score, played.game.score);
+  EXPECT_EQ(second.Client()->GetTop("roaming", played.game.score + 1, played.replay).status, 422);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, Replays,
     ::testing::Combine(::testing::Values(Backend::Sqlite, Backend::Redis),
