@@ -9,7 +9,13 @@
 #include "self_play.hpp"
 #include "test_server.hpp"
 
-namespace tessera::leaderboard::testing {
+namespace tessera::leaderboard {
+
+inline void PrintTo(ScorePolicy policy, std::ostream* out) {
+  *out << (policy == ScorePolicy::Verified ? "verified" : "open");
+}
+
+namespace testing {
 namespace {
 
 using nlohmann::json;
@@ -330,4 +336,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace tessera::leaderboard::testing
+}  // namespace testing
+}  // namespace tessera::leaderboard
