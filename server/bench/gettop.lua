@@ -12,6 +12,8 @@ local replays = os.getenv("REPLAYS")
 if replays and replays ~= "" then
   for line in io.lines(replays) do games[#games + 1] = line end
 end
+-- DELAY_MS holds each connection back that long after each reply, to run near a chosen rate.
+local pause = tonumber(os.getenv("DELAY_MS") or "0")
 local threads = 0
 
 function setup(thread)
@@ -36,6 +38,10 @@ function request()
   local body = device .. "&bestscore=" .. score
   return wrk.format("POST", "/api/leaderboards/getTop",
                     { ["Content-Type"] = "application/x-www-form-urlencoded" }, body)
+end
+
+if pause > 0 then
+  function delay() return pause end
 end
 
 function done(summary, latency, requests)

@@ -9,8 +9,10 @@
 #   BACKENDS ("sqlite redis"), WORK (a folder to keep the pre-loaded stores in; reused if
 #   it already holds them), SCORES (the server's --scores, verified), REPLAY_PERCENT (0: share
 #   of requests carrying a self-played game the server has not seen from that player, which it
-#   plays in full). After the SQLite runs it says whether the goal holds: some run of at least
-#   2,000 requests per second with p99 at most 10 ms.
+#   plays in full), DELAY_MS (0: how long each connection waits after a reply, to run near a
+#   rate: about 1000 * connections / (DELAY_MS + latency) requests per second). After the
+#   SQLite runs it says whether the goal holds: some run of at least 2,000 requests per second
+#   with p99 at most 10 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/server-only}" && pwd)
