@@ -7,7 +7,12 @@
 # Environment: PLAYERS (1000000), DURATION (20s), CONNECTIONS ("8 32"), WRK_THREADS (4),
 #   FRESH_PERCENT (20: share of requests with a fresh score, about half of which raise a best),
 #   BACKENDS ("sqlite redis"), WORK (a folder to keep the pre-loaded stores in; reused if
-#   it already holds them).
+#   it already holds them), SCORES (the server's --scores, verified), REPLAY_PERCENT (0: share
+#   of requests carrying a self-played game the server has not seen from that player, which it
+#   plays in full), DELAY_MS (0: how long each connection waits after a reply, to run near a
+#   rate: about 1000 * connections / (DELAY_MS + latency) requests per second). After the
+#   SQLite runs it says whether the goal holds: some run of at least 2,000 requests per second
+#   with p99 at most 10 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/server-only}" && pwd)
@@ -20,6 +25,13 @@ work=${WORK:-$(mktemp -d /tmp/tessera-bench-XXXXXX)}
 mkdir -p "$work"
 export PLAYERS=$players
 export FRESH_PERCENT=${FRESH_PERCENT:-20}
+export REPLAY_PERCENT=${REPLAY_PERCENT:-0}
+scores=${SCORES:-verified}
+export REPLAYS=""
+if [ "$REPLAY_PERCENT" != 0 ]; then
+  export REPLAYS="$work/replays.txt"
+  [ -s "$REPLAYS" ] || "$build/leaderboard_bench_replays" 20000 >"$REPLAYS"
+fi
 
 children=()
 cleanup() {
@@ -73,7 +85,7 @@ start_server() {
   if [ "$backend" = sqlite ]; then store=(--db "$work/lb.db"); else store=(--redis "redis://127.0.0.1:$redis_port"); fi
   : >"$work/server-$backend.log"
   "$build/tessera-leaderboard" --port 0 --self-signed "$work/tls" --id-key "$work/id-key" \
-    --device-rate 0 --address-rate 0 "${store[@]}" 2>>"$work/server-$backend.log" &
+    --device-rate 0 --address-rate 0 --scores "$scores" "${store[@]}" 2>>"$work/server-$backend.log" &
   server_pid=$!
   children+=($server_pid)
   for _ in $(seq 1 600); do
@@ -86,7 +98,7 @@ start_server() {
 }
 
 echo "machine: $(nproc) cores; wrk $wrk_threads threads, $duration per run; players $players;" \
-  "fresh scores in $FRESH_PERCENT% of requests"
+  "fresh scores in $FRESH_PERCENT% of requests, fresh replays in $REPLAY_PERCENT%; scores $scores"
 printf '%-8s %12s %10s %10s %10s %8s\n' backend connections req/s p50_ms p99_ms errors
 for backend in $backends; do
   [ "$backend" = redis ] && start_redis
@@ -101,7 +113,14 @@ for backend in $backends; do
     p99=$(sed 's/.*p99_ms=\([0-9.]*\).*/\1/' <<<"$result")
     errors=$(sed 's/.*errors=\([0-9]*\).*/\1/' <<<"$result")
     printf '%-8s %12s %10s %10s %10s %8s\n' "$backend" "$c" "$rps" "$p50" "$p99" "$errors"
+    if [ "$backend" = sqlite ] && [ "$errors" = 0 ] &&
+       awk -v r="$rps" -v p="$p99" 'BEGIN { exit !(r >= 2000 && p <= 10) }'; then
+      sqlite_goal="holds ($c connections: $rps req/s, p99 $p99 ms)"
+    fi
   done
+  if [ "$backend" = sqlite ]; then
+    echo "SQLite goal, p99 <= 10 ms at 2,000 req/s over $players players: ${sqlite_goal:-not met in these runs}"
+  fi
   kill -TERM "$server_pid"
   wait "$server_pid" || true
 done

@@ -33,9 +33,12 @@ App::App(const Config& config, const Clock& clock)
     : store_(OpenStore(config, clock)),
       hasher_(LoadOrCreateKey(config.idKeyFile)),
       rankings_(*store_, clock, hasher_, config.rankings),
-      handlers_(rankings_, config.limits),
+      replays_(ShippedBoardRules()),
+      handlers_(rankings_, replays_, config.scores, config.limits),
       server_(std::make_unique<Server>(config.server, MakeServerContext(TlsFilesOf(config)),
-                                       handlers_.MakeRouter())) {}
+                                       handlers_.MakeRouter())) {
+  LogEvent("scores", {{"policy", config.scores == ScorePolicy::Verified ? "verified" : "open"}});
+}
 
 App::~App() = default;
 

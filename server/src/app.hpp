@@ -9,6 +9,7 @@
 #include "handlers.hpp"
 #include "public_id.hpp"
 #include "rankings.hpp"
+#include "replay_check.hpp"
 #include "server.hpp"
 #include "store.hpp"
 
@@ -27,10 +28,15 @@ public:
   void Run() { server_->Run(); }
   void Stop() { server_->Stop(); }
 
+  Store& GetStore() { return *store_; }
+  std::string PublicId(const std::string& deviceId) const { return hasher_.PublicId(deviceId); }
+  const ReplayChecker& Replays() const { return replays_; }
+
 private:
   std::unique_ptr<Store> store_;
   IdHasher hasher_;
   Rankings rankings_;
+  ReplayChecker replays_;
   Handlers handlers_;
   std::unique_ptr<Server> server_;
 };

@@ -62,6 +62,20 @@ const std::map<std::string, Setter>& Setters() {
       {"--device-rate", NumberInto(&Config::limits, &ClientLimits::devicePerMinute, 0, 1'000'000)},
       {"--address-rate",
        NumberInto(&Config::limits, &ClientLimits::addressPerMinute, 0, 100'000'000)},
+      {"--scores",
+       [](Config& c, const std::string& v) {
+         if (v != "verified" && v != "open") return false;
+         c.scores = v == "open" ? ScorePolicy::Open : ScorePolicy::Verified;
+         return true;
+       }},
+      {"--check-replay",
+       [](Config& c, const std::string& v) { return !(c.replayFile = v)->empty(); }},
+      {"--claim",
+       [](Config& c, const std::string& v) {
+         const auto value = Number(v, 0, 2147483647);
+         if (value) c.claim = static_cast<int32_t>(*value);
+         return value.has_value();
+       }},
       {"--header-timeout-ms", Millis(&SessionLimits::headerTimeout)},
       {"--body-timeout-ms", Millis(&SessionLimits::bodyTimeout)},
   };
@@ -82,6 +96,8 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --redis URL            use Redis instead: redis://[[user]:password@]host[:port][/db]
   --id-key FILE          secret for public ids, made on first start
                          (default $XDG_DATA_HOME/tessera-leaderboard/id-key; share it between nodes)
+  --scores POLICY        verified (default): rank only scores the game's replay proves;
+                         open: rank the reported number, for clients that send no replay
   --top N                length of each top list (default 50)
   --top-cache-ms N       how long a top list is reused, 0 for never (default 1000)
   --threads N            I/O threads, 0 for one per core (default 0)
@@ -90,6 +106,8 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --address-rate N       requests per minute per IP address, 0 for no limit (default 6000)
   --header-timeout-ms N  time allowed for a request header (default 10000)
   --body-timeout-ms N    time allowed for a request body (default 10000)
+  --check-replay FILE    play a kept replay (text, or zlib as stored) and print its moves,
+                         score and verdict, then exit; --claim N checks it against a score
   --help                 show this text
   --version              show the version
 )";
@@ -115,6 +133,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     if (!setter->second(line.config, args[++i])) return fail("bad value for " + arg + ": " + args[i]);
   }
   const Config& config = line.config;
+  if (config.replayFile) return line.action = CommandLine::Action::CheckReplay, line;
+  if (config.claim) return fail("--claim goes with --check-replay");
   if (config.certificate.has_value() != config.key.has_value()) {
     return fail("--cert and --key go together");
   }

@@ -8,6 +8,7 @@
 
 #include "handlers.hpp"
 #include "rankings.hpp"
+#include "replay_check.hpp"
 #include "server.hpp"
 
 namespace tessera::leaderboard {
@@ -23,10 +24,15 @@ struct Config {
   /// Set for the Redis back end; may carry a password, so it is never logged.
   std::optional<std::string> redisUrl;
   std::filesystem::path idKeyFile;
+  ScorePolicy scores = ScorePolicy::Verified;
+  /// --check-replay: the replay file to play and describe instead of serving.
+  std::optional<std::filesystem::path> replayFile;
+  /// --claim: the score the checked replay must reach.
+  std::optional<int32_t> claim;
 };
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, CheckReplay, Help, Version, Error };
   Action action = Action::Run;
   Config config;
   std::string error;  ///< what is wrong, for Action::Error

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "compression.hpp"
 #include "form.hpp"
 #include "log.hpp"
 #include "names.hpp"
@@ -19,16 +20,40 @@ HttpReply Unavailable(const StoreError& error) {
   return ErrorReply(503, ResultCode::Unavailable, "The leaderboard is unavailable; try later.");
 }
 
+// A 422 carries the usual code and message, and the verdict's name for a program to read.
+HttpReply Rejected(const ReplayCheck& check, int32_t claimed) {
+  nlohmann::ordered_json body = {{"code", static_cast<int>(ResultCode::ReplayRejected)},
+                                 {"message", VerdictMessage(check, claimed)},
+                                 {"reason", VerdictName(check.verdict)}};
+  if (check.failedMove >= 0) body["move"] = check.failedMove;
+  HttpReply reply;
+  reply.status = 422;
+  reply.body = body.dump();
+  return reply;
+}
+
+void LogCheck(const ReplayCheck& check, int64_t micros) {
+  LogEvent("replay", {{"verdict", VerdictName(check.verdict)},
+                      {"played", !check.remembered},
+                      {"moves", check.moves},
+                      {"score", check.score},
+                      {"micros", micros}});
+}
+
 }  // namespace
 
-Handlers::Handlers(Rankings& rankings, const ClientLimits& limits)
+Handlers::Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy,
+                   const ClientLimits& limits)
     : rankings_(rankings),
+      replays_(replays),
+      policy_(policy),
       devices_(limits.devicePerMinute, limits.deviceBurst),
       addresses_(limits.addressPerMinute, limits.addressBurst) {}
 
 Router Handlers::MakeRouter() {
   Router router;
-  router.Add("POST", "/api/leaderboards/getTop", [this](const auto& r) { return GetTop(r); });
+  router.Add("POST", "/api/leaderboards/getTop", [this](const auto& r) { return GetTop(r); },
+             kMaxGetTopBodyBytes);
   router.Add("PUT", "/api/leaderboards/updateName",
              [this](const auto& r) { return UpdateName(r); });
   router.Add("GET", "/healthz", [this](const auto& r) { return Health(r); });
@@ -63,9 +88,25 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
   const auto score = ParseScore(best->second);
   if (!score) return BadRequest("bestscore must be a whole number from 0 to 2147483647.");
   if (auto throttled = Throttled(request, device->second)) return *throttled;
+  // In the verified policy a report ranks what its game proves, and a report without a game
+  // ranks nothing new: 0 never raises a stored best, and the reply's own entry shows the proof.
+  int32_t ranked = policy_ == ScorePolicy::Open ? *score : 0;
+  std::optional<ReplayCheck> check;
+  std::optional<KeptReplay> kept;
+  const std::string publicId = rankings_.PublicId(device->second);
+  if (const auto replay = form->find("replay"); replay != form->end()) {
+    const auto started = std::chrono::steady_clock::now();
+    check = replays_.Check(publicId, replay->second, *score);
+    LogCheck(*check, std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::steady_clock::now() - started).count());
+    if (!check->Proven()) return Rejected(*check, *score);
+    if (policy_ == ScorePolicy::Verified) ranked = check->score;
+    if (!check->remembered) kept = KeptReplay{check->score, check->hash, Compress(replay->second)};
+  }
   try {
     HttpReply reply;
-    reply.body = ToJson(rankings_.GetTop(device->second, *score));
+    reply.body = ToJson(rankings_.GetTop(device->second, ranked, std::move(kept)));
+    if (check) replays_.Remember(publicId, *check);
     return reply;
   } catch (const StoreError& error) {
     return Unavailable(error);

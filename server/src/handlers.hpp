@@ -3,6 +3,7 @@
 
 #include "rankings.hpp"
 #include "rate_limiter.hpp"
+#include "replay_check.hpp"
 #include "router.hpp"
 
 namespace tessera::leaderboard {
@@ -17,10 +18,15 @@ struct ClientLimits {
   double addressBurst = 200;
 };
 
+/// The largest getTop body: a replay at its limit, form-encoded at three bytes a character,
+/// would fit many times; a larger replay still arrives and gets its 422, anything beyond this a 413.
+inline constexpr std::size_t kMaxGetTopBodyBytes = 2 * 1024 * 1024;
+
 /// The leaderboard's endpoints over one Rankings.
 class Handlers {
 public:
-  Handlers(Rankings& rankings, const ClientLimits& limits);
+  /// policy: what getTop ranks; every replay sent is checked by `replays` whatever the policy.
+  Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy, const ClientLimits& limits);
 
   /// A router with every endpoint of the leaderboard.
   Router MakeRouter();
@@ -33,6 +39,8 @@ private:
   std::optional<HttpReply> Throttled(const HttpRequest& request, const std::string& deviceId);
 
   Rankings& rankings_;
+  ReplayChecker& replays_;
+  ScorePolicy policy_;
   RateLimiter devices_;
   RateLimiter addresses_;
 };

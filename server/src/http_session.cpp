@@ -125,7 +125,10 @@ void HttpSession::ReadHeader() {
   path_.clear();
   parser_.emplace();
   parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeaderBytes));
-  parser_->body_limit(limits_.maxBodyBytes);
+  // Which route the body is for is known only after the header, so the header is read with the
+  // largest limit and the route's own is set once it is known.
+  bodyLimit_ = context_.router.LargestBodyLimit(limits_.maxBodyBytes);
+  parser_->body_limit(bodyLimit_);
   requestStart_ = Clock::now();
   ArmDeadline(limits_.headerTimeout);
   http::async_read_header(stream_, buffer_, *parser_,
@@ -143,6 +146,11 @@ void HttpSession::OnHeader(error_code error) {
   const Request& request = parser_->get();
   method_ = std::string(request.method_string());
   path_ = PathOf(request.target());
+  bodyLimit_ = context_.router.BodyLimit(method_, path_, limits_.maxBodyBytes);
+  if (const auto length = parser_->content_length(); length && *length > bodyLimit_) {
+    return RespondToReadError(http::error::body_limit);
+  }
+  parser_->body_limit(bodyLimit_);
   if (parser_->is_done()) return Handle();
   phase_ = Phase::ReadingBody;
   if (beast::iequals(request[http::field::expect], "100-continue")) {
@@ -182,7 +190,9 @@ void HttpSession::RespondToReadError(error_code error) {
     return Respond(ErrorReply(408, ResultCode::Timeout, "The request took too long."), false);
   }
   if (error == http::error::body_limit) {
-    return Respond(ErrorReply(413, ResultCode::TooLarge, "The body is larger than 4 KiB."), false);
+    return Respond(ErrorReply(413, ResultCode::TooLarge,
+                              "The body is larger than " + std::to_string(bodyLimit_ / 1024) + " KiB."),
+                   false);
   }
   if (error == http::error::header_limit) {
     return Respond(ErrorReply(431, ResultCode::TooLarge, "The header is too large."), false);

@@ -34,6 +34,7 @@ struct SessionLimits {
   /// From the end of the header to the end of the body.
   std::chrono::milliseconds bodyTimeout{10'000};
   std::chrono::milliseconds writeTimeout{10'000};
+  /// For a route that sets no limit of its own.
   std::size_t maxBodyBytes = 4096;
   std::size_t maxHeaderBytes = 8192;
 };
@@ -108,6 +109,8 @@ private:
   std::string remoteAddress_;
   std::string method_;  ///< of the request being served; empty before its header is read
   std::string path_;
+  /// The body limit of the request being read: its route's.
+  std::size_t bodyLimit_ = 0;
   Clock::time_point requestStart_;
   Phase phase_ = Phase::Handshake;
   bool timedOut_ = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ class Rankings {
 public:
   Rankings(Store& store, const Clock& clock, const IdHasher& hasher, RankingsOptions options);
 
-  /// Records the device's best score and answers its standings and the three top lists.
-  /// Throws StoreError when the store fails.
-  ResponseGetTop GetTop(const std::string& deviceId, int32_t bestscore);
+  /// Records the device's best score (and its proven game, to keep when it beats the kept one)
+  /// and answers its standings and the three top lists. Throws StoreError when the store fails.
+  ResponseGetTop GetTop(const std::string& deviceId, int32_t bestscore,
+                        std::optional<KeptReplay> replay = std::nullopt);
 
   /// Sets a checked display name; false when the device is unknown. Throws StoreError.
   bool UpdateName(const std::string& deviceId, const std::string& name);

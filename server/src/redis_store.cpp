@@ -20,9 +20,11 @@ constexpr int64_t kExpiryGraceSeconds = 3600;
 constexpr int kMaxTiedFetched = 10'000;
 constexpr timeval kTimeout{2, 0};
 
-// A report in one round trip, run atomically by Redis. KEYS: names, the three score sets and
-// the three update-time hashes (day, week, all time). ARGV: public id, score, now (ms), default
-// name, day and week expiry (s). A higher score is written with ZADD GT and takes this report's
+// A report in one round trip, run atomically by Redis. KEYS: names, the three score sets, the
+// three update-time hashes (day, week, all time), the kept replays and their proofs. ARGV: public
+// id, score, now (ms), default name, day and week expiry (s), then the kept replay's score (empty
+// for none), hash and compressed text. The replay replaces the kept one when it scores higher; its
+// proof is "score hash". A higher score is written with ZADD GT and takes this report's
 // time; an equal or lower one leaves score and time alone. A day or week set gets its expiry
 // when a player joins it, which is when the set may have just been made. Answers the name,
 // then score, time and the number of higher scores for each window.
@@ -52,6 +54,13 @@ for w = 1, 3 do
   out[#out + 1] = tonumber(best)
   out[#out + 1] = tonumber(time)
   out[#out + 1] = redis.call('ZCOUNT', scores, '(' .. best, '+inf')
+end
+if ARGV[7] ~= '' then
+  local proof = redis.call('HGET', KEYS[9], id)
+  if not proof or tonumber(ARGV[7]) > tonumber(string.match(proof, '^%d+')) then
+    redis.call('HSET', KEYS[8], id, ARGV[9])
+    redis.call('HSET', KEYS[9], id, ARGV[7] .. ' ' .. ARGV[8])
+  end
 end
 return out
 )lua";
@@ -276,10 +285,16 @@ std::string RedisStore::TimesKey(const Period& period) const { return ScoresKey(
 
 std::string RedisStore::NamesKey() const { return prefix_ + "names"; }
 
+std::string RedisStore::ReplaysKey() const { return prefix_ + "replays"; }
+
+std::string RedisStore::ReplayScoresKey() const { return prefix_ + "replays:proof"; }
+
 ReportResult RedisStore::Record(const Report& report) {
   std::vector<std::string> args = {NamesKey()};
   for (const Period& period : report.periods) args.push_back(ScoresKey(period));
   for (const Period& period : report.periods) args.push_back(TimesKey(period));
+  args.push_back(ReplaysKey());
+  args.push_back(ReplayScoresKey());
   args.push_back(report.publicId);
   args.push_back(Decimal(report.score));
   args.push_back(Decimal(report.nowMillis));
@@ -288,8 +303,11 @@ ReportResult RedisStore::Record(const Report& report) {
     args.push_back(Decimal(ExpirySeconds(report.periods[static_cast<std::size_t>(window)],
                                          report.nowMillis)));
   }
+  args.push_back(report.replay ? Decimal(report.replay->score) : "");
+  args.push_back(report.replay ? report.replay->hash : "");
+  args.push_back(report.replay ? report.replay->compressed : "");
   return WithConnection([&](Connection& redis) {
-    const Reply reply = redis.Script(kRecordScript, recordSha_, 7, args);
+    const Reply reply = redis.Script(kRecordScript, recordSha_, 9, args);
     if (reply->type != REDIS_REPLY_ARRAY || reply->elements != 10) {
       throw StoreError("redis: unexpected reply to the report script");
     }
@@ -364,6 +382,22 @@ bool RedisStore::Rename(const std::string& publicId, const std::string& name) {
     if (known->type == REDIS_REPLY_NIL) return false;
     redis.Command({"HSET", NamesKey(), publicId, name});
     return true;
+  });
+}
+
+std::optional<KeptReplay> RedisStore::Kept(const std::string& publicId) {
+  return WithConnection([&](Connection& redis) -> std::optional<KeptReplay> {
+    redis.Append({"HGET", ReplayScoresKey(), publicId});
+    redis.Append({"HGET", ReplaysKey(), publicId});
+    const Reply proof = redis.Next();
+    const Reply replay = redis.Next();
+    const auto proofText = OptionalString(*proof);
+    const auto compressed = OptionalString(*replay);
+    if (!proofText || !compressed) return std::nullopt;
+    const std::size_t space = proofText->find(' ');
+    if (space == std::string::npos) throw StoreError("redis: a kept replay's proof is damaged");
+    return KeptReplay{static_cast<int32_t>(ParseInteger(std::string_view(*proofText).substr(0, space))),
+                      proofText->substr(space + 1), *compressed};
   });
 }
 

@@ -40,6 +40,7 @@ public:
   ReportResult Record(const Report& report) override;
   std::vector<StoredEntry> Top(const Period& period, int count) override;
   bool Rename(const std::string& publicId, const std::string& name) override;
+  std::optional<KeptReplay> Kept(const std::string& publicId) override;
   bool Healthy() override;
 
   class Connection;
@@ -50,6 +51,8 @@ private:
   std::string ScoresKey(const Period& period) const;
   std::string TimesKey(const Period& period) const;
   std::string NamesKey() const;
+  std::string ReplaysKey() const;
+  std::string ReplayScoresKey() const;
   template <typename Work>
   auto WithConnection(Work&& work);
 

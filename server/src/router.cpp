@@ -1,5 +1,7 @@
 #include "router.hpp"
 
+#include <algorithm>
+
 #include "records.hpp"
 
 namespace tessera::leaderboard {
@@ -11,8 +13,8 @@ HttpReply ErrorReply(unsigned status, ResultCode code, std::string message) {
   return reply;
 }
 
-void Router::Add(std::string method, std::string path, Handler handler) {
-  routes_.push_back({std::move(method), std::move(path), std::move(handler)});
+void Router::Add(std::string method, std::string path, Handler handler, std::size_t maxBodyBytes) {
+  routes_.push_back({std::move(method), std::move(path), std::move(handler), maxBodyBytes});
 }
 
 HttpReply Router::Dispatch(const HttpRequest& request) const {
@@ -27,6 +29,22 @@ HttpReply Router::Dispatch(const HttpRequest& request) const {
                                "This endpoint takes " + allowed + ".");
   reply.allow = allowed;
   return reply;
+}
+
+std::size_t Router::BodyLimit(std::string_view method, std::string_view path,
+                              std::size_t usual) const {
+  for (const Route& route : routes_) {
+    if (route.method == method && route.path == path && route.maxBodyBytes > 0) {
+      return route.maxBodyBytes;
+    }
+  }
+  return usual;
+}
+
+std::size_t Router::LargestBodyLimit(std::size_t usual) const {
+  std::size_t largest = usual;
+  for (const Route& route : routes_) largest = std::max(largest, route.maxBodyBytes);
+  return largest;
 }
 
 }  // namespace tessera::leaderboard

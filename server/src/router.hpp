@@ -2,8 +2,10 @@
 // handler: unknown paths get 404, known paths with another method 405.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessera::leaderboard {
@@ -20,6 +22,8 @@ enum class ResultCode : int {
   TooLarge = 7,
   Timeout = 8,
   Unavailable = 9,
+  /// A getTop replay that does not prove its score (a 422, with the reason named).
+  ReplayRejected = 10,
 };
 
 /// A request as the handlers see it: the body is complete and within the size limit.
@@ -44,16 +48,23 @@ class Router {
 public:
   using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-  /// Adds a route; paths match exactly.
-  void Add(std::string method, std::string path, Handler handler);
+  /// Adds a route; paths match exactly. maxBodyBytes: the largest body it takes, 0 for the
+  /// connection's usual limit.
+  void Add(std::string method, std::string path, Handler handler, std::size_t maxBodyBytes = 0);
 
   HttpReply Dispatch(const HttpRequest& request) const;
+
+  /// The largest body a request for the path may carry: its route's, else `usual`.
+  std::size_t BodyLimit(std::string_view method, std::string_view path, std::size_t usual) const;
+  /// The largest body any route takes, at least `usual`.
+  std::size_t LargestBodyLimit(std::size_t usual) const;
 
 private:
   struct Route {
     std::string method;
     std::string path;
     Handler handler;
+    std::size_t maxBodyBytes;
   };
   std::vector<Route> routes_;
 };

@@ -32,6 +32,12 @@ CREATE TABLE IF NOT EXISTS period_scores (
   PRIMARY KEY (kind, first_day, player)
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS period_rank ON period_scores (kind, first_day, score DESC, time, player);
+CREATE TABLE IF NOT EXISTS kept_replays (
+  player INTEGER PRIMARY KEY REFERENCES players(id),
+  score INTEGER NOT NULL,
+  hash TEXT NOT NULL,
+  replay BLOB NOT NULL
+);
 )sql";
 
 }  // namespace
@@ -53,6 +59,10 @@ public:
   }
   Statement& Bind(int index, std::string_view text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& BindBlob(int index, std::string_view bytes) {
+    sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     return *this;
   }
   /// True while a row is available; throws on errors.
@@ -79,6 +89,10 @@ public:
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
+  }
+  std::string Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(stmt_, column)) : std::string();
   }
 
 private:
@@ -107,10 +121,16 @@ struct SqliteStore::Statements {
                 "JOIN players p ON p.id = s.player WHERE s.kind = ?1 AND s.first_day = ?2 "
                 "ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
         rename(db, "UPDATE players SET name = ?2 WHERE public_id = ?1"),
+        keepReplay(db, "INSERT INTO kept_replays (player, score, hash, replay) "
+                       "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player) DO UPDATE SET "
+                       "score = excluded.score, hash = excluded.hash, replay = excluded.replay "
+                       "WHERE excluded.score > kept_replays.score"),
+        keptReplay(db, "SELECT r.score, r.hash, r.replay FROM kept_replays r "
+                       "JOIN players p ON p.id = r.player WHERE p.public_id = ?1"),
         ping(db, "SELECT 1") {}
 
   Statement begin, commit, rollback, addPlayer, findPlayer, findScore, putScore, prune,
-      periodScores, top, rename, ping;
+      periodScores, top, rename, keepReplay, keptReplay, ping;
 };
 
 namespace {
@@ -405,6 +425,13 @@ void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& change
     const auto slot = static_cast<std::size_t>(window);
     pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
   }
+  if (report.replay) {
+    statements_->keepReplay.Bind(1, player)
+        .Bind(2, report.replay->score)
+        .Bind(3, report.replay->hash)
+        .BindBlob(4, report.replay->compressed)
+        .Run();
+  }
 }
 
 std::vector<StoredEntry> SqliteStore::Top(const Period& period, int count) {
@@ -428,6 +455,21 @@ bool SqliteStore::Rename(const std::string& publicId, const std::string& name) {
   std::lock_guard lock(mutex_);
   statements_->rename.Bind(1, publicId).Bind(2, name).Run();
   return sqlite3_changes(db_) > 0;
+}
+
+std::optional<KeptReplay> SqliteStore::Kept(const std::string& publicId) {
+  std::lock_guard lock(mutex_);
+  Statement& find = statements_->keptReplay;
+  find.Bind(1, publicId);
+  std::optional<KeptReplay> kept;
+  try {
+    if (find.Step()) kept = KeptReplay{static_cast<int32_t>(find.Int(0)), find.Text(1), find.Blob(2)};
+  } catch (...) {
+    find.Reset();
+    throw;
+  }
+  find.Reset();
+  return kept;
 }
 
 bool SqliteStore::Healthy() {

@@ -33,6 +33,7 @@ public:
   ReportResult Record(const Report& report) override;
   std::vector<StoredEntry> Top(const Period& period, int count) override;
   bool Rename(const std::string& publicId, const std::string& name) override;
+  std::optional<KeptReplay> Kept(const std::string& publicId) override;
   bool Healthy() override;
 
 private:

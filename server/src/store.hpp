@@ -35,6 +35,16 @@ struct ReportResult {
   std::array<Standing, 3> standings;  ///< indexed by Window
 };
 
+/// A device's best proven game, kept for audit.
+struct KeptReplay {
+  int32_t score = 0;
+  /// Hex SHA-256 of the replay text.
+  std::string hash;
+  /// The replay text, zlib-compressed.
+  std::string compressed;
+  bool operator==(const KeptReplay&) const = default;
+};
+
 /// A reported best score.
 struct Report {
   std::string publicId;
@@ -42,6 +52,9 @@ struct Report {
   int64_t nowMillis = 0;
   std::array<Period, 3> periods;  ///< the windows holding nowMillis, indexed by Window
   std::string defaultName;        ///< the name a device seen for the first time gets
+  /// A game that proves its score, played for the first time on this node; kept in place of
+  /// the device's kept game when it scores higher.
+  std::optional<KeptReplay> replay;
 };
 
 /// Durable rankings. Every method is safe to call from several threads at once and returns only
@@ -51,7 +64,8 @@ public:
   virtual ~Store() = default;
 
   /// Records the score in all three windows, keeping the higher of the stored and the reported
-  /// score in each, and returns the device's standings.
+  /// score in each, keeps the report's replay when it beats the kept one, and returns the
+  /// device's standings, all in one commit.
   virtual ReportResult Record(const Report& report) = 0;
 
   /// The first `count` entries of the period: highest score first, ties by earlier update.
@@ -59,6 +73,9 @@ public:
 
   /// Sets the display name of a known device; false when the device has never reported a score.
   virtual bool Rename(const std::string& publicId, const std::string& name) = 0;
+
+  /// The device's best proven game; none when it never sent one.
+  virtual std::optional<KeptReplay> Kept(const std::string& publicId) = 0;
 
   /// Whether the back end answers.
   virtual bool Healthy() = 0;

@@ -16,6 +16,17 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
   EXPECT_EQ(line.config.database, "/data/leaderboard.db");
   EXPECT_EQ(line.config.idKeyFile, "/data/id-key");
   EXPECT_FALSE(line.config.redisUrl);
+  EXPECT_EQ(line.config.scores, ScorePolicy::Verified);
+}
+
+TEST(Config, ScorePolicyAndReplayCheck) {
+  EXPECT_EQ(Parse({"--self-signed", "/tls", "--scores", "open"}).config.scores, ScorePolicy::Open);
+  EXPECT_EQ(Parse({"--self-signed", "/tls", "--scores", "trusting"}).action, CommandLine::Action::Error);
+  const CommandLine check = Parse({"--check-replay", "game.z", "--claim", "120"});
+  EXPECT_EQ(check.action, CommandLine::Action::CheckReplay) << check.error;
+  EXPECT_EQ(*check.config.replayFile, "game.z");
+  EXPECT_EQ(*check.config.claim, 120);
+  EXPECT_EQ(Parse({"--self-signed", "/tls", "--claim", "5"}).action, CommandLine::Action::Error);
 }
 
 TEST(Config, ReadsEveryOption) {

@@ -34,7 +34,8 @@ public:
       ::close(pipeFds[0]);
       ::execl(TESSERA_LEADERBOARD_BINARY, "tessera-leaderboard", "--port", "0", "--self-signed",
               tls.c_str(), "--db", db.c_str(), "--id-key", key.c_str(), "--threads", "4",
-              "--device-rate", "0", "--address-rate", "0", static_cast<char*>(nullptr));
+              "--device-rate", "0", "--address-rate", "0", "--scores", "open",
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(pipeFds[1]);

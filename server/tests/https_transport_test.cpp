@@ -63,7 +63,8 @@ TEST(Transport, MalformedRequestLineGets400) {
 TEST(Transport, OversizedDeclaredBodyGets413BeforeItIsSent) {
   TestServer server(Backend::Sqlite);
   RawTlsConnection big(server.CaFile(), server.Port());
-  big.Send(kRequestHead + "Content-Length: 100000\r\nExpect: 100-continue\r\n\r\n");
+  big.Send(kRequestHead + "Content-Length: " + std::to_string(kMaxGetTopBodyBytes + 1) +
+           "\r\nExpect: 100-continue\r\n\r\n");
   EXPECT_EQ(StatusOf(big.ReadUntilClosed(5000)), 413);
 }
 

@@ -12,6 +12,7 @@
 #include "scene/feedback_values.hpp"
 #include "scene/leaderboard_values.hpp"
 #include "scene/panels_values.hpp"
+#include "scene/shipped_board.hpp"
 #include "scene/tray_values.hpp"
 #include "scene/tutorial_values.hpp"
 
@@ -28,7 +29,7 @@ struct CameraValues {
 
 /// The block palette: its number of colours (IDs 0 to count − 1; the saved game stores one digit).
 struct PaletteValues {
-    int count = 8;
+    int count = kPaletteColours;
 };
 
 /// The UI canvas: the layout is designed at this size and scaled to the screen.
@@ -87,7 +88,7 @@ struct SceneValues {
     CameraValues camera;
     /// The board, eight by eight. A cleared line starts to vanish just after the drop's glide and
     /// ripples outward; at game over the blocks gray one after another.
-    GridSettings board = {.numberCol = 8, .numberRow = 8, .waitDelete = 0.05f, .waitPerUnit = 0.035f, .waitUnit = 0.02f};
+    GridSettings board = {.numberCol = kBoardCols, .numberRow = kBoardRows, .waitDelete = 0.05f, .waitPerUnit = 0.035f, .waitUnit = 0.02f};
     /// The template every block is made from: a quick settle, and a block that fades as it shrinks.
     CubeUnitSettings block = {.endColor = Color::white().WithAlpha(0.2f), .durationDrop = 0.08f};
     PaletteValues palette;

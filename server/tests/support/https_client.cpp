@@ -88,6 +88,14 @@ HttpResult HttpsClient::GetTop(const std::string& deviceId, long long bestscore)
   return Request("POST", "/api/leaderboards/getTop", body, "application/x-www-form-urlencoded");
 }
 
+HttpResult HttpsClient::GetTop(const std::string& deviceId, long long bestscore,
+                               const std::string& replay) {
+  CURL* curl = static_cast<CURL*>(curl_);
+  const std::string body = "device_id=" + FormEscape(curl, deviceId) + "&bestscore=" +
+                           std::to_string(bestscore) + "&replay=" + FormEscape(curl, replay);
+  return Request("POST", "/api/leaderboards/getTop", body, "application/x-www-form-urlencoded");
+}
+
 HttpResult HttpsClient::UpdateName(const std::string& deviceId, const std::string& name) {
   const std::string body = nlohmann::json{{"device_id", deviceId}, {"name", name}}.dump();
   return Request("PUT", "/api/leaderboards/updateName", body, "application/json");

@@ -31,8 +31,9 @@ public:
                      const std::string& contentType);
   HttpResult Get(const std::string& path) { return Request("GET", path, "", ""); }
 
-  /// POST getTop as the game sends it.
+  /// POST getTop as the game sends it, without and with the replay of its best game.
   HttpResult GetTop(const std::string& deviceId, long long bestscore);
+  HttpResult GetTop(const std::string& deviceId, long long bestscore, const std::string& replay);
   /// PUT updateName as the game sends it.
   HttpResult UpdateName(const std::string& deviceId, const std::string& name);
 

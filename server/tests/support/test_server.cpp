@@ -15,6 +15,9 @@ TestServer::TestServer(Backend backend, std::function<void(Config&)> adjust) {
   config_.idKeyFile = dir_.Path() / "id-key";
   config_.limits.devicePerMinute = 0;
   config_.limits.addressPerMinute = 0;
+  // The rankings' own suites report bare numbers, as a client without replays does; the replay
+  // suites choose the policy they test.
+  config_.scores = ScorePolicy::Open;
   if (redis_) config_.redisUrl = redis_->Url();
   if (adjust) adjust(config_);
   Start();

@@ -27,7 +27,8 @@ inline constexpr int64_t kWednesdayNoon = 1'704'283'200'000;
 
 class TestServer {
 public:
-  /// adjust: changes to the test defaults (no rate limits, two threads) before starting.
+  /// adjust: changes to the test defaults (no rate limits, two threads, the open score policy)
+  /// before starting.
   explicit TestServer(Backend backend, std::function<void(Config&)> adjust = {});
   ~TestServer();
 
@@ -37,6 +38,10 @@ public:
   std::filesystem::path CaFile() const { return dir_.Path() / "tls" / "cert.pem"; }
   const Config& Settings() const { return config_; }
   std::unique_ptr<HttpsClient> Client() const;
+  /// The running server's store and replay checker.
+  Store& GetStore() { return app_->GetStore(); }
+  const ReplayChecker& Replays() const { return app_->Replays(); }
+  std::string PublicId(const std::string& deviceId) const { return app_->PublicId(deviceId); }
   /// The redis-server of a Redis-backed server.
   RedisProcess* Redis() { return redis_ ? redis_.get() : nullptr; }
 
