@@ -121,10 +121,11 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
     }
 }
 
-// The game's own server ranks the game and answers with the player's entry, which the own row shows
-// as the game scored it.
+// The game's own server, ranking only proven scores, plays the game's record again, ranks the
+// game and answers with the player's entry, which the own row shows as the game scored it.
 TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) {
-    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite);
+    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite,
+                                            [](leaderboard::Config& config) { config.scores = leaderboard::ScorePolicy::Verified; });
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
                      LeaderboardAt("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile().string()));
     const Json over = PlayedToTheEnd(game);
@@ -136,6 +137,7 @@ TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) 
     const Json shown = OnceTheOwnRowIsFilled(game);
     EXPECT_EQ(shown["ownEntry"]["score"], ScoreFormat(best));
     EXPECT_EQ(shown["ownEntry"]["position"], "1");
+    EXPECT_EQ(server.Replays().Played(), 1u) << "the game's record was played again once";
 }
 
 }  // namespace
