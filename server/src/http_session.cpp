@@ -20,6 +20,9 @@ using boost::system::error_code;
 namespace {
 
 constexpr std::chrono::seconds kCloseTimeout{2};
+// What a closing connection reads and drops at most: a little more than the largest body a route
+// takes, so that a client sending one too large still reads its 413.
+constexpr std::size_t kMaxDrainedBytes = 4u << 20;
 
 std::string PathOf(std::string_view target) {
   return std::string(target.substr(0, target.find('?')));
@@ -258,15 +261,29 @@ void HttpSession::Close(bool graceful) {
   if (phase_ == Phase::Closing) return;
   phase_ = Phase::Closing;
   deadline_.cancel();
-  const auto closeSocket = [self = shared_from_this()](error_code = {}) {
-    error_code ignored;
-    auto& socket = beast::get_lowest_layer(self->stream_).socket();
-    socket.shutdown(net::ip::tcp::socket::shutdown_both, ignored);
-    beast::get_lowest_layer(self->stream_).close();
-  };
-  if (!graceful) return closeSocket();
+  if (!graceful) return CloseSocket();
   beast::get_lowest_layer(stream_).expires_after(kCloseTimeout);
-  stream_.async_shutdown(closeSocket);
+  stream_.async_shutdown([self = shared_from_this()](error_code) { self->Drain(); });
+}
+
+// The client may still be sending (a body refused from its header): reading what comes, up to a
+// bound and for kCloseTimeout at most, keeps the connection from being reset under the reply.
+void HttpSession::Drain() {
+  auto& tcp = beast::get_lowest_layer(stream_);
+  error_code ignored;
+  tcp.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
+  tcp.async_read_some(net::buffer(drained_), [self = shared_from_this()](error_code e, std::size_t n) {
+    self->drainedBytes_ += n;
+    if (e || self->drainedBytes_ > kMaxDrainedBytes) return self->CloseSocket();
+    self->Drain();
+  });
+}
+
+void HttpSession::CloseSocket() {
+  error_code ignored;
+  auto& socket = beast::get_lowest_layer(stream_).socket();
+  socket.shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+  beast::get_lowest_layer(stream_).close();
 }
 
 }  // namespace tessera::leaderboard

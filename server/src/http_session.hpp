@@ -3,6 +3,7 @@
 // client or a shutdown ends it.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -94,13 +95,20 @@ private:
   void RespondToReadError(boost::system::error_code error);
   void Respond(const HttpReply& reply, bool keepAlive);
   void OnWrite(boost::system::error_code error, bool keepAlive);
-  /// graceful: end TLS with close_notify and wait (briefly) for the client's, else just close.
+  /// graceful: end TLS with close_notify, then read and drop what the client still sends until it
+  /// closes (briefly), so that a client still sending a refused body reads the reply instead of
+  /// having its upload reset; else just close.
   void Close(bool graceful = false);
+  void Drain();
+  void CloseSocket();
   void ArmDeadline(std::chrono::milliseconds timeout);
   bool GotPartOfRequest() const;
 
   boost::beast::ssl_stream<boost::beast::tcp_stream> stream_;
   boost::beast::flat_buffer buffer_;
+  /// Where Drain drops what a closing client still sends, and how much it has dropped.
+  std::array<char, 16384> drained_{};
+  std::size_t drainedBytes_ = 0;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<Response> response_;
   boost::asio::steady_timer deadline_;

@@ -21,6 +21,7 @@ void Grid::Preload() {
     // The board's size is its own setting; the rules follow it.
     if (rules->EmptyBoard().rows() != numberRow || rules->EmptyBoard().cols() != numberCol)
         rules = std::make_shared<const rules::Rules>(rules->WithBoard(numberRow, numberCol));
+    footprints_ = {};
     NewGame();
 }
 
@@ -55,15 +56,28 @@ std::vector<CubeUnit*> Grid::ShowBoard() {
     return laid;
 }
 
-rules::Footprint Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
-    std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
-    const int count = static_cast<int>(std::min(listUnit.size(), cells.size()));
+const rules::Footprint& Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
+    FootprintCache::Entry asked;
+    asked.count = static_cast<int>(std::min(listUnit.size(), static_cast<size_t>(rules::Footprint::kMaxShapeCells)));
     const CubeUnit* first = listUnit.front();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < asked.count; ++i) {
         const CubeUnit* k = listUnit[static_cast<size_t>(i)];
-        cells[static_cast<size_t>(i)] = {k->indexRow - first->indexRow, k->indexCol - first->indexCol};
+        asked.offsets[static_cast<size_t>(2 * i)] = static_cast<int8_t>(k->indexRow - first->indexRow);
+        asked.offsets[static_cast<size_t>(2 * i + 1)] = static_cast<int8_t>(k->indexCol - first->indexCol);
     }
-    return rules::Footprint(cells.data(), count, game->board);
+    const auto same = [&](const FootprintCache::Entry& e) {
+        return e.count == asked.count && std::equal(e.offsets.begin(), e.offsets.begin() + 2 * e.count, asked.offsets.begin());
+    };
+    for (const FootprintCache::Entry& e : footprints_.entries)
+        if (same(e)) return e.footprint;
+    std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
+    for (int i = 0; i < asked.count; ++i)
+        cells[static_cast<size_t>(i)] = {asked.offsets[static_cast<size_t>(2 * i)], asked.offsets[static_cast<size_t>(2 * i + 1)]};
+    asked.footprint = rules::Footprint(cells.data(), asked.count, game->board);
+    FootprintCache::Entry& slot = footprints_.entries[footprints_.next];
+    footprints_.next = (footprints_.next + 1) % footprints_.entries.size();
+    slot = asked;
+    return slot.footprint;
 }
 
 bool Grid::InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const {

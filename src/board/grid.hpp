@@ -4,6 +4,7 @@
 // lines a move clears vanish and their points show.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,7 +176,19 @@ public:
 
 private:
     // The piece's footprint on this board, from its blocks' offsets.
-    rules::Footprint FootprintOf(const std::vector<CubeUnit*>& listUnit) const;
+    const rules::Footprint& FootprintOf(const std::vector<CubeUnit*>& listUnit) const;
+    // The footprints of the last pieces asked about (the tray's three and the dragged copy), by
+    // their blocks' offsets: the same pieces are asked about every frame and after every move.
+    struct FootprintCache {
+        struct Entry {
+            std::array<int8_t, 2 * rules::Footprint::kMaxShapeCells> offsets{};
+            int count = 0;
+            rules::Footprint footprint;
+        };
+        std::array<Entry, 4> entries;
+        size_t next = 0;
+    };
+    mutable FootprintCache footprints_;
     // The outcome of a piece written on the board without Place (by the board's own tests and
     // tools): the game resolves it where it lies.
     rules::Outcome ResolveWritten(const std::vector<CubeUnit*>& newCubeUnit);
