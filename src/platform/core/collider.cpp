@@ -60,7 +60,6 @@ void PointerDispatch::Dispatch(Scene& scene) {
     } else if (Input::GetMouseButton(0) && captured_) {
         Broadcast(captured_, [](Component* c) { c->OnMouseDrag(); });
     }
-    if (Input::PointerLost()) captured_ = nullptr;
     if (Input::GetMouseButtonUp(0) && captured_) {
         GameObject* go = captured_;
         captured_ = nullptr;
