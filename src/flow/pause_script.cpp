@@ -36,15 +36,16 @@ void PauseScript::PauseGame() {
         MainState::state = MainState::State::Ingame;
     } else {
         MainObjControl::Instant()->planeViewCrt->GomeHomeResetAll();
-        StartCoroutine(SlideGo());
-        StartCoroutine(ButtonGo());
         isViewPause = true;
+        slideGo_ = StartCoroutine(SlideGo());
+        buttonGo_ = StartCoroutine(ButtonGo());
     }
     Audio().PlaySound(TypeAudio::SoundClick);
 }
 
 void PauseScript::UnPause() {
     isViewPause = false;
+    StopOpening();
     StartCoroutine(SlideReturn());
     StartCoroutine(ButtonReturn());
 }
@@ -65,6 +66,13 @@ void PauseScript::CheckClosePauseNow() {
     SetButtonScales(0);
     slideRect->anchoredPosition = {0, 0};
     slide2Rect->anchoredPosition = slide2Pos;
+}
+
+// An opening left running would slide the buttons back out after the close, and end the fade
+// while the close still runs.
+void PauseScript::StopOpening() {
+    StopCoroutine(slideGo_);
+    StopCoroutine(buttonGo_);
 }
 
 void PauseScript::CheckSound() {
@@ -125,39 +133,47 @@ void PauseScript::SetButtonScales(float s) {
 
 // The four slides test the timer before adding the frame time, so the last frame may run a
 // little past its end point; the end values are then set exactly where the panel needs them.
+// The opening moves nothing once the panel is closed at once; it still ends the fade on time.
 Routine PauseScript::SlideGo() {
-    for (float timer = 0; timer < durationGo;) {
+    for (float timer = 0; timer < durationGo && isViewPause;) {
         timer += Time::deltaTime;
         const float t = timer / durationGo;
         slideRect->anchoredPosition = {LerpUnclamped(0, targetSlide, acGo.Evaluate(t)), 0};
         SetX(slide2Rect, LerpUnclamped(slide2Pos.x, fixSlide2, t));
         co_await WaitForNextFrame{};
     }
-    slideRect->anchoredPosition = {targetSlide, 0};
+    if (isViewPause) slideRect->anchoredPosition = {targetSlide, 0};
 }
 
 Routine PauseScript::ButtonGo() {
     for (float timer = 0; timer < durationGo;) {
         timer += Time::deltaTime;
-        const float a = acGo.Evaluate(timer / durationGo);
-        SetX(soundRect, LerpUnclamped(posButtonSound, targetButtonSound, a));
-        SetX(restartRect, LerpUnclamped(posButtonRestart, targetButtonRestart, a));
-        SetButtonScales(a);
+        if (isViewPause) {
+            const float a = acGo.Evaluate(timer / durationGo);
+            SetX(soundRect, LerpUnclamped(posButtonSound, targetButtonSound, a));
+            SetX(restartRect, LerpUnclamped(posButtonRestart, targetButtonRestart, a));
+            SetButtonScales(a);
+        }
         co_await WaitForNextFrame{};
     }
-    SetX(soundRect, targetButtonSound);
-    SetX(restartRect, targetButtonRestart);
-    SetButtonScales(1);
+    if (isViewPause) {
+        SetX(soundRect, targetButtonSound);
+        SetX(restartRect, targetButtonRestart);
+        SetButtonScales(1);
+    }
     co_await WaitForSeconds(0.05);
     isFading = false;
 }
 
+// The closes start where the panel is, which is short of open when the opening was cut off.
 Routine PauseScript::SlideReturn() {
+    const float slideFrom = slideRect->anchoredPosition.x;
+    const float slide2From = slide2Rect->anchoredPosition.x;
     for (float timer = 0; timer < durationGo;) {
         timer += Time::deltaTime;
         const float t = timer / durationGo;
-        slideRect->anchoredPosition = {LerpUnclamped(targetSlide, 0, slideReturnAc.Evaluate(t)), 0};
-        SetX(slide2Rect, LerpUnclamped(fixSlide2, slide2Pos.x, t));
+        slideRect->anchoredPosition = {LerpUnclamped(slideFrom, 0, slideReturnAc.Evaluate(t)), 0};
+        SetX(slide2Rect, LerpUnclamped(slide2From, slide2Pos.x, t));
         co_await WaitForNextFrame{};
     }
     slideRect->anchoredPosition = {0, 0};
@@ -165,9 +181,10 @@ Routine PauseScript::SlideReturn() {
 }
 
 Routine PauseScript::ButtonReturn() {
+    const float scaleFrom = soundRect->localScale.x;
     for (float timer = 0; timer < durationButtonReturn;) {
         timer += Time::deltaTime;
-        SetButtonScales(LerpUnclamped(1, 0, slideReturnAc.Evaluate(timer / durationButtonReturn)));
+        SetButtonScales(LerpUnclamped(scaleFrom, 0, slideReturnAc.Evaluate(timer / durationButtonReturn)));
         co_await WaitForNextFrame{};
     }
     SetX(soundRect, posButtonSound);

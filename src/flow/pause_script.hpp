@@ -56,11 +56,12 @@ public:
 
     /// Opens the panel, or closes it when open; only in normal play and not mid-animation.
     void PauseGame();
-    /// Closes the panel with its animation.
+    /// Closes the panel with its animation, stopping an opening under way.
     void UnPause();
     /// Closes the panel if it is open (a tray piece was pressed).
     void CheckClosePause();
-    /// Closes the panel at once, leaving `isFading` to a running animation.
+    /// Closes the panel at once; an opening under way moves nothing more and is left to clear
+    /// `isFading`.
     void CheckClosePauseNow();
     void Reset() { CheckClosePauseNow(); }
     /// Applies the stored sound switch to the audio player and the icon.
@@ -82,8 +83,11 @@ public:
     Routine ButtonReturn();
 
 private:
+    void StopOpening();
     void SetButtonScales(float s);
     void ShowSoundIcon(bool on);
+
+    Coroutine slideGo_, buttonGo_;
 };
 
 }  // namespace tessera

@@ -160,6 +160,8 @@ void NextViewer::RotatePattemOne() {
 
 void NextViewer::OnMouseDown() {
     if (state != State::Show || MainState::state != MainState::State::Ingame || listBlock.empty()) return;
+    // One piece at a time: taking a second would drop the first without its flight home.
+    if (MainObjControl::Instant()->planeViewCrt->state == PlaneView::State::Drag) return;
     StopGrowInAndSnap();
     if (gohme && isRunningHome) {
         StopCoroutine(gohme);

@@ -85,7 +85,7 @@ public:
     void RotatePattemHardTime(int newRotateTime);
     /// One quarter turn in place; the layout follows, the centring and touch areas do not.
     void RotatePattemOne();
-    /// The pressed handler: picks the piece up.
+    /// The pressed handler: picks the piece up, unless another piece is held.
     void OnMouseDown() override;
     /// Switches Show and Hide when the piece's fit has changed.
     void CheckImpossible();

@@ -224,7 +224,7 @@ void PlaneView::ResetPattemGround() {
 }
 
 void PlaneView::GomeHomeResetAll() {
-    if (state != State::Drag || isScaling) return;
+    if (state != State::Drag) return;
     PlaceFail();
     SetAllBlock();
     grid->TurnOffAllFillLine();

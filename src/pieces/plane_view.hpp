@@ -92,7 +92,8 @@ public:
     bool CheckPlaceInTuto() const;
     void PlaceFail();
     void ResetPattemGround();
-    /// Sends a dragged piece home when the pause panel opens (not while it is still growing).
+    /// Sends a dragged or growing piece home when the pause panel opens, so that no drop lands
+    /// under the panel.
     void GomeHomeResetAll();
     /// Places the copy around `pos` at block size `newScale`.
     void SetBlockPos(Vector2 pos, float newScale);

@@ -66,6 +66,28 @@ TEST_F(PauseScriptTest, ClosingAtOnceLeavesTheRunningSlideToClearItsFlag) {
     EXPECT_FALSE(pause->isFading);
 }
 
+TEST_F(PauseScriptTest, ClosingWhileItOpensLeavesItClosed) {
+    struct Close {
+        const char* how;
+        void (*close)(PauseScript&);
+    };
+    for (const Close& c : {Close{"at once", [](PauseScript& p) { p.CheckClosePauseNow(); }},
+                           Close{"by a tray press", [](PauseScript&) { MainObjControl::Flow().ClosePauseIfShown(); }}}) {
+        pause->PauseGame();
+        Run(0.05);
+        c.close(*pause);
+        EXPECT_FALSE(Open()) << c.how;
+        Run(0.6);
+        EXPECT_FALSE(pause->isFading) << c.how;
+        EXPECT_EQ(pause->slideRect->anchoredPosition, Vector2(0, 0)) << c.how;
+        EXPECT_EQ(pause->slide2Rect->anchoredPosition, pause->slide2Pos) << c.how;
+        EXPECT_EQ(pause->soundRect->localScale, Vector3(0, 0, 0)) << c.how;
+        EXPECT_EQ(pause->restartRect->localScale, Vector3(0, 0, 0)) << c.how;
+        EXPECT_EQ(pause->soundRect->anchoredPosition.x, pause->posButtonSound) << c.how;
+        EXPECT_EQ(pause->restartRect->anchoredPosition.x, pause->posButtonRestart) << c.how;
+    }
+}
+
 TEST_F(PauseScriptTest, ATrayPressClosesTheOpenPanel) {
     pause->PauseGame();
     Run(0.5);

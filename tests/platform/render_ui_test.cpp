@@ -99,6 +99,23 @@ TEST_F(UiTest, ButtonClicksOnlyWhenPressAndReleaseLandOnIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, ALostPointerLetsGoOfTheButtonWithoutAClick) {
+    int clicks = 0;
+    Button* b = MakeButton("Play", {0, 0}, &clicks);
+    Step();
+    Input::PointerDown({270, 540});
+    Step();
+    EXPECT_TRUE(b->isPressed());
+    Input::PointerCancel();
+    Step();
+    EXPECT_FALSE(b->isPressed());
+    Input::PointerUp({270, 540});
+    Step();
+    EXPECT_EQ(clicks, 0);
+    Tap({270, 540});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, CanvasGroupsAndCoveringGraphicsStopPresses) {
     int clicks = 0;
     RectTransform* panel = Rect("panel", nullptr, {400, 400}, {0, 0});

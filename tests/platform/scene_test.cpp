@@ -343,5 +343,26 @@ TEST_F(SceneTest, PressGoesToTheTopmostColliderAndReleaseToTheSameObject) {
     EXPECT_EQ(calls, std::vector<std::string>{"below.OnMouseDown"});
 }
 
+TEST_F(SceneTest, ALostPointerSendsNoReleaseToThePressedObject) {
+    Screen::width = 100;
+    Screen::height = 100;
+    auto* cam = scene.CreateObject("cam")->AddComponent<Camera>();
+    cam->orthographicSize = 5;
+    Make("box")->gameObject->AddComponent<BoxCollider2D>()->size = {2, 2};
+    PointerDispatch dispatch;
+    const Vector2 on = cam->WorldToScreenPoint({0, 0, 0}).xy();
+    calls.clear();
+    Input::PointerDown(on);
+    dispatch.Dispatch(scene);
+    Input::EndFrame();
+    Input::PointerCancel();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    dispatch.Dispatch(scene);
+    Input::EndFrame();
+    Input::PointerUp(on);
+    dispatch.Dispatch(scene);
+    EXPECT_EQ(calls, std::vector<std::string>{"box.OnMouseDown"});
+}
+
 }  // namespace
 }  // namespace engine::testing

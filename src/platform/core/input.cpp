@@ -18,14 +18,16 @@ void Input::PointerUp(Vector2 screen) {
     released_ = true;
 }
 
+// A lost pointer lets go of what it held without acting where it was: a held piece goes home and
+// a pressed button does not click.
 void Input::PointerCancel() {
     if (!held_) return;
     held_ = false;
-    released_ = true;
+    lost_ = true;
 }
 
 void Input::EndFrame() {
-    pressed_ = released_ = false;
+    pressed_ = released_ = lost_ = false;
     backKeyDown = false;
     inputString.clear();
     editKey = EditKey::None;

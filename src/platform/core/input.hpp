@@ -37,12 +37,14 @@ struct Input {
     static bool GetMouseButton(int button) { return button == 0 && held_; }
     static bool GetMouseButtonDown(int button) { return button == 0 && pressed_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && released_; }
+    /// The held pointer was lost this frame without a release.
+    static bool PointerLost() { return lost_; }
 
     // Backend side.
     static void PointerDown(Vector2 screen);
     static void PointerMove(Vector2 screen);
     static void PointerUp(Vector2 screen);
-    /// The pointer is gone without a release (focus lost, touch cancelled).
+    /// The pointer is gone without a release (focus lost, touch cancelled): no button-up follows.
     static void PointerCancel();
     /// Hides this frame's press from the game (something above the game took it).
     static void SwallowPress() { pressed_ = held_ = false; }
@@ -55,6 +57,7 @@ private:
     static inline bool held_ = false;
     static inline bool pressed_ = false;
     static inline bool released_ = false;
+    static inline bool lost_ = false;
 };
 
 }  // namespace engine

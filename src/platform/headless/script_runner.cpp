@@ -106,6 +106,10 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
         if (argc != 0) return wrongArgs("release");
         Input::PointerUp(Input::mousePosition);
         Frames(1);
+    } else if (cmd == "cancel") {
+        if (argc != 0) return wrongArgs("cancel");
+        Input::PointerCancel();
+        Frames(1);
     } else if (cmd == "drag") {
         long k = 0, r = 0, c = 0;
         if (argc != 3 || !ParseNumber(words[1], k) || !ParseNumber(words[2], r) || !ParseNumber(words[3], c) || k < 0 || k > 2)

@@ -1,5 +1,5 @@
 // The headless runner's script: one command a line drives the game as a player would (pointer,
-// whole tray moves, buttons, back key, application pause), runs frames and dumps the state.
+// its loss, whole tray moves, buttons, back key, application pause), runs frames and dumps the state.
 #pragma once
 
 #include <functional>

@@ -110,13 +110,19 @@ private:
                 paused_ = true;
                 Application::Quit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(scene, true); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                LosePointer();
+                SetPaused(scene, true);
+                break;
             case SDL_APP_DIDENTERFOREGROUND: SetPaused(scene, false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(scene, true);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    LosePointer();
+                    SetPaused(scene, true);
+                }
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
                 else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::PointerCancel();
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LosePointer();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -174,10 +180,15 @@ private:
         }
     }
 
+    // The finger or button held is gone without a release; the next touch is followed afresh.
+    void LosePointer() {
+        finger_ = -1;
+        Input::PointerCancel();
+    }
+
     void SetPaused(Scene& scene, bool paused) {
         if (paused == paused_) return;
         paused_ = paused;
-        if (paused) Input::PointerCancel();
         scene.SendApplicationPause(paused);
     }
 

@@ -124,6 +124,10 @@ void UiEvents::ProcessFrame(Scene& scene) {
         focused = field && field->interactable && field->isActiveAndEnabled() ? field : nullptr;
         if (focused) focused->ActivateInputField();
     }
+    if (Input::PointerLost() && pressed) {
+        pressed->pressed_ = false;
+        pressed = nullptr;
+    }
     if (Input::GetMouseButtonUp(0) && pressed) {
         Button* b = pressed;
         pressed = nullptr;
