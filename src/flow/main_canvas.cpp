@@ -36,7 +36,6 @@ void MainCanvas::CheckPreloadTutorial() {
         return;
     }
     MainState::typePlay = MainState::TypePlay::Tutorial;
-    Settings::SetTimePlay(1);
 }
 
 void MainCanvas::Reset(bool isIngame) {
