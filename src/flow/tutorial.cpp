@@ -84,8 +84,8 @@ void Tutorial::StartFinger() {
 void Tutorial::Abandon() {
     StopAllCoroutines();
     EndFingerLoop();
-    // Both boards are solved and the player chose a game of their own over the third board:
-    // the tutorial is done.
+    // With both boards solved, a game of the player's own in place of the third board means the
+    // tutorial is done.
     if (state == State::Step3) Settings::SetTimePlay(1);
 }
 
