@@ -164,7 +164,8 @@ public:
 
     /// On going to the background during a game, stores the board, the score and the tray as
     /// the saved game ("continuedata", with "continue" 1), or clears "continue" when the board or
-    /// the tray is empty; a best score that a running count-up has passed is stored as well.
+    /// the tray is empty. A best score that a running count-up has passed is stored in any state,
+    /// the game-over panel's too. The tutorial's first two boards store nothing.
     void OnApplicationPause(bool paused) override;
     /// Restores the saved game into the empty board and tray and consumes it, ending the game at
     /// once when no restored piece fits. False, with nothing put on the board, when there was no

@@ -89,9 +89,14 @@ void Grid::StoreBest(int best) const {
 }
 
 void Grid::OnApplicationPause(bool paused) {
-    if (!paused || !InGame()) return;
+    // The tutorial's first boards are a lesson: nothing of them is kept, and the next start
+    // teaches again.
+    if (!paused || !game || game->tutorial()) return;
     const InGameScript& display = *MainCanvas::Main()->inGameScript;
+    // The move that ends a game is still counting up while the game-over panel comes in; the
+    // best it reaches is kept as much as one reached mid-game.
     KeepRisingBest(display, *this);
+    if (!InGame()) return;
     const std::string text = FormatSavedGame(Snapshot(*game, display));
     Log::Info(game->count, " saved");
     if (!game->TrayEmpty() && !IsEmptyGrid())

@@ -85,7 +85,10 @@ Routine InGameScript::ScoreUpAnim(int fromScore) {
 
 void InGameScript::StoreBestIfRaised() {
     if (lastBest >= bestInt) return;
-    if (const MainObjControl* board = MainObjControl::Instant(); board && board->grid) board->grid->StoreBest(bestInt);
+    const MainObjControl* board = MainObjControl::Instant();
+    // The tutorial's points show, but a lesson sets no best.
+    if (board && board->grid && board->grid->game && board->grid->game->tutorial()) return;
+    if (board && board->grid) board->grid->StoreBest(bestInt);
     else Settings::SetBest(bestInt);
     isOverBest = true;
     lastBest = bestInt;

@@ -13,7 +13,7 @@ struct Settings {
     static void SetBest(int value);
     static int GetSound();  ///< "sound", default 1 (on)
     static void SetSound(int value);
-    static int GetTimePlay();  ///< "timeplay", default 0 (the tutorial has not been played)
+    static int GetTimePlay();  ///< "timeplay", default 0 (the tutorial has not been finished)
     static void SetTimePlay(int value);
     static int GetContinue();  ///< "continue", default 0; 1 when a saved game waits
     static void SetContinue(int value);

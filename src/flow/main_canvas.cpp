@@ -10,6 +10,7 @@
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
 #include "pieces/next_viewer_control.hpp"
+#include "pieces/plane_view.hpp"
 
 namespace tessera {
 
@@ -35,7 +36,6 @@ void MainCanvas::CheckPreloadTutorial() {
         return;
     }
     MainState::typePlay = MainState::TypePlay::Tutorial;
-    Settings::SetTimePlay(1);
 }
 
 void MainCanvas::Reset(bool isIngame) {
@@ -47,6 +47,8 @@ void MainCanvas::Reset(bool isIngame) {
         inGameScript->SetActive(true);
     }
     MainObjControl::Instant()->nextViewerCtr->Reset();
+    // A streak of clearing drops is one game's: the next game's first clear starts it again.
+    if (PlaneView* drag = MainObjControl::Instant()->planeViewCrt) drag->Reset();
     inGameScript->Reset();
     if (gamePanels) gamePanels->Reset();
     faderScript->Reset();

@@ -8,6 +8,7 @@
 #include "board/cube_unit.hpp"
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
+#include "board/settings.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
@@ -83,6 +84,9 @@ void Tutorial::StartFinger() {
 void Tutorial::Abandon() {
     StopAllCoroutines();
     EndFingerLoop();
+    // With both boards solved, a game of the player's own in place of the third board means the
+    // tutorial is done.
+    if (state == State::Step3) Settings::SetTimePlay(1);
 }
 
 void Tutorial::OpenMap1() {
@@ -100,9 +104,12 @@ void Tutorial::OpenMap2() {
 
 void Tutorial::OpenMap3() {
     EndFingerLoop();
-    LoadMap3();
     InGameScript* display = MainCanvas::Main()->inGameScript;
+    // Still on the lesson's board, so that a count-up stopped here stores none of its points.
     display->ResetScore();
+    LoadMap3();
+    // From the third board on the player's own game is kept and the tutorial is not offered again.
+    Settings::SetTimePlay(1);
     display->ResetBest();
     display->lastBest = 0;
     // The stored best is 0 from here on; the best shown says so too, rather than keeping the

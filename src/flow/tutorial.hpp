@@ -63,7 +63,7 @@ public:
     /// A drop was refused: the finger shows again and its loop carries on from where it held.
     void StartFinger();
     /// A new game started over the tutorial (a restart while the last board was still to open):
-    /// nothing more of the tutorial may land on it.
+    /// nothing more of the tutorial may land on it, and with both boards solved it counts as done.
     void Abandon();
 
     void OpenMap1();

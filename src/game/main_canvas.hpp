@@ -54,7 +54,8 @@ public:
     /// display hidden, the panels, the leaderboard's table and labels.
     void Preload();
     /// Normal play once "timeplay" is set (or when `offerTutorial` is off); otherwise the
-    /// tutorial, and "timeplay" is set to 1 at once so that it is offered on the first start only.
+    /// tutorial, which sets "timeplay" only when the player's own game takes over from it, so that
+    /// a start that leaves the tutorial unfinished is followed by the tutorial again.
     void CheckPreloadTutorial();
     /// Starts a new game on the board and tray as they are: `isIngame` false at start-up, true
     /// for every later game. Shows and resets the score display, closes every panel and the

@@ -65,9 +65,9 @@ public:
     /// button is ignored.
     bool isAuto = false;
     State state = State::Free;
-    /// Drops in a row that cleared no line; survives from game to game.
+    /// Drops in a row that cleared no line, in this game.
     int timeCollectMiss = 0;
-    /// The streak of clearing drops; survives from game to game.
+    /// The streak of clearing drops, in this game.
     int timeCollect = 0;
 
     /// Takes the registry's shadow, board, tray and block pool.
@@ -101,7 +101,7 @@ public:
     /// Gives the copy back to the pool.
     void SetAllBlock();
     void SetStateFree() { state = State::Free; }
-    /// Both streak counters to 0.
+    /// Both streak counters to 0, as every new game starts them.
     void Reset();
 
     /// The world point for the pointer that puts the grown copy's anchor over cell (row, col).

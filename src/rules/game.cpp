@@ -51,6 +51,7 @@ Game Game::Resumed(const Rules& rules, uint64_t seed, const Board& board, const 
 
 void Game::LayOutTutorial(int n) {
     recorded_ = false;
+    tutorial_ = n < kTutorialThirdBoard;
     board = TutorialBoard(n, rules_->EmptyBoard());
     const TutorialPiece& piece = rules_->config().tutorial[static_cast<size_t>(n - 1)];
     tray = {};

@@ -100,6 +100,9 @@ public:
     const Replay& record() const { return record_; }
     /// False for a resumed game, whose start is unknown, and for a tutorial board laid out.
     bool recorded() const { return recorded_; }
+    /// True while the game is one of the tutorial's first two boards: a lesson, not a game the
+    /// player keeps (the third board starts a game of its own).
+    bool tutorial() const { return tutorial_; }
     /// The same game state, board, tray, count, score and deal (the record aside).
     bool SameState(const Game& other) const;
 
@@ -109,6 +112,7 @@ private:
     int nextColour_ = 0;
     Replay record_;
     bool recorded_ = true;
+    bool tutorial_ = false;
 };
 
 }  // namespace tessera::rules

@@ -93,10 +93,13 @@ TEST_F(StartupTest, WithTheTutorialOffOffTheFirstStartIsANormalGameAndTheTutoria
     EXPECT_EQ(Dealt(), 3);
 }
 
-TEST_F(StartupTest, TheTutorialIsTheFirstStartsTurn) {
+TEST_F(StartupTest, TheTutorialIsEachStartsTurnUntilItIsDone) {
     canvas->CheckPreloadTutorial();
     EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
-    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 0) << "starting the tutorial is not finishing it";
+    canvas->CheckPreloadTutorial();
+    EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
+    Settings::SetTimePlay(1);
     canvas->CheckPreloadTutorial();
     EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
 }

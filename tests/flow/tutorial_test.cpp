@@ -77,12 +77,12 @@ protected:
     TutorialFlow tutorialFlow{*this};
 };
 
-TEST_F(TutorialTest, TheFirstStartLaysOutTheFirstBoardAndOffersItOnce) {
+TEST_F(TutorialTest, TheFirstStartLaysOutTheFirstBoardWithoutCountingTheTutorialDone) {
     MainState::typePlay = MainState::TypePlay::Normal;
     ASSERT_FALSE(PlayerPrefs::HasKey("timeplay"));
     MainCanvas::Main()->Preload();
     EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
-    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 0);
     EXPECT_EQ(Picture(), kBoard1);
     ExpectOnlyMiddleSlot(Types::I1, 0);
     EXPECT_TRUE(FingerShown());
@@ -105,7 +105,9 @@ TEST_F(TutorialTest, ThreeBoardsEachClearedByTheirOneMoveThenANormalGame) {
     Move(1, 5, 2);
     EXPECT_EQ(tutorial->state, Tutorial::State::Step3);
     EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 0) << "done only when the third board opens";
     Steps(kBoardDelayFrames);
+    EXPECT_EQ(PlayerPrefs::GetInt("timeplay", 0), 1);
     EXPECT_EQ(Picture(), kBoard3);
     ExpectOnlyMiddleSlot(Types::O1, 0);
     EXPECT_FALSE(FingerShown());

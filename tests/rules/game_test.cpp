@@ -128,6 +128,7 @@ TEST(RulesTutorial, BoardsAndTheirStricterRule) {
     ASSERT_EQ(game.Apply({1, 3, 2}, &outcome, Mode::Tutorial), Refusal::None);
     EXPECT_TRUE(game.board.IsEmpty());
     EXPECT_FALSE(game.recorded());
+    EXPECT_TRUE(game.tutorial()) << "a solved lesson board is still the lesson";
     EXPECT_EQ(game.record().MoveCount(), 0);
     EXPECT_FALSE(outcome.dealt);
     EXPECT_FALSE(outcome.over);
@@ -139,6 +140,7 @@ TEST(RulesTutorial, BoardsAndTheirStricterRule) {
 
     const Game third(rules, 1, Start::Tutorial);
     EXPECT_TRUE(third.recorded());
+    EXPECT_FALSE(third.tutorial()) << "the third board is the player's own game";
     EXPECT_EQ(third.board, TutorialBoard(3, rules.EmptyBoard()));
     EXPECT_EQ(third.tray[1].kind, 5);
     EXPECT_EQ(third.count, 0);
