@@ -60,8 +60,11 @@ const std::map<std::string, Setter>& Setters() {
          return value.has_value();
        }},
       {"--device-rate", NumberInto(&Config::limits, &ClientLimits::devicePerMinute, 0, 1'000'000)},
+      {"--device-burst", NumberInto(&Config::limits, &ClientLimits::deviceBurst, 1, 1'000'000)},
       {"--address-rate",
        NumberInto(&Config::limits, &ClientLimits::addressPerMinute, 0, 100'000'000)},
+      {"--address-burst",
+       NumberInto(&Config::limits, &ClientLimits::addressBurst, 1, 100'000'000)},
       {"--scores",
        [](Config& c, const std::string& v) {
          if (v != "verified" && v != "open") return false;
@@ -103,7 +106,10 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --threads N            I/O threads, 0 for one per core (default 0)
   --workers N            threads that run requests against the store (default 64)
   --device-rate N        requests per minute per device, 0 for no limit (default 30)
+  --device-burst N       requests a device may make at once after a pause (default 10);
+                         beyond them it gets --device-rate, and 429 when it asks faster
   --address-rate N       requests per minute per IP address, 0 for no limit (default 6000)
+  --address-burst N      requests an IP address may make at once after a pause (default 200)
   --header-timeout-ms N  time allowed for a request header (default 10000)
   --body-timeout-ms N    time allowed for a request body (default 10000)
   --check-replay FILE    play a kept replay (text, or zlib as stored) and print its moves,

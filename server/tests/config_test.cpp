@@ -17,6 +17,10 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
   EXPECT_EQ(line.config.idKeyFile, "/data/id-key");
   EXPECT_FALSE(line.config.redisUrl);
   EXPECT_EQ(line.config.scores, ScorePolicy::Verified);
+  EXPECT_EQ(line.config.limits.devicePerMinute, 30);
+  EXPECT_EQ(line.config.limits.deviceBurst, 10);
+  EXPECT_EQ(line.config.limits.addressPerMinute, 6000);
+  EXPECT_EQ(line.config.limits.addressBurst, 200);
 }
 
 TEST(Config, ScorePolicyAndReplayCheck) {
@@ -34,6 +38,7 @@ TEST(Config, ReadsEveryOption) {
       Parse({"--listen", "0.0.0.0", "--port", "8443", "--cert", "c.pem", "--key", "k.pem",
              "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3", "--workers", "9",
              "--id-key", "/k", "--top-cache-ms", "0", "--device-rate", "5", "--address-rate", "0",
+             "--device-burst", "4", "--address-burst", "70",
              "--header-timeout-ms", "500", "--body-timeout-ms", "700"});
   ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
   const Config& c = line.config;
@@ -50,6 +55,8 @@ TEST(Config, ReadsEveryOption) {
   EXPECT_EQ(c.rankings.topCacheTtl.count(), 0);
   EXPECT_EQ(c.limits.devicePerMinute, 5);
   EXPECT_EQ(c.limits.addressPerMinute, 0);
+  EXPECT_EQ(c.limits.deviceBurst, 4);
+  EXPECT_EQ(c.limits.addressBurst, 70);
   EXPECT_EQ(c.server.limits.headerTimeout.count(), 500);
   EXPECT_EQ(c.server.limits.bodyTimeout.count(), 700);
 }
@@ -57,7 +64,8 @@ TEST(Config, ReadsEveryOption) {
 TEST(Config, HelpAndVersion) {
   EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::Help);
   EXPECT_EQ(Parse({"--version"}).action, CommandLine::Action::Version);
-  EXPECT_NE(UsageText().find("--self-signed DIR"), std::string::npos);
+  for (const char* option : {"--self-signed DIR", "--device-rate N", "--device-burst N", "--address-burst N"})
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 
 TEST(Config, RefusesBadCommandLines) {
@@ -70,6 +78,9 @@ TEST(Config, RefusesBadCommandLines) {
       {"--self-signed", "d", "--top", "0"},
       {"--self-signed", "d", "--bogus", "1"},
       {"--self-signed"},
+      {"--self-signed", "d", "--device-burst", "0"},
+      {"--self-signed", "d", "--address-burst", "-1"},
+      {"--self-signed", "d", "--device-burst", "2.5"},
   };
   for (const auto& args : bad) {
     const CommandLine line = Parse(args);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config.hpp"
 #include "test_server.hpp"
 #include "tls.hpp"
 
@@ -105,6 +106,25 @@ TEST(Transport, DeviceRateLimitAnswers429ForThatDeviceOnly) {
   EXPECT_EQ(limited.Json()["code"], 3);
   EXPECT_EQ(client->GetTop("calm", 1).status, 200);
   EXPECT_EQ(client->GetTop("calm", 0).Json()["posAllTime"], 1) << "the refused 5 was not kept";
+}
+
+// The burst given on the command line is what a device gets before its first 429, whatever the
+// default: --help says what the server does.
+TEST(Transport, DeviceBurstFromTheCommandLineIsWhatADeviceMayAskAtOnce) {
+  for (const int burst : {1, 4, 12}) {
+    const CommandLine line = ParseCommandLine(
+        {"--self-signed", "/tls", "--device-rate", "1", "--device-burst", std::to_string(burst)}, "/data");
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+    TestServer server(Backend::Sqlite, [&](Config& config) {
+      config.limits.devicePerMinute = line.config.limits.devicePerMinute;
+      config.limits.deviceBurst = line.config.limits.deviceBurst;
+    });
+    const auto client = server.Client();
+    for (int i = 0; i < burst; ++i) EXPECT_EQ(client->GetTop("keen", i).status, 200) << burst << " #" << i;
+    const HttpResult refused = client->GetTop("keen", burst);
+    EXPECT_EQ(refused.status, 429) << burst;
+    EXPECT_EQ(refused.Json()["code"], 3);
+  }
 }
 
 TEST(Transport, AddressRateLimitAnswers429) {

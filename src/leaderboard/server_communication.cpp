@@ -27,6 +27,8 @@ HttpRequest Request(const char* method, std::string url, const char* contentType
     request.method = method;
     request.url = std::move(url);
     request.headers = {std::string("Content-Type: ") + contentType};
+    request.connectTimeoutSeconds = ServerConfig::connectTimeoutSeconds;
+    request.timeoutSeconds = ServerConfig::timeoutSeconds;
     return request;
 }
 
@@ -82,6 +84,10 @@ std::string RefusalExcerpt(const std::string& answer, const std::string& deviceI
 }
 
 }  // namespace
+
+// The HTTP client words a failed status as the start of a status line ("HTTP/1.1 429"); a
+// transport failure comes in libcurl's words.
+bool ServerCommunication::IsRefusal(const std::string& errorMessage) { return errorMessage.starts_with("HTTP/"); }
 
 void ServerCommunication::GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
     SendRequestBodyGetTop(ServerConfig::SERVER_API_GET_TOP(), std::move(bodyGetTop), std::move(callbackOnSuccess),

@@ -45,6 +45,10 @@ public:
     Routine RequestRoutineBodyUpdateName(std::string url, BodyUpdateName bodyUpdateName,
                                          UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail);
 
+    /// Whether a failure's text is the server's answer with an error status (a 429 for too many
+    /// requests, a 5xx) rather than no connection, a time-out or a reply that is not a record.
+    static bool IsRefusal(const std::string& errorMessage);
+
     /// A reply text as a record: an empty text is none; a text that is not a JSON object of the
     /// record's shape, or a success callback that throws, ends in `callbackOnFail(data)`.
     template <class T>

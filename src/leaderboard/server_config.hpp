@@ -1,4 +1,5 @@
-// Where the leaderboard server is: one base address (a setting) and the two endpoints under it.
+// Where the leaderboard server is: one base address (a setting) and the two endpoints under it,
+// and how long an exchange with it may take.
 #pragma once
 
 #include <string>
@@ -8,6 +9,10 @@ namespace tessera {
 struct ServerConfig {
     /// Scheme, host and port of the leaderboard server; `--leaderboard URL` replaces it.
     static inline std::string baseAddress = "https://leaderboard.tessera.games:444";
+    /// Seconds an exchange may take to connect, and in all; past either it fails like any other
+    /// failure (the screen's notice and retries) and its connection is closed. 4 and 8.
+    static inline long connectTimeoutSeconds = 4;
+    static inline long timeoutSeconds = 8;
     static std::string SERVER_API_GET_TOP() { return baseAddress + "/api/leaderboards/getTop"; }
     static std::string SERVER_API_UPDATE_NAME() { return baseAddress + "/api/leaderboards/updateName"; }
 };

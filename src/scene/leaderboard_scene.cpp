@@ -260,6 +260,10 @@ void RegisterLeaderboardDumpFields() {
         const PlayerData* own = MainCanvas::Main()->lb->au->mainPlayer;
         return Json{{"position", own->countTxt->text}, {"name", own->nameTxt->text}, {"score", own->scoreTxt->text}};
     });
+    StateDump::Set("leaderboardStatus", [] {
+        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        return Json{{"loading", lb->fadePanel->activeSelf()}, {"notice", lb->noInternetObj->activeSelf()}};
+    });
 }
 
 }  // namespace tessera::scene

@@ -1,14 +1,19 @@
 // The leaderboard through the binary, with no server to be reached: a game played to its end
 // opens the screen from the game-over panel, its tabs answer, and it closes with its button or the
 // back key without the back key also starting a new game; it keeps going through the retries
-// and shows the cached lists it had.
+// and shows the cached lists it had; a server that never answers ends in the notice and a retry,
+// with no connection left open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/play_to_game_over.hpp"
+#include "e2e/silent_server.hpp"
 
 namespace tessera::testing {
 namespace {
@@ -75,6 +80,46 @@ TEST(LeaderboardScreen, WithNoServerItRetriesAndKeepsTheCachedListsWithoutHangin
     Click(game, "closeLeaderboard");
     game.Send("wait 0.5");
     EXPECT_EQ(game.Dump()["state"], "GameOver");
+}
+
+// The game's frames run far ahead of the network's real time: steps them in short waits until
+// `done` holds for the dump, for at most `seconds` of real time; the last dump.
+Json StepUntil(GameProcess& game, double seconds, const std::function<bool(const Json&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Json state = game.Dump();
+    while (!done(state) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        game.Send("wait 0.1");
+        state = game.Dump();
+    }
+    return state;
+}
+
+TEST(LeaderboardScreen, AServerThatNeverAnswersEndsInTheNoticeAndARetryAndLeavesNoConnectionOpen) {
+    SilentServer server;
+    GameProcess game(7, GameProcess::ReturningPlayerPrefs(), {"--leaderboard", server.BaseAddress()});
+    ASSERT_TRUE(PlayToGameOver(game));
+    Click(game, "leaderboard");
+    Json state = StepUntil(game, 15, [](const Json& s) { return s["leaderboardStatus"]["notice"].get<bool>(); });
+    ASSERT_TRUE(state["leaderboardStatus"]["notice"].get<bool>())
+        << "the request never ended: " << state["leaderboardStatus"];
+    EXPECT_FALSE(state["leaderboardStatus"]["loading"].get<bool>());
+    EXPECT_EQ(state["state"], "LeaderBorad");
+    EXPECT_EQ(server.Accepted(), 1);
+
+    state = StepUntil(game, 5, [&](const Json&) { return server.Accepted() >= 2; });
+    EXPECT_EQ(server.Accepted(), 2) << "the screen asks again after a timed-out request";
+    EXPECT_TRUE(state["leaderboardStatus"]["notice"].get<bool>());
+
+    Click(game, "closeLeaderboard");
+    StepUntil(game, 15, [&](const Json&) { return server.Open() == 0; });
+    EXPECT_EQ(server.Open(), 0) << "every connection the game opened is closed while it runs on";
+    Click(game, "leaderboard");
+    StepUntil(game, 5, [&](const Json&) { return server.Accepted() >= 3; });
+    EXPECT_EQ(server.Accepted(), 3);
+    Click(game, "closeLeaderboard");
+    StepUntil(game, 15, [&](const Json&) { return server.Open() == 0; });
+    EXPECT_EQ(server.Open(), 0) << "a request left behind by a closed screen still ends";
 }
 
 }  // namespace

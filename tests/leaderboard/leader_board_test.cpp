@@ -318,6 +318,36 @@ TEST_F(LeaderBoardTest, AFailedRenameFlashesTheNoticeAndPutsTheNameBack) {
     EXPECT_EQ(ServerCommunication::Instance()->GetLeaderBoardFromCached()->myScore->name, "Mai");
 }
 
+// A rename the server refused (too many requests, a server fault) fails as any failure does, but
+// the log tells it from a lost connection.
+TEST_F(LeaderBoardTest, ARefusedRenameFailsButIsNotLoggedAsNoConnection) {
+    const struct {
+        const char* failure;
+        const char* logged;
+    } cases[] = {
+        {"HTTP/1.1 429", "update name refused: HTTP/1.1 429"},
+        {"HTTP/1.1 503", "update name refused: HTTP/1.1 503"},
+        {"Connection timed out after 4001 milliseconds", "update name k co internet"},
+    };
+    lb->minTimeLoading = 0;
+    Open();
+    table->APIGetTopCallSucceed(Reply(3));
+    for (const auto& c : cases) {
+        Run(3);
+        TakeLog();
+        lb->userEditName->SetTextWithoutNotify("Lan");
+        lb->OnNameChange();
+        lb->APIUpdateNameCallFailed(c.failure);
+        const std::vector<std::string> lines = TakeLog();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.logged), lines.end()) << c.failure;
+        if (ServerCommunication::IsRefusal(c.failure)) {
+            EXPECT_EQ(std::find(lines.begin(), lines.end(), "update name k co internet"), lines.end()) << c.failure;
+        }
+        EXPECT_TRUE(NoticeShown()) << c.failure;
+        EXPECT_EQ(lb->userEditName->text, "Mai") << c.failure;
+    }
+}
+
 TEST_F(LeaderBoardTest, ThePencilFollowsTheNameAndTheBoxGrowsWithinItsBounds) {
     Open();
     const struct {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "flow/game_panels_fixture.hpp"
@@ -32,6 +34,10 @@ protected:
         ServerCommunication::ResetForTest();
         savedAddress = ServerConfig::baseAddress;
         ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(Listen());
+        // However slow the test's frames, no request gives up before the test hands in its reply.
+        savedTimeouts = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
+        ServerConfig::connectTimeoutSeconds = 0;
+        ServerConfig::timeoutSeconds = 0;
         Log::sink = [this](LogLevel, std::string_view line) { logged.emplace_back(line); };
         GamePanelsTest::SetUp();
         lb = canvas->lb;
@@ -43,6 +49,7 @@ protected:
         GamePanelsTest::TearDown();
         Log::sink = nullptr;
         ServerConfig::baseAddress = savedAddress;
+        std::tie(ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds) = savedTimeouts;
         // The requests left waiting fail now, so that the next test starts with none.
         ::close(listener);
         for (int i = 0; i < 1000 && engine::net::HttpClient::Pending() > 0; ++i) {
@@ -108,6 +115,7 @@ private:
     }
 
     std::string savedAddress;
+    std::pair<long, long> savedTimeouts;
     int listener = -1;
     int pendingAtStart = 0;
 };

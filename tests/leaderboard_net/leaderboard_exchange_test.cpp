@@ -1,6 +1,6 @@
 // The leaderboard client over real HTTPS: the shape of both exchanges, the best game's record on
-// the form, every kind of reply, a refused record and its log line, two exchanges at once, and a
-// whole round with the game's own leaderboard server.
+// the form, every kind of reply, a refused record and its log line, two exchanges at once, servers
+// that never answer, and a whole round with the game's own leaderboard server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "e2e/silent_server.hpp"
 #include "leaderboard/my_game_utils.hpp"
 #include "leaderboard/server_communication.hpp"
 #include "leaderboard/server_config.hpp"
@@ -45,6 +47,8 @@ protected:
     void TearDown() override {
         RunUntil([] { return HttpClient::Pending() == 0; });
         HttpClient::caFile.clear();
+        ServerConfig::connectTimeoutSeconds = savedTimeouts[0];
+        ServerConfig::timeoutSeconds = savedTimeouts[1];
         ServerCommunication::ResetForTest();
     }
     void Use(const std::string& baseAddress, const std::filesystem::path& caFile) {
@@ -83,6 +87,7 @@ protected:
 
     leaderboard::testing::TempDir dir;
     ServerCommunication* service = nullptr;
+    const long savedTimeouts[2] = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
 };
 
 TEST_F(ExchangeTest, GetTopIsAFormPostOfTheDeviceAndItsBest) {
@@ -172,6 +177,7 @@ TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
         {{200, R"({"posToday":1,"unknown":[1]})"}, true, true, ""},
         {{500, R"({"posToday":1})"}, false, false, "HTTP/1.1 500"},
         {{404, "not here"}, false, false, "HTTP/1.1 404"},
+        {{429, R"({"code":3,"message":"Too many requests; slow down."})"}, false, false, "HTTP/1.1 429"},
     };
     for (const auto& c : cases) {
         ScriptedHttpsServer server(dir.Path(), {c.reply});
@@ -180,7 +186,54 @@ TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
         EXPECT_EQ(out.success.has_value(), c.succeeds) << c.reply.status << " " << c.reply.body;
         if (c.succeeds) EXPECT_EQ(out.success->has_value(), c.withRecord) << c.reply.body;
         else EXPECT_EQ(out.failure, c.failure) << c.reply.status << " " << c.reply.body;
+        if (out.failure) {
+            EXPECT_EQ(ServerCommunication::IsRefusal(*out.failure), c.reply.status >= 400)
+                << "an answer that is not a record is no refusal: " << c.reply.body;
+        }
     }
+}
+
+// A server that takes the connection and never answers, or answers too late: each exchange fails
+// once its time-out has passed, as an unreachable server does, and its connection is closed.
+TEST_F(ExchangeTest, AnUnansweredExchangeFailsAtItsTimeOutAndClosesItsConnection) {
+    ServerConfig::connectTimeoutSeconds = 1;
+    ServerConfig::timeoutSeconds = 2;
+    using Clock = std::chrono::steady_clock;
+    auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    {
+        SilentServer silent;
+        Use(silent.BaseAddress(), "");
+        Clock::time_point start = Clock::now();
+        const auto top = GetTop({"dev", 1});
+        const double topSeconds = secondsSince(start);
+        start = Clock::now();
+        const auto renamed = Rename({"dev", "Mai"});
+        const double renameSeconds = secondsSince(start);
+        for (const auto& [failure, seconds] :
+             {std::pair{top.failure, topSeconds}, std::pair{renamed.failure, renameSeconds}}) {
+            ASSERT_TRUE(failure) << "no outcome after " << seconds << " s";
+            EXPECT_FALSE(ServerCommunication::IsRefusal(*failure)) << *failure;
+            EXPECT_GE(seconds, 0.9) << "the connect time-out, not before";
+            EXPECT_LT(seconds, 1.9) << "the connect time-out, not the whole exchange's";
+        }
+        EXPECT_EQ(silent.Accepted(), 2);
+        const auto deadline = Clock::now() + 2s;
+        while (silent.Open() > 0 && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(silent.Open(), 0) << "a timed-out exchange leaves no connection behind";
+        EXPECT_EQ(HttpClient::Pending(), 0);
+    }
+    ScriptedHttpsServer late(dir.Path(), {{200, R"({"posToday":1})", 4000ms}});
+    Use(late.BaseAddress(), late.CaFile());
+    const Clock::time_point start = Clock::now();
+    const auto out = GetTop({"dev", 1});
+    const double seconds = secondsSince(start);
+    ASSERT_TRUE(out.failure) << "a reply after the time-out is not taken";
+    EXPECT_FALSE(ServerCommunication::IsRefusal(*out.failure)) << *out.failure;
+    EXPECT_GE(seconds, 1.9);
+    EXPECT_LT(seconds, 3.5);
+    ASSERT_EQ(late.ReceivedSoFar().size(), 1u) << "connected and sent, then waited past the whole exchange's time-out";
 }
 
 TEST_F(ExchangeTest, TwoExchangesAnswerInTheOrderTheyFinish) {
@@ -203,6 +256,7 @@ TEST_F(ExchangeTest, NoServerOrAnUntrustedOneIsAFailureWithTheReason) {
     const auto unreachable = GetTop({"dev", 1});
     ASSERT_TRUE(unreachable.failure);
     EXPECT_FALSE(unreachable.failure->empty());
+    EXPECT_FALSE(ServerCommunication::IsRefusal(*unreachable.failure)) << "no server is no refusal";
 
     ScriptedHttpsServer server(dir.Path(), {{200, "{}"}});
     Use(server.BaseAddress(), "");

@@ -59,6 +59,8 @@ public:
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         if (!HttpClient::caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, HttpClient::caFile.c_str());
         if (t->request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, t->request.timeoutSeconds);
+        if (t->request.connectTimeoutSeconds > 0)
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
         curl_multi_add_handle(multi_, e);
         std::shared_ptr<const HttpResult> handle = t->result;
         transfers_[e] = std::move(t);

@@ -17,8 +17,11 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers;  ///< "Name: value"
     std::string body;
-    /// Seconds before the request is abandoned; 0 for none.
+    /// Seconds the whole exchange may take, connecting included, before it fails and its
+    /// connection is closed; 0 for no limit.
     long timeoutSeconds = 0;
+    /// Seconds the connection may take to open (TCP and TLS handshake); 0 for libcurl's 300.
+    long connectTimeoutSeconds = 0;
 };
 
 /// A request's outcome, filled in when it finishes.
@@ -27,7 +30,7 @@ struct HttpResult {
     long status = 0;             ///< HTTP status, 0 when no answer came
     std::string body;
     std::string error;           ///< empty on success
-    bool transportError = false; ///< no connection, name not found, TLS refused, aborted
+    bool transportError = false;  ///< no connection, name not found, TLS refused, timed out
     /// A transport failure or a status of 400 or more.
     bool failed() const { return transportError || status >= 400; }
 };
