@@ -45,7 +45,9 @@ struct Game {
         display->PumpEvents(scene);       // input
         ads::AdNetwork::Poll();           // ad events due this frame
         net::HttpClient::Poll();          // requests that finished
+        // A full-screen ad lies over the game: a tap or the back key closes it and reaches nothing else.
         if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
+        if (Input::backKeyDown && ads::AdNetwork::ConsumeTap()) Input::backKeyDown = false;
         pointer.Dispatch(scene);          // touches on colliders
         scene.RunUpdates();               // Start and Update of every component
         scene.routines.StepFrame();       // routines waiting on this frame or on a time
