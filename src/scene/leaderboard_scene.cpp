@@ -260,6 +260,10 @@ void RegisterLeaderboardDumpFields() {
         const PlayerData* own = MainCanvas::Main()->lb->au->mainPlayer;
         return Json{{"position", own->countTxt->text}, {"name", own->nameTxt->text}, {"score", own->scoreTxt->text}};
     });
+    StateDump::Set("leaderboardTabs", [] {
+        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        return Json{lb->todayText->text, lb->thisWeekText->text, lb->allTimeText->text};
+    });
 }
 
 }  // namespace tessera::scene

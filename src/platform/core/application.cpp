@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -92,6 +93,25 @@ std::string Application::LanguageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
     return "English";
+}
+
+std::string Application::LanguageFromCode(const std::string& code) {
+    // Two letters, then at most a separator and a region or script of two to four letters or
+    // digits; anything else is no code, so that "C" and "POSIX" are not taken as locales.
+    const auto letter = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; };
+    if (code.size() < 2 || !letter(code[0]) || !letter(code[1])) return {};
+    if (code.size() > 2) {
+        const size_t rest = code.size() - 3;
+        if ((code[2] != '-' && code[2] != '_') || rest < 2 || rest > 4) return {};
+        for (size_t i = 3; i < code.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(code[i]))) return {};
+    }
+    std::string locale = code;
+    locale[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0])));
+    locale[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])));
+    if (locale.size() > 2) locale[2] = '_';
+    const std::string name = LanguageFromLocale(locale);
+    return name == "Unknown" ? std::string() : name;
 }
 
 bool Application::IsLanguageName(const std::string& name) {

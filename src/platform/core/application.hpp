@@ -30,6 +30,9 @@ struct Application {
     static std::string LanguageFromEnvironment();
     /// Whether `name` is one of the language names.
     static bool IsLanguageName(const std::string& name);
+    /// The language name for an ISO 639-1 code ("de", "ja", "ar"), optionally with a region or
+    /// script ("pt-BR", "zh-Hant", "zh_TW"); empty when the code names no language we know.
+    static std::string LanguageFromCode(const std::string& code);
     /// The key under which the device identifier is kept.
     static constexpr const char* deviceIdKey = "deviceid";
 };

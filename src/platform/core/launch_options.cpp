@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 // A self-play summary longer than this is a typo rather than a measurement.
 constexpr int kMostGames = 100000;
+constexpr const char* kLanguageWanted =
+    "--lang needs a language name such as English, Vietnamese or ChineseSimplified, or a code such as en, vi or "
+    "zh-Hans";
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
@@ -45,7 +48,9 @@ std::string LaunchUsage() {
            "  --frames N          headless without a script: run N frames\n"
            "  --seed N            seed the random source, so that a run replays\n"
            "  --prefs FILE        keep the preferences in FILE (default $XDG_DATA_HOME/tessera/prefs.json)\n"
-           "  --lang NAME         the system language (English, Vietnamese, ChineseSimplified, ...)\n"
+           "  --lang NAME|CODE    the system language, by name (English, Vietnamese, ChineseSimplified,\n"
+           "                      ...) or ISO 639-1 code, with a region or script if wished (en, vi,\n"
+           "                      zh-Hans, zh-TW, ...)\n"
            "  --size WxH          window or frame size in pixels (default 540x1080)\n"
            "  --timescale X       game speed (default 1)\n"
            "  --autoplay          the game plays itself\n"
@@ -92,8 +97,11 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--prefs") {
             if (!value(o.prefsPath) || o.prefsPath.empty()) return fail("--prefs needs a file name");
         } else if (a == "--lang") {
-            if (!value(o.language) || !Application::IsLanguageName(o.language))
-                return fail("--lang needs a language name such as English, Vietnamese or ChineseSimplified");
+            if (!value(o.language)) return fail(kLanguageWanted);
+            if (!Application::IsLanguageName(o.language)) {
+                o.language = Application::LanguageFromCode(o.language);
+                if (o.language.empty()) return fail(kLanguageWanted);
+            }
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x1080");
         } else if (a == "--timescale") {
