@@ -37,6 +37,13 @@ TEST(LaunchOptions, RejectsBadValuesWithOneLine) {
     }
 }
 
+TEST(LaunchOptions, TakesAnOpenerForAddressesOnlyWhenGiven) {
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}).options.urlOpener);
+    EXPECT_EQ(ParseLaunchOptions({"--url-opener", "/tmp/opener"}).options.urlOpener, "/tmp/opener");
+    EXPECT_NE(ParseLaunchOptions({"--url-opener"}).error, "");
+    EXPECT_NE(ParseLaunchOptions({"--url-opener", ""}).error, "");
+}
+
 TEST(LaunchOptions, TakesALanguageByNameOrByCode) {
     const std::pair<const char*, const char*> cases[] = {
         {"German", "German"},

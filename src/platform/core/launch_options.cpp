@@ -64,6 +64,9 @@ std::string LaunchUsage() {
            "  --leaderboard URL   the leaderboard server, https://HOST[:PORT] (default the game's own)\n"
            "  --ca-file FILE      trust the certificates in FILE (PEM) for HTTPS, e.g. a local\n"
            "                      server's self-signed cert.pem\n"
+           "  --url-opener PROG   open addresses (rating the game) with PROG, given the address as\n"
+           "                      its one argument (default xdg-open; headless: addresses are only\n"
+           "                      logged unless this is given)\n"
            "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
            "  --log-level LEVEL   debug, info, warn or error (default info)\n"
            "  --help              show this text\n"
@@ -130,6 +133,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--leaderboard needs an address https://HOST or https://HOST:PORT");
         } else if (a == "--ca-file") {
             if (!value(o.caFile) || o.caFile.empty()) return fail("--ca-file needs a file name");
+        } else if (a == "--url-opener") {
+            if (!value(v) || v.empty()) return fail("--url-opener needs a program");
+            o.urlOpener = v;
         } else if (a == "--art-sheet") {
             if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
         } else {
