@@ -45,7 +45,10 @@ struct Game {
         display->PumpEvents(scene);       // input
         ads::AdNetwork::Poll();           // ad events due this frame
         net::HttpClient::Poll();          // requests that finished
+        Application::CollectOpeners();    // address openers that ended
+        // A full-screen ad lies over the game: a tap or the back key closes it and reaches nothing else.
         if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
+        if (Input::backKeyDown && ads::AdNetwork::ConsumeTap()) Input::backKeyDown = false;
         pointer.Dispatch(scene);          // touches on colliders
         scene.RunUpdates();               // Start and Update of every component
         scene.routines.StepFrame();       // routines waiting on this frame or on a time
@@ -75,6 +78,7 @@ void ApplyOptions(const LaunchOptions& o) {
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
     if (!o.leaderboard.empty()) tessera::ServerConfig::baseAddress = o.leaderboard;
     engine::net::HttpClient::caFile = o.caFile;
+    Application::urlOpener = o.urlOpener ? *o.urlOpener : o.headless ? "" : "xdg-open";
 }
 
 double WallSeconds() {

@@ -264,6 +264,10 @@ void RegisterLeaderboardDumpFields() {
         const LeaderBoard* lb = MainCanvas::Main()->lb;
         return Json{{"loading", lb->fadePanel->activeSelf()}, {"notice", lb->noInternetObj->activeSelf()}};
     });
+    StateDump::Set("leaderboardTabs", [] {
+        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        return Json{lb->todayText->text, lb->thisWeekText->text, lb->allTimeText->text};
+    });
 }
 
 }  // namespace tessera::scene

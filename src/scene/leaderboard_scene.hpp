@@ -11,7 +11,8 @@ namespace tessera::scene {
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const engine::art::GameArt& art);
 /// Whether the screen is shown (the dump's `panels.leaderboard`).
 bool LeaderboardShown();
-/// Registers the dump's `ownEntry`: the own row's position, name and score as the screen shows them.
+/// Registers the dump's `ownEntry` (the own row's position, name and score as the screen shows them)
+/// and `leaderboardTabs` (the today, this-week and all-time labels, in the device's language).
 void RegisterLeaderboardDumpFields();
 
 }  // namespace tessera::scene

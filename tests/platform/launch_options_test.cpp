@@ -37,6 +37,37 @@ TEST(LaunchOptions, RejectsBadValuesWithOneLine) {
     }
 }
 
+TEST(LaunchOptions, TakesAnOpenerForAddressesOnlyWhenGiven) {
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}).options.urlOpener);
+    EXPECT_EQ(ParseLaunchOptions({"--url-opener", "/tmp/opener"}).options.urlOpener, "/tmp/opener");
+    EXPECT_NE(ParseLaunchOptions({"--url-opener"}).error, "");
+    EXPECT_NE(ParseLaunchOptions({"--url-opener", ""}).error, "");
+}
+
+TEST(LaunchOptions, TakesALanguageByNameOrByCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"German", "German"},
+        {"de", "German"},
+        {"DE", "German"},
+        {"ja", "Japanese"},
+        {"ar", "Arabic"},
+        {"iw", "Hebrew"},
+        {"en", "English"},
+        {"pt-BR", "Portuguese"},
+        {"zh", "Chinese"},
+        {"zh-Hans", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"},
+        {"Unknown", "Unknown"},
+    };
+    for (const auto& [given, name] : cases) {
+        auto p = ParseLaunchOptions({"--lang", given});
+        EXPECT_EQ(p.error, "") << given;
+        EXPECT_EQ(p.options.language, name) << given;
+    }
+    for (const char* bad : {"xx", "d", "deu", "de-", "de-B", "de-ABCDE", "d1", "C", "POSIX", "C.UTF-8", ""})
+        EXPECT_NE(ParseLaunchOptions({"--lang", bad}).error, "") << bad;
+}
+
 TEST(LaunchOptions, ReadsTheSelfPlaySummaryFlags) {
     auto p = ParseLaunchOptions({"--headless", "--autoplay", "--games", "20", "--no-render", "--timescale", "100"});
     ASSERT_EQ(p.error, "");

@@ -101,7 +101,8 @@ struct AdNetwork {
 
     /// Delivers the events that became due (call once per frame, before the game's updates).
     static void Poll();
-    /// A tap while a placeholder interstitial is up closes it; true when the tap was taken.
+    /// A tap or the back key while a placeholder interstitial is up closes it; true when the
+    /// press was taken (the game must then not see it).
     static bool ConsumeTap();
     /// The banner and the interstitial shown now (null when none), for drawing and tests.
     static const BannerView* VisibleBanner();

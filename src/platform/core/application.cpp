@@ -1,13 +1,17 @@
 // Device information and system requests on a Linux desktop.
 #include "application.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "log.hpp"
 #include "prefs.hpp"
@@ -28,6 +32,9 @@ constexpr std::array<std::pair<const char*, const char*>, 33> kLanguages{{
     {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},
 }};
 constexpr std::array kExtraNames{"Vietnamese", "Chinese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+
+// Openers started and not yet collected.
+std::vector<pid_t> openers;
 
 std::string NewUuid() {
     // Version 4: random bits, with the version and variant fields set.
@@ -55,19 +62,36 @@ std::string Application::deviceUniqueIdentifier() {
 }
 
 void Application::OpenURL(const std::string& url) {
-    if (isHeadless) {
+    if (urlOpener.empty()) {
         Log::Info("open url: ", url);
         return;
     }
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    // The opener reads nothing of ours and writes nothing to our standard output: the headless
+    // runner reads its script from standard input and prints its dumps on standard output.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {urlOpener.c_str(), url.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-        Log::Warn("cannot start xdg-open for ", url);
+    const int failed = posix_spawnp(&pid, urlOpener.c_str(), &files, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) {
+        Log::Warn("cannot start ", urlOpener, " for ", url);
         return;
     }
-    // xdg-open returns at once after handing the address over; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // Not waited for: an opener may stay until the browser closes. Each frame collects those that
+    // have ended, which a double fork would leave to whichever process adopts orphans (in a
+    // container, not always one that reaps).
+    openers.push_back(pid);
+}
+
+void Application::CollectOpeners() {
+    std::erase_if(openers, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno != EINTR);
+    });
 }
 
 std::string Application::LanguageFromLocale(const std::string& locale) {
@@ -92,6 +116,25 @@ std::string Application::LanguageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
     return "English";
+}
+
+std::string Application::LanguageFromCode(const std::string& code) {
+    // Two letters, then at most a separator and a region or script of two to four letters or
+    // digits; anything else is no code, so that "C" and "POSIX" are not taken as locales.
+    const auto letter = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; };
+    if (code.size() < 2 || !letter(code[0]) || !letter(code[1])) return {};
+    if (code.size() > 2) {
+        const size_t rest = code.size() - 3;
+        if ((code[2] != '-' && code[2] != '_') || rest < 2 || rest > 4) return {};
+        for (size_t i = 3; i < code.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(code[i]))) return {};
+    }
+    std::string locale = code;
+    locale[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0])));
+    locale[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])));
+    if (locale.size() > 2) locale[2] = '_';
+    const std::string name = LanguageFromLocale(locale);
+    return name == "Unknown" ? std::string() : name;
 }
 
 bool Application::IsLanguageName(const std::string& name) {

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 // A self-play summary longer than this is a typo rather than a measurement.
 constexpr int kMostGames = 100000;
+constexpr const char* kLanguageWanted =
+    "--lang needs a language name such as English, Vietnamese or ChineseSimplified, or a code such as en, vi or "
+    "zh-Hans";
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
@@ -45,7 +48,9 @@ std::string LaunchUsage() {
            "  --frames N          headless without a script: run N frames\n"
            "  --seed N            seed the random source, so that a run replays\n"
            "  --prefs FILE        keep the preferences in FILE (default $XDG_DATA_HOME/tessera/prefs.json)\n"
-           "  --lang NAME         the system language (English, Vietnamese, ChineseSimplified, ...)\n"
+           "  --lang NAME|CODE    the system language, by name (English, Vietnamese, ChineseSimplified,\n"
+           "                      ...) or ISO 639-1 code, with a region or script if wished (en, vi,\n"
+           "                      zh-Hans, zh-TW, ...)\n"
            "  --size WxH          window or frame size in pixels (default 540x1080)\n"
            "  --timescale X       game speed (default 1)\n"
            "  --autoplay          the game plays itself\n"
@@ -59,6 +64,9 @@ std::string LaunchUsage() {
            "  --leaderboard URL   the leaderboard server, https://HOST[:PORT] (default the game's own)\n"
            "  --ca-file FILE      trust the certificates in FILE (PEM) for HTTPS, e.g. a local\n"
            "                      server's self-signed cert.pem\n"
+           "  --url-opener PROG   open addresses (rating the game) with PROG, given the address as\n"
+           "                      its one argument (default xdg-open; headless: addresses are only\n"
+           "                      logged unless this is given)\n"
            "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
            "  --log-level LEVEL   debug, info, warn or error (default info)\n"
            "  --help              show this text\n"
@@ -92,8 +100,11 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--prefs") {
             if (!value(o.prefsPath) || o.prefsPath.empty()) return fail("--prefs needs a file name");
         } else if (a == "--lang") {
-            if (!value(o.language) || !Application::IsLanguageName(o.language))
-                return fail("--lang needs a language name such as English, Vietnamese or ChineseSimplified");
+            if (!value(o.language)) return fail(kLanguageWanted);
+            if (!Application::IsLanguageName(o.language)) {
+                o.language = Application::LanguageFromCode(o.language);
+                if (o.language.empty()) return fail(kLanguageWanted);
+            }
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x1080");
         } else if (a == "--timescale") {
@@ -122,6 +133,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--leaderboard needs an address https://HOST or https://HOST:PORT");
         } else if (a == "--ca-file") {
             if (!value(o.caFile) || o.caFile.empty()) return fail("--ca-file needs a file name");
+        } else if (a == "--url-opener") {
+            if (!value(v) || v.empty()) return fail("--url-opener needs a program");
+            o.urlOpener = v;
         } else if (a == "--art-sheet") {
             if (!value(o.artSheet) || o.artSheet.empty()) return fail("--art-sheet needs a file name");
         } else {

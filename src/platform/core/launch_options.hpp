@@ -27,6 +27,8 @@ struct LaunchOptions {
     bool noRender = false;        ///< headless: draw no frames
     std::string leaderboard;      ///< the leaderboard server, "https://host[:port]"; empty: the game's own
     std::string caFile;           ///< PEM certificates to trust for HTTPS; empty: the system's
+    /// The program that opens addresses (rating); none given: xdg-open in a window, none headless.
+    std::optional<std::string> urlOpener;
     bool help = false;
     bool version = false;
 };
