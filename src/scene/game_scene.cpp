@@ -19,6 +19,7 @@
 #include "platform/render/ui/canvas.hpp"
 #include "scene/board_scene.hpp"
 #include "scene/feedback_scene.hpp"
+#include "scene/layout_dump.hpp"
 #include "scene/leaderboard_scene.hpp"
 #include "scene/panels_scene.hpp"
 #include "scene/piece_catalogue.hpp"
@@ -107,6 +108,7 @@ void RegisterDumpFields() {
     scene::RegisterPanelsDumpFields();
     scene::RegisterLeaderboardDumpFields();
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
+    scene::RegisterLayoutDumpField();
 }
 
 }  // namespace tessera
