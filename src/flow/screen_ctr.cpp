@@ -54,14 +54,13 @@ void ScreenCtr::FixMultiScreen() {
         TallerThanReference(ratio);
     else if (ratio >= kWide - kTolerance && ratio < kReference - kTolerance)
         BetweenWideAndReference(ratio);
-    else if (ratio < kWide - kTolerance)
-        ratio >= kFourThirds ? WiderThanWide(ratio) : WiderThanTablet();
+    else if (ratio < kWide - kTolerance) ratio >= kFourThirds ? WiderThanWide(ratio) : WiderThanTablet();
 }
 
 void ScreenCtr::KeepOrRestoreSceneLayout() {
     Transform* camera = cam->transform();
     if (!sceneLayout_) {
-        sceneLayout_ = SceneLayout{cam->orthographicSize,     camera->position(),          BG->transform->localPosition,
+        sceneLayout_ = SceneLayout{cam->orthographicSize,   camera->position(),       BG->transform->localPosition,
                                    bottomTrans->position(), topRec->anchoredPosition, cs->matchWidthOrHeight};
         return;
     }

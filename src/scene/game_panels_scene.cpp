@@ -8,9 +8,9 @@
 #include "flow/exit_panel.hpp"
 #include "flow/game_panels.hpp"
 #include "flow/listen_back_button.hpp"
-#include "flow/panel_fit.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
+#include "flow/panel_fit.hpp"
 #include "flow/pause_script.hpp"
 #include "flow/tutorial.hpp"
 #include "game/main_obj_control.hpp"
@@ -137,7 +137,8 @@ Transform* FitGameOverContent(Scene& scene, GameObject* root, const GameOverPane
     fit->content = PlaceRect(holder, {0, 0}, {0, 0});
     fit->reachUp = v.titlePosition.y + art.gameOverTitle->worldSize().y / 2;
     fit->reachDown = -v.rowY + v.rowButtonSize / 2;
-    fit->halfWidth = std::max({RowX(v, 3) + v.rowButtonSize / 2, v.newBestPosition.x + v.newBestSize / 2, v.scorePaneSize.x / 2});
+    fit->halfWidth =
+        std::max({RowX(v, 3) + v.rowButtonSize / 2, v.newBestPosition.x + v.newBestSize / 2, v.scorePaneSize.x / 2});
     fit->margin = v.screenMargin;
     const FeedbackValues& feedback = Values().feedback;
     fit->clearance = Values().canvas.referenceResolution.y / 2 + feedback.layout.topBarPosition.y - fit->reachUp;
@@ -164,15 +165,15 @@ LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues
                             art.IconSprite(Icon::Restart), v.playPosition, v.playSize);
     play->onClick.push_back([lost] { lost->TryAgainButton(); });
     const std::shared_ptr<Sprite> face = art.roundButton;
-    auto* rate = IconButton(scene, content, "rate", face, art.IconSprite(Icon::Rate), {RowX(v, 0), v.rowY},
-                            v.rowButtonSize);
+    auto* rate =
+        IconButton(scene, content, "rate", face, art.IconSprite(Icon::Rate), {RowX(v, 0), v.rowY}, v.rowButtonSize);
     rate->onClick.push_back([pause] { pause->RateClick(); });
     auto* sound = IconButton(scene, content, "sound", face, art.IconSprite(Icon::SoundOn), {RowX(v, 1), v.rowY},
                              v.rowButtonSize, &pause->soundIconOver);
     sound->playSound = false;
     sound->onClick.push_back([pause] { pause->SoundClick(); });
-    auto* share = IconButton(scene, content, "share", face, art.IconSprite(Icon::Share), {RowX(v, 2), v.rowY},
-                             v.rowButtonSize);
+    auto* share =
+        IconButton(scene, content, "share", face, art.IconSprite(Icon::Share), {RowX(v, 2), v.rowY}, v.rowButtonSize);
     share->onClick.push_back([lost] { lost->shareText(); });
     auto* board = IconButton(scene, content, "leaderboard", RoundFace(canvasValues, open.face, v.rowButtonSize),
                              art.IconSprite(Icon::Leaderboard), {RowX(v, 3), v.rowY}, v.rowButtonSize);

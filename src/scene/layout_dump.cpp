@@ -19,8 +19,8 @@ namespace {
 // score display's two numbers come first, by their own rectangles (the table's rows have texts
 // of the same names).
 constexpr std::array<std::string_view, 15> kParts = {
-    "pause", "restart", "GameOverTitle", "ScorePane", "BestPanel", "NewBest", "tryAgain",
-    "rate", "sound", "share", "leaderboard", "Card", "Trophy", "closeLeaderboard", "NoConnection"};
+    "pause", "restart", "GameOverTitle", "ScorePane", "BestPanel", "NewBest",          "tryAgain",    "rate",
+    "sound", "share",   "leaderboard",   "Card",      "Trophy",    "closeLeaderboard", "NoConnection"};
 
 using Box = std::array<float, 4>;
 
@@ -51,7 +51,8 @@ Json BoardBox() {
     const Camera* camera = Camera::main();
     const auto* registry = MainObjControl::Instant();
     if (!camera || !registry) return nullptr;
-    const float cols = static_cast<float>(registry->grid->numberCol), rows = static_cast<float>(registry->grid->numberRow);
+    const float cols = static_cast<float>(registry->grid->numberCol),
+                rows = static_cast<float>(registry->grid->numberRow);
     const Vector3 low = camera->WorldToScreenPoint({-0.5f, -0.5f, 0});
     const Vector3 high = camera->WorldToScreenPoint({cols - 0.5f, rows - 0.5f, 0});
     return Json::array({low.x, low.y, high.x, high.y});
@@ -76,7 +77,8 @@ void RegisterLayoutDumpField() {
         }
         if (const Scene* scene = Scene::Current())
             for (const auto& go : scene->objects())
-                if (std::find(kParts.begin(), kParts.end(), go->name) != kParts.end()) Add(parts, go->name, AsRect(go->transform));
+                if (std::find(kParts.begin(), kParts.end(), go->name) != kParts.end())
+                    Add(parts, go->name, AsRect(go->transform));
         return Json{{"screen", Json::array({Screen::width, Screen::height})}, {"board", BoardBox()}, {"parts", parts}};
     });
 }

@@ -83,14 +83,16 @@ TEST_P(WindowShape, EveryScreenStaysWhole) {
     }
     ASSERT_TRUE(play.Has("pause") && play.Has("score") && play.Has("best"));
     const std::vector<std::string> topBar = {"pause", "score", "best", "sound", "restart"};
-    const std::vector<std::pair<std::string, std::string>> topApart = {{"pause", "score"}, {"pause", "best"}, {"best", "score"}};
+    const std::vector<std::pair<std::string, std::string>> topApart = {
+        {"pause", "score"}, {"pause", "best"}, {"best", "score"}};
     ExpectWhole(play, "play", topBar, topApart);
 
     Click(game, "pause");
     game.Send("wait 0.6");
     const Screen pause{game.Dump()["layout"]};
     ASSERT_TRUE(pause.Has("restart"));
-    ExpectWhole(pause, "pause panel", topBar, {{"restart", "score"}, {"restart", "best"}, {"sound", "score"}, {"sound", "best"}});
+    ExpectWhole(pause, "pause panel", topBar,
+                {{"restart", "score"}, {"restart", "best"}, {"sound", "score"}, {"sound", "best"}});
     Click(game, "pause");
     game.Send("wait 0.6");
 
@@ -98,7 +100,8 @@ TEST_P(WindowShape, EveryScreenStaysWhole) {
     game.Send("wait 3");
     const Screen over{game.Dump()["layout"]};
     ASSERT_TRUE(over.Has("GameOverTitle") && over.Has("leaderboard"));
-    const std::vector<std::string> panel = {"GameOverTitle", "ScorePane", "BestPanel", "tryAgain", "rate", "leaderboard"};
+    const std::vector<std::string> panel = {"GameOverTitle", "ScorePane", "BestPanel",
+                                            "tryAgain",      "rate",      "leaderboard"};
     std::vector<std::pair<std::string, std::string>> overApart;
     for (const std::string& part : panel) {
         overApart.emplace_back(part, "score");
@@ -115,16 +118,17 @@ TEST_P(WindowShape, EveryScreenStaysWhole) {
     ExpectWhole(board, "leaderboard", {}, {});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WindowShape,
-    ::testing::Values(Shape{"540x1080", {}}, Shape{"768x1024", {}}, Shape{"1024x768", {}}, Shape{"1260x540", {}},
-                      Shape{"1080x2340", {}}, Shape{"540x1080", {"1600", "900"}}, Shape{"540x1080", {"768", "1024"}},
-                      Shape{"1260x540", {"1080", "2340"}}),
-    [](const ::testing::TestParamInfo<Shape>& info) {
-        std::string name = std::string(info.param.start);
-        if (!info.param.resizeTo.empty()) name += "_to_" + info.param.resizeTo[0] + "x" + info.param.resizeTo[1];
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowShape,
+                         ::testing::Values(Shape{"540x1080", {}}, Shape{"768x1024", {}}, Shape{"1024x768", {}},
+                                           Shape{"1260x540", {}}, Shape{"1080x2340", {}},
+                                           Shape{"540x1080", {"1600", "900"}}, Shape{"540x1080", {"768", "1024"}},
+                                           Shape{"1260x540", {"1080", "2340"}}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name = std::string(info.param.start);
+                             if (!info.param.resizeTo.empty())
+                                 name += "_to_" + info.param.resizeTo[0] + "x" + info.param.resizeTo[1];
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tessera::testing

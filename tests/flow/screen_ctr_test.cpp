@@ -178,13 +178,15 @@ TEST_F(ScreenLayout, WiderThanATabletKeepsTheTabletLayout) {
 // A resize fits again from the scene's own layout: whatever screen came before, the result is
 // the one a fresh start on the new screen gives, the reference ratio's untouched layout included.
 TEST_F(ScreenLayout, FittingAgainAfterAResizeMatchesAFreshFit) {
-    const std::pair<int, int> screens[] = {{1080, 2160}, {1536, 2048}, {1080, 2340}, {1080, 1920}, {1600, 900}, {1000, 3000}};
+    const std::pair<int, int> screens[] = {{1080, 2160}, {1536, 2048}, {1080, 2340},
+                                           {1080, 1920}, {1600, 900},  {1000, 3000}};
     struct Fitted {
         float size, cameraY, bgY, topY, bottomY, match, bgScaleX;
     };
     auto read = [&] {
-        return Fitted{camera->orthographicSize, camera->transform()->position().y, bg->transform->position().y,
-                      top->anchoredPosition.y,  bottom->position().y,             scaler->matchWidthOrHeight,
+        return Fitted{camera->orthographicSize,    camera->transform()->position().y,
+                      bg->transform->position().y, top->anchoredPosition.y,
+                      bottom->position().y,        scaler->matchWidthOrHeight,
                       bg->transform->localScale.x};
     };
     for (auto [w, h] : screens) {
@@ -192,7 +194,8 @@ TEST_F(ScreenLayout, FittingAgainAfterAResizeMatchesAFreshFit) {
         screen->Fix(8, 8);
         const Fitted fresh = read();
         for (auto [w0, h0] : screens) {
-            SCOPED_TRACE(std::to_string(w0) + "x" + std::to_string(h0) + " to " + std::to_string(w) + "x" + std::to_string(h));
+            SCOPED_TRACE(std::to_string(w0) + "x" + std::to_string(h0) + " to " + std::to_string(w) + "x" +
+                         std::to_string(h));
             Build(w0, h0);
             screen->Fix(8, 8);
             Screen::width = w;
