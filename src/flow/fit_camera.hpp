@@ -1,5 +1,5 @@
-// Stretches its object's sprite to what the main camera shows, across, up or both, once at
-// creation (after the layout has fitted the camera).
+// Stretches its object's sprite to what the main camera shows, across, up or both, at creation
+// and after each change of the screen's size (both after the layout has fitted the camera).
 #pragma once
 
 #include "platform/engine.hpp"
@@ -14,6 +14,7 @@ public:
     bool setFitY = false;
 
     void Awake() override;
+    void OnScreenResize() override { Awake(); }
 };
 
 }  // namespace tessera

@@ -23,6 +23,14 @@ void MainObjControl::Awake() {
     main = this;
 }
 
+// The registry is made before every sprite that fits the camera, so they hear of the new size
+// after the camera has been fitted to it.
+void MainObjControl::OnScreenResize() {
+    if (!screenCtr) return;
+    screenCtr->FixMultiScreen();
+    screenCtr->ScaleToFitBg();
+}
+
 void MainObjControl::Preload() {
     grid->Preload();
     nextViewerCtr->Preload();

@@ -1,8 +1,10 @@
-// The layout by screen ratio: between the reference ratios positions are interpolated, beyond
-// them extrapolated along the same line.
+// The layout by screen ratio: between the reference ratios positions are interpolated; taller
+// than the tall phone they are extrapolated along the same line, wider than the tablet the
+// tablet's layout stands.
 #include "flow/screen_ctr.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessera {
 namespace {
@@ -44,6 +46,7 @@ void ScreenCtr::Fix(int row, int col) {
 }
 
 void ScreenCtr::FixMultiScreen() {
+    KeepOrRestoreSceneLayout();
     defaultScreen = kReference;
     const float ratio = static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
     currentScreen = ratio;
@@ -51,8 +54,22 @@ void ScreenCtr::FixMultiScreen() {
         TallerThanReference(ratio);
     else if (ratio >= kWide - kTolerance && ratio < kReference - kTolerance)
         BetweenWideAndReference(ratio);
-    else if (ratio < kWide - kTolerance)
-        WiderThanWide(ratio);
+    else if (ratio < kWide - kTolerance) ratio >= kFourThirds ? WiderThanWide(ratio) : WiderThanTablet();
+}
+
+void ScreenCtr::KeepOrRestoreSceneLayout() {
+    Transform* camera = cam->transform();
+    if (!sceneLayout_) {
+        sceneLayout_ = SceneLayout{cam->orthographicSize,   camera->position(),       BG->transform->localPosition,
+                                   bottomTrans->position(), topRec->anchoredPosition, cs->matchWidthOrHeight};
+        return;
+    }
+    cam->orthographicSize = sceneLayout_->cameraSize;
+    camera->SetPosition(sceneLayout_->cameraPosition);
+    BG->transform->localPosition = sceneLayout_->bgLocalPosition;
+    bottomTrans->SetPosition(sceneLayout_->bottomPosition);
+    topRec->anchoredPosition = sceneLayout_->topPosition;
+    cs->matchWidthOrHeight = sceneLayout_->match;
 }
 
 void ScreenCtr::FitBoardWidth() {
@@ -88,6 +105,20 @@ void ScreenCtr::WiderThanWide(float ratio) {
     bottomTrans->SetPosition({0, Mathf::LerpUnclamped(kAtWide.bottomY, kAtFourThirds.bottomY, t), 0});
     cam->transform()->SetPosition({kCameraX, kAtFourThirds.cameraY, kCameraZ});
     BG->transform->localPosition = {0, kAtFourThirds.cameraY, 0};
+}
+
+// The tablet's camera and positions; the UI keeps the scale it has on a tablet as tall as this
+// screen, so that the top bar and the panels stay the tablet's size in the middle of the screen.
+// The scaler blends the width's and the height's log scales by its match factor: the factor that
+// gives the tablet's blend from this screen's width is solved for.
+void ScreenCtr::WiderThanTablet() {
+    WiderThanWide(kFourThirds);
+    const Vector2 reference = cs->referenceResolution;
+    const float logWidth = std::log2(static_cast<float>(Screen::width) / reference.x);
+    const float logHeight = std::log2(static_cast<float>(Screen::height) / reference.y);
+    const float logTabletWidth = std::log2(static_cast<float>(Screen::height) / kFourThirds / reference.x);
+    const float wanted = Mathf::LerpUnclamped(logTabletWidth, logHeight, kMatchAtFourThirds);
+    cs->matchWidthOrHeight = std::clamp((wanted - logWidth) / (logHeight - logWidth), 0.0f, 1.0f);
 }
 
 void ScreenCtr::ScaleToFitBg() {

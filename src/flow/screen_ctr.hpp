@@ -1,8 +1,11 @@
-// Fits the layout to the screen once, at start-up: the camera's size and height so that the
-// whole board shows, the top bar of the UI, the area below the board, the UI's width/height
-// matching on wide screens, and the background filling the view. The scene is laid out for a
-// screen twice as tall as it is wide; taller and wider screens shift from it by set amounts.
+// Fits the layout to the screen at start-up and again whenever the screen's size changes: the
+// camera's size and height so that the whole board shows, the top bar of the UI, the area below
+// the board, the UI's width/height matching on wide screens, and the background filling the view.
+// The scene is laid out for a screen twice as tall as it is wide; taller and wider screens shift
+// from it by set amounts, and a screen wider than a tablet shows the tablet's layout, centred.
 #pragma once
+
+#include <optional>
 
 #include "platform/engine.hpp"
 
@@ -37,7 +40,8 @@ public:
 
     /// Takes the board's size, then FixMultiScreen and ScaleToFitBg.
     void Fix(int row, int col);
-    /// Camera and layout by the screen's height/width ratio.
+    /// Camera and layout by the screen's height/width ratio, from the scene's own layout each time,
+    /// so that it may run again after a resize.
     void FixMultiScreen();
     /// Scales the background to cover exactly what the camera shows.
     void ScaleToFitBg();
@@ -49,11 +53,25 @@ public:
     void ShowGrid() {}
 
 private:
+    // What the scene set before the first fit: a screen of the reference ratio keeps it, and
+    // every later fit starts from it.
+    struct SceneLayout {
+        float cameraSize;
+        Vector3 cameraPosition;
+        Vector3 bgLocalPosition;
+        Vector3 bottomPosition;
+        Vector2 topPosition;
+        float match;
+    };
+    std::optional<SceneLayout> sceneLayout_;
+    void KeepOrRestoreSceneLayout();
+
     // The camera size at which myC columns plus distanceEdge fill the width.
     void FitBoardWidth();
     void TallerThanReference(float ratio);
     void BetweenWideAndReference(float ratio);
     void WiderThanWide(float ratio);
+    void WiderThanTablet();
 };
 
 }  // namespace tessera

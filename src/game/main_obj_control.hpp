@@ -59,6 +59,8 @@ public:
     /// Sets the frame rate to 60 and the time scale to 1, fits camera, layout and background to
     /// the screen, and stores itself.
     void Awake() override;
+    /// Fits camera, layout and background to the screen's new size.
+    void OnScreenResize() override;
     /// Prepares the board side for the game, in this order: the empty board, the tray's working
     /// lists, the burst pool, the tutorial, the floating scores.
     void Preload();

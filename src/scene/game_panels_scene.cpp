@@ -10,6 +10,7 @@
 #include "flow/listen_back_button.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
+#include "flow/panel_fit.hpp"
 #include "flow/pause_script.hpp"
 #include "flow/tutorial.hpp"
 #include "game/main_obj_control.hpp"
@@ -100,9 +101,8 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     return pause;
 }
 
-void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canvasValues, const GameOverPanelValues& v,
-                        const GameArt& art) {
-    Transform* root = lost->transform();
+void BuildGameOverBoxes(Scene& scene, LostScript* lost, Transform* root, const CanvasValues& canvasValues,
+                        const GameOverPanelValues& v, const GameArt& art) {
     lost->gameoverImg = AddImage(scene, root, "GameOverTitle", art.gameOverTitle, v.titlePosition,
                                  art.gameOverTitle->worldSize())->gameObject;
 
@@ -128,6 +128,23 @@ void BuildGameOverBoxes(Scene& scene, LostScript* lost, const CanvasValues& canv
 // The row under try again holds rate, sound, share and the leaderboard, evenly spaced.
 float RowX(const GameOverPanelValues& v, int index) { return (static_cast<float>(index) - 1.5f) * v.rowGap; }
 
+// Everything but the veil hangs from one holder at the screen's centre, which a short screen
+// moves and shrinks as one (the game wires the top bar it keeps below). On the reference screen
+// the title keeps its own distance below the top bar, so there it stays where it is.
+Transform* FitGameOverContent(Scene& scene, GameObject* root, const GameOverPanelValues& v, const GameArt& art) {
+    GameObject* holder = scene.CreateObject<RectTransform>("GameOverContent", root->transform);
+    auto* fit = root->AddComponent<PanelFit>();
+    fit->content = PlaceRect(holder, {0, 0}, {0, 0});
+    fit->reachUp = v.titlePosition.y + art.gameOverTitle->worldSize().y / 2;
+    fit->reachDown = -v.rowY + v.rowButtonSize / 2;
+    fit->halfWidth =
+        std::max({RowX(v, 3) + v.rowButtonSize / 2, v.newBestPosition.x + v.newBestSize / 2, v.scorePaneSize.x / 2});
+    fit->margin = v.screenMargin;
+    const FeedbackValues& feedback = Values().feedback;
+    fit->clearance = Values().canvas.referenceResolution.y / 2 + feedback.layout.topBarPosition.y - fit->reachUp;
+    return holder->transform;
+}
+
 LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues& canvasValues, const GameOverPanelValues& v,
                           const LeaderboardOpenValues& open, PauseScript* pause, const GameArt& art) {
     Transform* canvas = registry.transform();
@@ -141,23 +158,24 @@ LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues
     auto* lost = root->AddComponent<LostScript>();
     static_cast<LostScriptSettings&>(*lost) = v;
     lost->group = root->AddComponent<CanvasGroup>();
-    BuildGameOverBoxes(scene, lost, canvasValues, v, art);
+    Transform* content = FitGameOverContent(scene, root, v, art);
+    BuildGameOverBoxes(scene, lost, content, canvasValues, v, art);
 
-    auto* play = IconButton(scene, root->transform, "tryAgain", RoundFace(canvasValues, v.playColor, v.playSize),
+    auto* play = IconButton(scene, content, "tryAgain", RoundFace(canvasValues, v.playColor, v.playSize),
                             art.IconSprite(Icon::Restart), v.playPosition, v.playSize);
     play->onClick.push_back([lost] { lost->TryAgainButton(); });
     const std::shared_ptr<Sprite> face = art.roundButton;
-    auto* rate = IconButton(scene, root->transform, "rate", face, art.IconSprite(Icon::Rate), {RowX(v, 0), v.rowY},
-                            v.rowButtonSize);
+    auto* rate =
+        IconButton(scene, content, "rate", face, art.IconSprite(Icon::Rate), {RowX(v, 0), v.rowY}, v.rowButtonSize);
     rate->onClick.push_back([pause] { pause->RateClick(); });
-    auto* sound = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {RowX(v, 1), v.rowY},
+    auto* sound = IconButton(scene, content, "sound", face, art.IconSprite(Icon::SoundOn), {RowX(v, 1), v.rowY},
                              v.rowButtonSize, &pause->soundIconOver);
     sound->playSound = false;
     sound->onClick.push_back([pause] { pause->SoundClick(); });
-    auto* share = IconButton(scene, root->transform, "share", face, art.IconSprite(Icon::Share), {RowX(v, 2), v.rowY},
-                             v.rowButtonSize);
+    auto* share =
+        IconButton(scene, content, "share", face, art.IconSprite(Icon::Share), {RowX(v, 2), v.rowY}, v.rowButtonSize);
     share->onClick.push_back([lost] { lost->shareText(); });
-    auto* board = IconButton(scene, root->transform, "leaderboard", RoundFace(canvasValues, open.face, v.rowButtonSize),
+    auto* board = IconButton(scene, content, "leaderboard", RoundFace(canvasValues, open.face, v.rowButtonSize),
                              art.IconSprite(Icon::Leaderboard), {RowX(v, 3), v.rowY}, v.rowButtonSize);
     // The screen reads the registry when pressed: it is built after this panel (BuildGameScene).
     MainCanvas* panels = &registry;

@@ -7,6 +7,8 @@
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "flow/flow_relay.hpp"
+#include "flow/lost_script.hpp"
+#include "flow/panel_fit.hpp"
 #include "flow/screen_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
@@ -17,6 +19,7 @@
 #include "platform/render/ui/canvas.hpp"
 #include "scene/board_scene.hpp"
 #include "scene/feedback_scene.hpp"
+#include "scene/layout_dump.hpp"
 #include "scene/leaderboard_scene.hpp"
 #include "scene/panels_scene.hpp"
 #include "scene/piece_catalogue.hpp"
@@ -81,6 +84,8 @@ void BuildGameScene(Scene& scene) {
     scene::BuildTutorial(scene, *registry, values, art);
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
+    // The game-over panel stays below the score, which the top bar carries.
+    canvasRegistry->lostScript->GetComponent<PanelFit>()->keepBelow = registry->screenCtr->topRec;
     // Last under the canvas, so that it draws over the score display and every panel; and made
     // after the back-key listener, so that each frame the listener sees the leaderboard's state
     // before the leaderboard's own back key closes it back to `GameOver`.
@@ -103,6 +108,7 @@ void RegisterDumpFields() {
     scene::RegisterPanelsDumpFields();
     scene::RegisterLeaderboardDumpFields();
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
+    scene::RegisterLayoutDumpField();
 }
 
 }  // namespace tessera

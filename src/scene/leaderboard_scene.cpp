@@ -8,6 +8,7 @@
 
 #include "effects/rotate.hpp"
 #include "flow/on_click_canvas_button.hpp"
+#include "flow/panel_fit.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leader_board.hpp"
@@ -246,6 +247,13 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     BuildNameField(scene, *lb, cardRoot, v.own, v.settings, look, art);
     BuildLoading(scene, *lb, cardRoot, v, look, art);
     BuildFrame(scene, *lb, cardRoot, v.card, look, art);
+    // The trophy stands above the card's top edge, the close button at its corner.
+    auto* fit = root->AddComponent<PanelFit>();
+    fit->content = card->rectTransform();
+    fit->reachUp = v.card.trophyY - v.card.y + v.card.trophySize / 2;
+    fit->reachDown = v.card.size.y / 2;
+    fit->halfWidth = std::max(v.card.size.x / 2, v.card.closePosition.x + v.card.closeSize / 2);
+    fit->margin = v.card.screenMargin;
     canvas.lb = lb;
     canvas.leaderboardPanel = lb;
 }

@@ -30,6 +30,9 @@ struct LeaderboardCardValues {
     float trophyY = 880;
     Vector2 closePosition = {445, 835};
     float closeSize = 112;
+    /// Kept free between the card (with its trophy) and the screen's edges when a short screen
+    /// moves or shrinks it.
+    float screenMargin = 24;
     Color closeFace = Color::Hex(0xE0566B);
 };
 

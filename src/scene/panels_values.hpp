@@ -73,6 +73,8 @@ struct GameOverPanelValues : LostScriptSettings {
     /// The veil over the board while the panel shows.
     Color veil = Color::Hex(0x070814).WithAlpha(0.78f);
     Vector2 titlePosition = {0, 640};
+    /// Kept free between the panel and the screen's edges when a short screen moves or shrinks it.
+    float screenMargin = 24;
     /// The score box (drawn at full size, shown at 0.86), its caption and number.
     Vector2 scorePanePosition = {0, 270};
     Vector2 scorePaneSize = {820, 480};

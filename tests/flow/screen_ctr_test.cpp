@@ -1,7 +1,11 @@
 // The layout fitted to the screen, with the shipped layout values: the reference screens give
 // their set camera and layout numbers, every portrait screen from 4:3 to 7:3 shows the whole
-// board and the tray area, and the background and the fitted sprites cover the view.
+// board and the tray area, wider screens keep the tablet's layout, a fit after a resize equals a
+// fresh one, and the background and the fitted sprites cover the view.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 #include "flow/bg_scale.hpp"
 #include "flow/fit_camera.hpp"
@@ -150,6 +154,62 @@ TEST_F(ScreenLayout, TheRatioNearTheReferenceLeavesTheSceneAlone) {
         EXPECT_FLOAT_EQ(camera->orthographicSize, size);
         EXPECT_FLOAT_EQ(top->anchoredPosition.y, scene::Values().feedback.layout.topBarPosition.y);
         EXPECT_FLOAT_EQ(bottom->position().y, scene::Values().feedback.layout.bottomPosition.y);
+    }
+}
+
+// Wider than a tablet nothing is extrapolated: the camera and positions are the tablet's, and the
+// UI keeps the scale it has on a tablet as tall as the screen.
+TEST_F(ScreenLayout, WiderThanATabletKeepsTheTabletLayout) {
+    for (auto [w, h] : {std::pair{1024, 768}, {1260, 540}, {1600, 900}, {2048, 1540}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Build(w, h);
+        screen->Fix(8, 8);
+        EXPECT_NEAR(camera->orthographicSize, 7.0f, kEps);
+        EXPECT_NEAR(camera->transform()->position().y, 2.4f, kEps);
+        EXPECT_NEAR(top->anchoredPosition.y, -98, kEps);
+        EXPECT_NEAR(bottom->position().y, 0.15f, kEps);
+        const float tabletWidth = static_cast<float>(h) * 0.75f;
+        const float tabletScale = std::sqrt(tabletWidth / 1080.0f * static_cast<float>(h) / 2160.0f);
+        EXPECT_NEAR(scaler->ScaleFactor(), tabletScale, 1e-3f * tabletScale);
+        EXPECT_NEAR(bg->transform->localScale.x * 2, 2 * ViewHalfWidth(), kEps);
+    }
+}
+
+// A resize fits again from the scene's own layout: whatever screen came before, the result is
+// the one a fresh start on the new screen gives, the reference ratio's untouched layout included.
+TEST_F(ScreenLayout, FittingAgainAfterAResizeMatchesAFreshFit) {
+    const std::pair<int, int> screens[] = {{1080, 2160}, {1536, 2048}, {1080, 2340},
+                                           {1080, 1920}, {1600, 900},  {1000, 3000}};
+    struct Fitted {
+        float size, cameraY, bgY, topY, bottomY, match, bgScaleX;
+    };
+    auto read = [&] {
+        return Fitted{camera->orthographicSize,    camera->transform()->position().y,
+                      bg->transform->position().y, top->anchoredPosition.y,
+                      bottom->position().y,        scaler->matchWidthOrHeight,
+                      bg->transform->localScale.x};
+    };
+    for (auto [w, h] : screens) {
+        Build(w, h);
+        screen->Fix(8, 8);
+        const Fitted fresh = read();
+        for (auto [w0, h0] : screens) {
+            SCOPED_TRACE(std::to_string(w0) + "x" + std::to_string(h0) + " to " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            Build(w0, h0);
+            screen->Fix(8, 8);
+            Screen::width = w;
+            Screen::height = h;
+            screen->Fix(8, 8);
+            const Fitted again = read();
+            EXPECT_NEAR(again.size, fresh.size, kEps);
+            EXPECT_NEAR(again.cameraY, fresh.cameraY, kEps);
+            EXPECT_NEAR(again.bgY, fresh.bgY, kEps);
+            EXPECT_NEAR(again.topY, fresh.topY, kEps);
+            EXPECT_NEAR(again.bottomY, fresh.bottomY, kEps);
+            EXPECT_NEAR(again.match, fresh.match, kEps);
+            EXPECT_NEAR(again.bgScaleX, fresh.bgScaleX, kEps);
+        }
     }
 }
 

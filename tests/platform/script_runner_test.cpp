@@ -20,6 +20,11 @@ struct NoDisplay : Display {
     }
     double NextFrameSeconds() override { return 1.0 / 60.0; }
     void Pace() override {}
+    bool Resize(int width, int height, std::string&) override {
+        Screen::width = width;
+        Screen::height = height;
+        return true;
+    }
 };
 
 struct PointerLog : Component {

@@ -32,6 +32,8 @@ public:
     virtual void OnDisable() {}
     /// The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The screen took a new size (`Screen::width` and `height` already hold it).
+    virtual void OnScreenResize() {}
     /// The primary pointer was pressed on a collider of this object.
     virtual void OnMouseDown() {}
     /// The pointer that pressed this object's collider is still held (called each frame).

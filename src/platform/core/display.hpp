@@ -23,6 +23,9 @@ public:
     virtual double NextFrameSeconds() = 0;
     /// Waits until the next frame is due (no wait headless).
     virtual void Pace() = 0;
+    /// Gives the frame a new size in pixels and sets `Screen` to it; the caller tells the scene.
+    /// False with `error` when this display cannot take that size.
+    virtual bool Resize(int width, int height, std::string& error) = 0;
 };
 
 struct DisplayOptions {

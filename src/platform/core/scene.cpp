@@ -226,6 +226,12 @@ void Scene::SendApplicationPause(bool paused) {
         if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
 }
 
+void Scene::SendScreenResize() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (components_[i]->awoken_) components_[i]->OnScreenResize();
+}
+
 GameObject* Scene::Find(const std::string& name) const {
     for (auto& go : objects_)
         if (go->name == name) return go.get();

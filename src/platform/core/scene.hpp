@@ -56,6 +56,9 @@ public:
     void RunUpdates();
     /// Sends the application's pause (true) or resume (false) to every active component.
     void SendApplicationPause(bool paused);
+    /// Tells every awoken component, active or not, in creation order, that the screen took a new
+    /// size: a hidden panel is laid out again too, and what fits the camera hears after the camera.
+    void SendScreenResize();
 
     RoutineScheduler routines;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }

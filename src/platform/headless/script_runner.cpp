@@ -34,6 +34,8 @@ Vector2 WorldToScreen(Vector2 world) {
 
 // Frames a glide from the grown piece to its cell takes, so that the drag is followed cell by cell.
 constexpr int kDragMoveFrames = 6;
+// Longest side a script may give the frame, so that a typo cannot ask for gigabytes.
+constexpr long kLargestSide = 8192;
 }  // namespace
 
 ScriptRunner::ScriptRunner(Scene& scene, Display& display, std::function<void()> stepFrame, std::ostream& out)
@@ -125,6 +127,14 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     } else if (cmd == "app-pause" || cmd == "app-resume") {
         if (argc != 0) return wrongArgs("app-pause|app-resume");
         scene_.SendApplicationPause(cmd == "app-pause");
+    } else if (cmd == "resize") {
+        long w = 0, h = 0;
+        if (argc != 2 || !ParseNumber(words[1], w) || !ParseNumber(words[2], h) || w < 1 || h < 1 || w > kLargestSide ||
+            h > kLargestSide)
+            return wrongArgs("resize WIDTH HEIGHT (pixels, 1 to 8192)");
+        std::string error;
+        if (!display_.Resize(int(w), int(h), error)) return {false, false, "resize: " + error};
+        scene_.SendScreenResize();
     } else if (cmd == "dump") {
         if (argc != 0) return wrongArgs("dump");
         out_ << StateDump::Build().dump() << std::endl;

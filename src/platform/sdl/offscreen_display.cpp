@@ -31,6 +31,11 @@ public:
 
     void Pace() override {}
 
+    bool Resize(int width, int height, std::string& error) override {
+        CloseContext(context_);
+        return OpenSoftwareFrame(context_, width, height, error);
+    }
+
 private:
     SdlContext context_;
     bool render_ = true;

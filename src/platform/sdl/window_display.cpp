@@ -74,6 +74,12 @@ public:
         if (elapsed < frame) SDL_Delay(Uint32((frame - elapsed) * 1000.0));
     }
 
+    // The window manager has the last word: the new size arrives as a size event.
+    bool Resize(int width, int height, std::string&) override {
+        SDL_SetWindowSize(context_.window, width, height);
+        return true;
+    }
+
 private:
     void UpdateSize() {
         SDL_GetRendererOutputSize(context_.renderer, &context_.width, &context_.height);
@@ -121,7 +127,10 @@ private:
                     SetPaused(scene, true);
                 }
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
-                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    UpdateSize();
+                    scene.SendScreenResize();
+                }
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LosePointer();
                 break;
             case SDL_MOUSEBUTTONDOWN:
