@@ -279,7 +279,11 @@ std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32stri
             Font* font = f;
             if (f && c >= 0x20 && !IsSpace(c) && !TTF_GlyphIsProvided32(f->ttf, c)) {
                 Font* sans = common ? OpenFont(FontFamily::Sans, bold, px) : nullptr;
+                // A word's letters stay in the font its first letter took when that font has them:
+                // letters and their marks from two fonts would not shape together.
+                Font* previous = !out.empty() && out.back().run.end == i ? out.back().font : nullptr;
                 if (sans && TTF_GlyphIsProvided32(sans->ttf, c)) font = sans;
+                else if (previous && previous != f && TTF_GlyphIsProvided32(previous->ttf, c)) font = previous;
                 else if (Font* other = CoveringFont(c, bold, px)) font = other;
             }
             const bool borrow = font != f && common;
