@@ -218,7 +218,7 @@ TextRasterizer::Font* TextRasterizer::OpenFont(FontFamily family, bool bold, int
     for (auto& f : fonts_)
         if (f->path.empty() && f->family == family && f->bold == bold && f->pixelSize == pixelSize)
             return f->ttf ? f.get() : Fallback(family, bold, pixelSize);
-    auto font = std::make_unique<Font>(Font{family, bold, pixelSize});
+    auto font = std::make_unique<Font>(Font{family, bold, pixelSize, {}, 0});
     if (const std::optional<FontFile> file = locator_->Find(family, bold)) Open(*font, *file);
     else Log::Warn("text: no font found for family ", int(family));
     fonts_.push_back(std::move(font));
