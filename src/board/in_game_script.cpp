@@ -108,7 +108,7 @@ void InGameScript::FixSizeBestText(int currentScore) {
 
 void InGameScript::FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale, float minScale) {
     if (value < kFitFrom) return;
-    const float width = text.preferredWidth();
+    const float width = text.fittedWidth();
     if (width <= 0) return;
     const float s = std::clamp(box * normalScale / width, minScale, normalScale);
     rect.localScale = {s, s, s};

@@ -81,7 +81,7 @@ void LostScript::SetScore(int value) { scoreText->text = std::to_string(value); 
 
 void LostScript::SetBestScore() {
     bestText->text = std::to_string(std::max(MainCanvas::Main()->inGameScript->bestInt, score));
-    cupRect->anchoredPosition.x = -(bestText->preferredWidth() * 0.5f * kBestPanelScale) - bonusCup;
+    cupRect->anchoredPosition.x = -(bestText->fittedWidth() * 0.5f * kBestPanelScale) - bonusCup;
 }
 
 void LostScript::SetActive(bool isActive) { gameObject->SetActive(isActive); }

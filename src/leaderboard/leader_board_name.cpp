@@ -44,7 +44,7 @@ void LeaderBoard::OnNameChange() {
 
 void LeaderBoard::UpdateUiEditButtonBoundName(bool setActiveEditIcon) {
     if (editIcon->activeSelf() != setActiveEditIcon) editIcon->SetActive(setActiveEditIcon);
-    const float width = userEditName->textComponent->preferredWidth();
+    const float width = userEditName->textComponent->fittedWidth();
     editRect->anchoredPosition.x = std::max(minEditButtonX, bonusEditPos + textInputRect->anchoredPosition.x + width / 2);
     rectViewRect->sizeDelta.x = std::clamp(width + bonusRectView + editRect->sizeDelta.x / 2, minSizeEditText, maxSizeEditText);
 }

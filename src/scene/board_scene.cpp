@@ -162,6 +162,7 @@ Text* BuildNumber(Scene& scene, Transform* parent, const char* name, const Score
     text->color = v.color;
     text->alignment = TextAnchor::MiddleCenter;
     text->wrap = false;
+    text->shrinkToFit = true;
     text->raycastTarget = false;
     text->text = std::to_string(0);
     return text;

@@ -52,6 +52,7 @@ Text* CanvasText(Scene& scene, Transform* parent, const std::string& name, Vecto
     text->color = color;
     text->alignment = alignment;
     text->raycastTarget = false;
+    text->shrinkToFit = true;
     return text;
 }
 

@@ -24,7 +24,7 @@ RectTransform* PlaceRect(GameObject* go, Vector2 position, Vector2 size);
 /// An image that takes no presses.
 Image* CanvasImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite,
                    Vector2 position, Vector2 size, Color color = Color::white());
-/// A label that takes no presses.
+/// A label that takes no presses, set smaller than `fontSize` where it would not fit `size`.
 Text* CanvasText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
                  Color color, TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = true);
 

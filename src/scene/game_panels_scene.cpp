@@ -111,12 +111,12 @@ void BuildGameOverBoxes(Scene& scene, LostScript* lost, Transform* root, const C
     lost->scorePane = pane->gameObject;
     AddText(scene, pane->transform(), "ScoreCaption", {0, v.captionY}, {v.scorePaneSize.x, 100}, v.captionSize, v.captionColor)->text =
         v.scoreCaption;
-    lost->scoreText = AddText(scene, pane->transform(), "ScoreText", {0, v.scoreY}, {v.scorePaneSize.x, 280}, v.scoreSize, Color::white());
+    lost->scoreText = AddText(scene, pane->transform(), "ScoreText", {0, v.scoreY}, {v.scoreWidth, 280}, v.scoreSize, Color::white());
 
     Image* best = AddImage(scene, root, "BestPanel", Panel(canvasValues, v.bestPanelSize, v.bestRadius, v.bestTop, v.bestBottom),
                            v.bestPanelPosition, v.bestPanelSize);
     lost->bestPanel = best->gameObject;
-    lost->bestText = AddText(scene, best->transform(), "BestText", {0, 0}, v.bestPanelSize, v.bestSize, v.bestColor);
+    lost->bestText = AddText(scene, best->transform(), "BestText", {0, 0}, {v.bestWidth, v.bestPanelSize.y}, v.bestSize, v.bestColor);
     Image* cup = AddImage(scene, root, "Cup", art.cup, {0, v.bestPanelPosition.y}, {v.cupSize, v.cupSize});
     cup->rectTransform()->pivot = {1, 0.5f};
     lost->cup = cup->gameObject;

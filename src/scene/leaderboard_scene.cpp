@@ -34,7 +34,8 @@ struct Look {
     std::shared_ptr<Sprite> Round(Color color, float size) const { return RoundSprite(px, color, size); }
 };
 
-// The labels of one row, list or own: position, name and score.
+// The labels of one row, list or own: position, name and score, each on one line, however long
+// the name or large the number.
 void AddRowLabels(Scene& scene, PlayerData& data, const RowLabelValues& v, float height) {
     Transform* row = data.transform();
     data.countTxt = CanvasText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
@@ -42,6 +43,7 @@ void AddRowLabels(Scene& scene, PlayerData& data, const RowLabelValues& v, float
                            TextAnchor::MiddleLeft, false);
     data.scoreTxt = CanvasText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize, v.scoreColor,
                             TextAnchor::MiddleRight);
+    for (Text* label : {data.countTxt, data.nameTxt, data.scoreTxt}) label->wrap = false;
 }
 
 Prefab RowTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> background) {
@@ -146,8 +148,6 @@ void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboa
     auto* mine = background->gameObject->AddComponent<PlayerData>();
     mine->img = background;
     AddRowLabels(scene, *mine, v.labels, v.nameHeight);
-    mine->nameTxt->wrap = true;
-    mine->nameTxt->lineSpacing = 0.9f;
     lb.au->mainPlayer = mine;
 }
 
@@ -164,8 +164,10 @@ void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const Leader
                           {0, 0}, {fit.minSizeEditText, v.boxHeight}, v.boxColor);
     // Pressing the box starts editing the name.
     box->raycastTarget = true;
-    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {fit.maxSizeEditText, v.boxHeight}, v.fieldFontSize,
-                         v.fieldColor);
+    // The name's room leaves the widest box space for the pencil at the name's end.
+    const float nameRoom = fit.maxSizeEditText - fit.bonusRectView - v.editSize / 2;
+    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {nameRoom, v.boxHeight}, v.fieldFontSize, v.fieldColor);
+    text->wrap = false;
     field->textComponent = text;
 
     OnClickCanvasButton* edit = BuildCanvasButton(scene, root->transform, "editName", nullptr, {fit.minEditButtonX, 0},
@@ -258,6 +260,30 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     canvas.leaderboardPanel = lb;
 }
 
+namespace {
+
+// The rectangle's corners on the canvas, as the lowest and highest x and y.
+std::pair<Vector2, Vector2> CanvasBounds(const RectTransform& rect) {
+    const Rect r = rect.rect();
+    const Affine m = rect.LocalToWorld();
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
+                                 Vector2{r.x + r.width, r.y + r.height}}) {
+        const Vector3 p = m.Apply({corner.x, corner.y, 0});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo, hi};
+}
+
+bool Inside(const RectTransform& inner, const RectTransform& outer) {
+    const auto [lo, hi] = CanvasBounds(inner);
+    const auto [outerLo, outerHi] = CanvasBounds(outer);
+    return lo.x >= outerLo.x && lo.y >= outerLo.y && hi.x <= outerHi.x && hi.y <= outerHi.y;
+}
+
+}  // namespace
+
 bool LeaderboardShown() {
     const LeaderBoard* lb = MainCanvas::Main()->lb;
     return lb && lb->gameObject->activeSelf();
@@ -275,6 +301,13 @@ void RegisterLeaderboardDumpFields() {
     StateDump::Set("leaderboardTabs", [] {
         const LeaderBoard* lb = MainCanvas::Main()->lb;
         return Json{lb->todayText->text, lb->thisWeekText->text, lb->allTimeText->text};
+    });
+    // Whether the name's box and its pencil lie within the card, whatever the name.
+    StateDump::Set("nameFieldInCard", [] {
+        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        // The box's parent is the name field, and the field's the card.
+        const RectTransform* card = AsRect(lb->rectViewRect->parent()->parent());
+        return Json(card && Inside(*lb->editRect, *card) && Inside(*lb->rectViewRect, *card));
     });
 }
 

@@ -130,7 +130,7 @@ struct LeaderboardOwnValues {
     float radius = 36;
     Color top = Color::Hex(0x6a57e0);
     Color bottom = Color::Hex(0x4434b0);
-    /// Its position runs to six digits and more, and its name may take two lines: both are set
+    /// Its position runs to six digits and more, and its name is as long as any: both are set
     /// smaller than a list row's; the score is as on a list row.
     RowLabelValues labels = {
         .countX = -358, .countWidth = 170, .countFontSize = 38, .nameX = -48, .nameWidth = 420, .nameFontSize = 38};

@@ -99,6 +99,16 @@ void RegisterPanelsDumpFields() {
     StateDump::Set("buttons", [] {
         return Json(UiEvents::ReachableButtonNames());
     });
+    // Texts on screen that run past their rectangles: every label fits, in any language, with
+    // any name and any score.
+    StateDump::Set("overflowing", [] {
+        Json out = Json::array();
+        if (const Scene* scene = Scene::Current())
+            for (const auto& go : scene->objects())
+                if (const Text* text = go->GetComponent<Text>(); text && go->activeInHierarchy() && text->Overflows())
+                    out.push_back(go->name + ": " + text->text);
+        return out;
+    });
     RegisterGamePanelsDumpFields();
 }
 

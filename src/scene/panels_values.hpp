@@ -86,6 +86,9 @@ struct GameOverPanelValues : LostScriptSettings {
     Color captionColor = Color::Hex(0x9aa6d8);
     float captionY = 150;
     int scoreSize = 230;
+    /// The number's room inside the box, clear of its rounded corners; a long number is set
+    /// smaller to stay in it.
+    float scoreWidth = 700;
     float scoreY = -40;
     /// The best-score box, drawn at 1 / 0.45 of its shown size, and the cup left of its number.
     Vector2 bestPanelPosition = {0, -70};
@@ -94,6 +97,9 @@ struct GameOverPanelValues : LostScriptSettings {
     Color bestTop = Color::Hex(0x2a3566);
     Color bestBottom = Color::Hex(0x1b2247);
     int bestSize = 170;
+    /// The number's room, in the box's units: with the cup beside the widest number, both stay
+    /// inside the box.
+    float bestWidth = 740;
     Color bestColor = Color::Hex(0xF5C85A);
     float cupSize = 92;
     /// The new-best mark on the score box's top right corner.

@@ -50,12 +50,16 @@ void ExpectWhole(const Screen& s, const std::string& what, const std::vector<std
         EXPECT_LE(box[2], w + kSlack) << name << " runs off the right";
         EXPECT_LE(box[3], h + kSlack) << name << " runs off the top";
         for (const std::string& clear : clearOfBoard)
-            if (name == clear) EXPECT_FALSE(Overlap(box, s.Board())) << name << " overlaps the board";
+            if (name == clear) {
+                EXPECT_FALSE(Overlap(box, s.Board())) << name << " overlaps the board";
+            }
     }
     for (const auto& [a, b] : apart)
         for (const auto& [na, ba] : parts)
             for (const auto& [nb, bb] : parts)
-                if (na == a && nb == b) EXPECT_FALSE(Overlap(ba, bb)) << a << " overlaps " << b;
+                if (na == a && nb == b) {
+                    EXPECT_FALSE(Overlap(ba, bb)) << a << " overlaps " << b;
+                }
 }
 
 struct Shape {

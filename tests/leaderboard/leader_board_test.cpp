@@ -355,7 +355,8 @@ TEST_F(LeaderBoardTest, ThePencilFollowsTheNameAndTheBoxGrowsWithinItsBounds) {
     } names[] = {{""}, {"Li"}, {"Nguyễn Thị Minh Khai"}, {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}};
     for (const auto& c : names) {
         lb->UpdateTextForInput(c.name);
-        const float width = lb->userEditName->textComponent->preferredWidth();
+        // The width the name is set at: a long one shrinks so that box and pencil stay on the card.
+        const float width = lb->userEditName->textComponent->fittedWidth();
         EXPECT_FLOAT_EQ(lb->editRect->anchoredPosition.x,
                         std::max(lb->minEditButtonX, lb->bonusEditPos + lb->textInputRect->anchoredPosition.x + width / 2))
             << c.name;
@@ -367,7 +368,8 @@ TEST_F(LeaderBoardTest, ThePencilFollowsTheNameAndTheBoxGrowsWithinItsBounds) {
     EXPECT_FLOAT_EQ(lb->editRect->anchoredPosition.x, lb->minEditButtonX);
     EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, lb->minSizeEditText);
     lb->UpdateTextForInput("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
-    EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, lb->maxSizeEditText);
+    EXPECT_LE(lb->rectViewRect->sizeDelta.x, lb->maxSizeEditText);
+    EXPECT_GE(lb->rectViewRect->sizeDelta.x, lb->maxSizeEditText - 2) << "shrunk just enough to fill the widest box";
 }
 
 TEST_F(LeaderBoardTest, TheDumpShowsTheScreenWhileItIsUp) {

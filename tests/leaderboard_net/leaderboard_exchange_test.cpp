@@ -184,7 +184,9 @@ TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
         Use(server.BaseAddress(), server.CaFile());
         const auto out = GetTop({"dev", 1});
         EXPECT_EQ(out.success.has_value(), c.succeeds) << c.reply.status << " " << c.reply.body;
-        if (c.succeeds) EXPECT_EQ(out.success->has_value(), c.withRecord) << c.reply.body;
+        if (c.succeeds) {
+            EXPECT_EQ(out.success->has_value(), c.withRecord) << c.reply.body;
+        }
         else EXPECT_EQ(out.failure, c.failure) << c.reply.status << " " << c.reply.body;
         if (out.failure) {
             EXPECT_EQ(ServerCommunication::IsRefusal(*out.failure), c.reply.status >= 400)

@@ -2,6 +2,9 @@
 // to left; line breaks, wrapping, preferred width and the cache behave as the UI expects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/render/art/language_samples.hpp"
 #include "platform/render/text/script.hpp"
 #include "platform/render/text/text_rasterizer.hpp"
@@ -40,6 +43,53 @@ TEST(Text, EveryLanguageLabelHasAllItsGlyphs) {
                     EXPECT_GT(R().PreferredWidth(label, style), 10) << sample.language << ": " << label;
                 }
             }
+}
+
+// Players' names come in any script; each character that the game's families lack is drawn in
+// some installed font that has it, and shaped as a word of its script.
+TEST(Text, NamesInAnyScriptHaveAllTheirGlyphs) {
+    const struct {
+        const char* what;
+        const char* name;
+    } kNames[] = {
+        {"Armenian", "Արամ Խաչատրյան"},
+        {"Georgian", "ნიკოლოზ ბარათაშვილი"},
+        {"Tamil", "சுப்பிரமணியன்"},
+        {"Bengali", "রবীন্দ্রনাথ ঠাকুর"},
+        {"symbols", "★ ♛ ✓ ♥ ☂ → ∞"},
+        {"emoji", "Ana 😀🎉🔥👍"},
+        {"emoji sequences", "👍🏽 👩‍💻 ❤️ 🇫🇷"},
+        {"Hebrew with a star", "דני ★"},
+        {"Arabic with an emoji", "سارة 🌙"},
+        {"Thai with a crown", "สมชาย ♛"},
+        {"Japanese with a heart", "さくら♥"},
+    };
+    for (bool bold : {false, true})
+        for (const auto& c : kNames) {
+            const TextStyle style{40, bold};
+            EXPECT_EQ(EncodeUtf8(R().MissingGlyphs(c.name, style)), "") << c.what << (bold ? " bold" : "");
+            EXPECT_EQ(R().Measure(c.name, style).lines, 1) << c.what;
+        }
+}
+
+// A colour emoji keeps its colours (white text is tinted by multiplying) and is no taller than
+// the line, though its font has a single large size.
+TEST(Text, EmojiDrawInColourAtTheTextsSize) {
+    const TextStyle style{40};
+    const TextMetrics plain = R().Measure("Ab", style);
+    const Bitmap img = R().Render("😀", style);
+    EXPECT_LE(img.height, int(std::ceil(plain.height)) + 1);
+    EXPECT_LE(img.width, 2 * style.pixelSize);
+    int coloured = 0, inked = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t* p = img.At(x, y);
+            if (p[3] < 200) continue;
+            ++inked;
+            if (std::abs(int(p[0]) - int(p[2])) > 60) ++coloured;
+        }
+    EXPECT_GT(inked, style.pixelSize * style.pixelSize / 4);
+    EXPECT_GT(coloured, inked / 4);
 }
 
 TEST(Text, SplitsRunsByScriptKeepingSpacesWithTheirWords) {

@@ -408,7 +408,7 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     // A text scaled more on one axis than the other is set at its width's scale and squeezed
     // (or stretched) to its height's.
     const float squash = scale > 0 ? std::hypot(up.x, up.y) / scale : 1;
-    const int px = int(std::lround(float(t.fontSize) * scale));
+    const int px = t.FittedSize(int(std::lround(float(t.fontSize) * scale)), r.width * scale, r.height * scale);
     if (px < 1) return;
     text::TextStyle style;
     style.pixelSize = px;

@@ -22,10 +22,17 @@ public:
     virtual ~FontLocator() = default;
     /// The file of `family` in the regular or bold weight; nothing when no font covers it.
     virtual std::optional<FontFile> Find(FontFamily family, bool bold) = 0;
+    /// Any installed font that draws `cp` (a symbol, an emoji, a script without a family of its
+    /// own), nearest to the main face; nothing when no font has it.
+    virtual std::optional<FontFile> FindFor(char32_t cp, bool bold) {
+        (void)cp;
+        (void)bold;
+        return std::nullopt;
+    }
 };
 
 /// The desktop locator: Noto fonts through fontconfig, falling back to any font that covers the
-/// family's script.
+/// family's script, and for single characters to any font that has them.
 std::unique_ptr<FontLocator> CreateFontconfigLocator();
 
 }  // namespace engine::text

@@ -1,6 +1,7 @@
 // fontconfig matching: ask for the Noto family by name and weight, and accept the match only if
 // it really covers the script (fontconfig always answers with something); otherwise take the
-// best font that does.
+// best font that does. A single character that no family's font has goes to the nearest font
+// that has it.
 #include <fontconfig/fontconfig.h>
 
 #include <map>
@@ -55,7 +56,33 @@ public:
         return found_[key] = Lookup(Info(family), bold);
     }
 
+    std::optional<FontFile> FindFor(char32_t cp, bool bold) override {
+        const auto key = std::make_pair(cp, bold);
+        if (auto it = covering_.find(key); it != covering_.end()) return it->second;
+        return covering_[key] = LookupChar(cp, bold);
+    }
+
 private:
+    // The character in the pattern makes fontconfig rank the fonts that have it first; among them
+    // the main family's likeness decides. Pictographs are asked of colour fonts first: outline
+    // fonts have some of them, but in black and white.
+    std::optional<FontFile> LookupChar(char32_t cp, bool bold) {
+        if (!config_) return std::nullopt;
+        FcPattern* pattern = FcPatternCreate();
+        if (cp >= 0x1F000 && cp <= 0x1FAFF) FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Info(FontFamily::Sans).name));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcCharSet* chars = FcCharSetCreate();
+        FcCharSetAddChar(chars, cp);
+        FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+        FcCharSetDestroy(chars);
+        FcConfigSubstitute(config_, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        std::optional<FontFile> out = AnyCovering(pattern, cp);
+        FcPatternDestroy(pattern);
+        return out;
+    }
+
     std::optional<FontFile> Lookup(const FamilyInfo& info, bool bold) {
         if (!config_) return std::nullopt;
         FcPattern* pattern = FcPatternCreate();
@@ -93,6 +120,7 @@ private:
 
     FcConfig* config_;
     std::map<std::pair<FontFamily, bool>, std::optional<FontFile>> found_;
+    std::map<std::pair<char32_t, bool>, std::optional<FontFile>> covering_;
 };
 
 }  // namespace

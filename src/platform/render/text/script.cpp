@@ -19,6 +19,10 @@ Script ScriptOf(char32_t cp) {
         return Script::Arabic;
     if (In(cp, 0x0E00, 0x0E7F)) return Script::Thai;
     if (In(cp, 0x0900, 0x097F) || In(cp, 0xA8E0, 0xA8FF)) return Script::Devanagari;
+    if (In(cp, 0x0980, 0x09FF)) return Script::Bengali;
+    if (In(cp, 0x0B80, 0x0BFF)) return Script::Tamil;
+    if (In(cp, 0x0530, 0x058F) || In(cp, 0xFB13, 0xFB17)) return Script::Armenian;
+    if (In(cp, 0x10A0, 0x10FF) || In(cp, 0x2D00, 0x2D2F) || In(cp, 0x1C90, 0x1CBF)) return Script::Georgian;
     if (In(cp, 0x0400, 0x052F)) return Script::Cyrillic;
     if (In(cp, 0x0370, 0x03FF)) return Script::Greek;
     if (In(cp, 0x1100, 0x11FF) || In(cp, 0x3130, 0x318F) || In(cp, 0xAC00, 0xD7AF)) return Script::Hangul;
@@ -28,6 +32,11 @@ Script ScriptOf(char32_t cp) {
     if (In(cp, 0x00A0, 0x00BF) || In(cp, 0x2000, 0x206F) || In(cp, 0x20A0, 0x20CF) || cp == 0x00D7 || cp == 0x00F7)
         return Script::Common;
     if (In(cp, 0x0300, 0x036F)) return Script::Common;  // combining accents follow their letter
+    // Arrows, dingbats, shapes, emoji and their joiners and selectors draw in whatever font has
+    // them, inside the words around them.
+    if (In(cp, 0x2100, 0x2BFF) || In(cp, 0x1F000, 0x1FAFF) || In(cp, 0xFE00, 0xFE0F) ||
+        In(cp, 0xE0020, 0xE007F))
+        return Script::Common;
     return Script::Latin;
 }
 
@@ -39,6 +48,10 @@ const char* ScriptTag(Script s) {
         case Script::Latin: return "Latn";
         case Script::Cyrillic: return "Cyrl";
         case Script::Greek: return "Grek";
+        case Script::Armenian: return "Armn";
+        case Script::Georgian: return "Geor";
+        case Script::Bengali: return "Beng";
+        case Script::Tamil: return "Taml";
         case Script::Arabic: return "Arab";
         case Script::Hebrew: return "Hebr";
         case Script::Thai: return "Thai";

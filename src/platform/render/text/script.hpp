@@ -8,9 +8,11 @@
 
 namespace engine::text {
 
-enum class Script { Common, Latin, Cyrillic, Greek, Arabic, Hebrew, Thai, Devanagari, Han, Kana, Hangul };
+enum class Script {
+    Common, Latin, Cyrillic, Greek, Armenian, Georgian, Arabic, Hebrew, Thai, Devanagari, Bengali, Tamil, Han, Kana, Hangul
+};
 
-/// The script of one code point; spaces, digits and punctuation are Common.
+/// The script of one code point; spaces, digits, punctuation, symbols and emoji are Common.
 Script ScriptOf(char32_t cp);
 /// Written right to left (Arabic, Hebrew).
 bool IsRightToLeft(Script script);

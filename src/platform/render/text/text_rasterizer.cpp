@@ -21,7 +21,14 @@ struct TextRasterizer::Font {
     FontFamily family;
     bool bold;
     int pixelSize;
+    /// The file of a font opened for single characters that the families lack; empty for a
+    /// family's own font.
+    std::string path;
+    int faceIndex = 0;
     TTF_Font* ttf = nullptr;
+    /// Pixels in the text per pixel of the font's glyphs: 1, except for fonts of one fixed size
+    /// (colour emoji), whose glyphs are scaled to the text's size.
+    float scale = 1;
     int ascent = 0;
     int lineSkip = 0;
 };
@@ -47,6 +54,10 @@ struct Segment {
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
+// Joiners, variation selectors, tags and skin tones: shaped with the character before them.
+bool Joins(char32_t c) {
+    return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
 bool BreaksAnywhere(Script s) { return s == Script::Han || s == Script::Kana; }
 
 FontFamily FamilyFor(Script s, FontFamily cjk) {
@@ -83,7 +94,7 @@ float Width(TextRasterizer::Font* f, Script s, std::u32string_view text) {
     Configure(f->ttf, s);
     int w = 0, h = 0;
     TTF_SizeUTF8(f->ttf, EncodeUtf8(text).c_str(), &w, &h);
-    return float(w);
+    return std::round(float(w) * f->scale);
 }
 
 // Punctuation as a right-to-left run shows it: in reverse order, paired brackets turned round.
@@ -157,6 +168,19 @@ void BreakWord(const std::u32string& para, const Token& word, TextRasterizer::Fo
     }
 }
 
+// Takes `surface` (RGBA32) and returns it scaled by `scale`, smoothly.
+SDL_Surface* Scaled(SDL_Surface* surface, float scale) {
+    const int w = std::max(1, int(std::lround(float(surface->w) * scale)));
+    const int h = std::max(1, int(std::lround(float(surface->h) * scale)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out && SDL_SoftStretchLinear(surface, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
 }  // namespace
 
 struct TextRasterizer::Line {
@@ -192,21 +216,43 @@ void TextRasterizer::SetDefaultLocator(std::unique_ptr<FontLocator> locator) { P
 
 TextRasterizer::Font* TextRasterizer::OpenFont(FontFamily family, bool bold, int pixelSize) {
     for (auto& f : fonts_)
-        if (f->family == family && f->bold == bold && f->pixelSize == pixelSize) return f->ttf ? f.get() : Fallback(family, bold, pixelSize);
-    auto font = std::make_unique<Font>(Font{family, bold, pixelSize});
-    if (const std::optional<FontFile> file = locator_->Find(family, bold)) {
-        font->ttf = TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->faceIndex);
-        if (!font->ttf) Log::Warn("text: cannot open ", file->path, ": ", TTF_GetError());
-    } else {
-        Log::Warn("text: no font found for family ", int(family));
-    }
-    if (font->ttf) {
-        TTF_SetFontHinting(font->ttf, TTF_HINTING_LIGHT);
-        font->ascent = TTF_FontAscent(font->ttf);
-        font->lineSkip = TTF_FontLineSkip(font->ttf);
-    }
+        if (f->path.empty() && f->family == family && f->bold == bold && f->pixelSize == pixelSize)
+            return f->ttf ? f.get() : Fallback(family, bold, pixelSize);
+    auto font = std::make_unique<Font>(Font{family, bold, pixelSize, {}, 0});
+    if (const std::optional<FontFile> file = locator_->Find(family, bold)) Open(*font, *file);
+    else Log::Warn("text: no font found for family ", int(family));
     fonts_.push_back(std::move(font));
     return fonts_.back()->ttf ? fonts_.back().get() : Fallback(family, bold, pixelSize);
+}
+
+// Colour emoji fonts come in one size only: SDL_ttf keeps that size whatever is asked, so such a
+// font is measured and drawn scaled to be as tall as the em.
+void TextRasterizer::Open(Font& font, const FontFile& file) {
+    font.ttf = TTF_OpenFontIndex(file.path.c_str(), font.pixelSize, file.faceIndex);
+    if (!font.ttf) {
+        Log::Warn("text: cannot open ", file.path, ": ", TTF_GetError());
+        return;
+    }
+    TTF_SetFontHinting(font.ttf, TTF_HINTING_LIGHT);
+    const int height = TTF_FontHeight(font.ttf);
+    TTF_SetFontSize(font.ttf, font.pixelSize * 2);
+    const bool fixedSize = TTF_FontHeight(font.ttf) == height;
+    TTF_SetFontSize(font.ttf, font.pixelSize);
+    if (fixedSize && height > 0) font.scale = float(font.pixelSize) / float(height);
+    font.ascent = int(std::lround(float(TTF_FontAscent(font.ttf)) * font.scale));
+    font.lineSkip = int(std::lround(float(TTF_FontLineSkip(font.ttf)) * font.scale));
+}
+
+TextRasterizer::Font* TextRasterizer::CoveringFont(char32_t cp, bool bold, int pixelSize) {
+    const std::optional<FontFile> file = locator_->FindFor(cp, bold);
+    if (!file) return nullptr;
+    for (auto& f : fonts_)
+        if (f->path == file->path && f->faceIndex == file->faceIndex && f->bold == bold && f->pixelSize == pixelSize)
+            return f->ttf ? f.get() : nullptr;
+    auto font = std::make_unique<Font>(Font{FontFamily::Sans, bold, pixelSize, file->path, file->faceIndex});
+    Open(*font, *file);
+    fonts_.push_back(std::move(font));
+    return fonts_.back()->ttf ? fonts_.back().get() : nullptr;
 }
 
 // A script without a font of its own is drawn in the main face rather than vanishing.
@@ -215,7 +261,9 @@ TextRasterizer::Font* TextRasterizer::Fallback(FontFamily family, bool bold, int
 }
 
 // Script runs with their fonts. Punctuation that a script's own face lacks (Noto Sans Hebrew has
-// no slash) is cut out into a run of its own in the main face.
+// no slash) is cut out into a run of its own in the main face; any other character that its
+// face lacks (a script with no family, a symbol, an emoji) goes to a font that has it, so that
+// a player's name never shows boxes.
 std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32string& para, FontFamily cjk, bool bold, int px) {
     std::vector<FontRun> out;
     for (const ScriptRun& r : SplitRuns(para)) {
@@ -223,10 +271,23 @@ std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32stri
         Font* f = OpenFont(family, bold, px);
         for (size_t i = r.begin; i < r.end; ++i) {
             const char32_t c = para[i];
-            const bool borrow = family != FontFamily::Sans && f && ScriptOf(c) == Script::Common && !IsSpace(c) &&
-                                !TTF_GlyphIsProvided32(f->ttf, c);
+            if (Joins(c) && !out.empty() && out.back().run.end == i) {
+                out.back().run.end = i + 1;
+                continue;
+            }
+            const bool common = ScriptOf(c) == Script::Common;
+            Font* font = f;
+            if (f && c >= 0x20 && !IsSpace(c) && !TTF_GlyphIsProvided32(f->ttf, c)) {
+                Font* sans = common ? OpenFont(FontFamily::Sans, bold, px) : nullptr;
+                // A word's letters stay in the font its first letter took when that font has them:
+                // letters and their marks from two fonts would not shape together.
+                Font* previous = !out.empty() && out.back().run.end == i ? out.back().font : nullptr;
+                if (sans && TTF_GlyphIsProvided32(sans->ttf, c)) font = sans;
+                else if (previous && previous != f && TTF_GlyphIsProvided32(previous->ttf, c)) font = previous;
+                else if (Font* other = CoveringFont(c, bold, px)) font = other;
+            }
+            const bool borrow = font != f && common;
             const Script s = borrow ? Script::Common : r.script;
-            Font* font = borrow ? OpenFont(FontFamily::Sans, bold, px) : f;
             if (!out.empty() && out.back().run.end == i && out.back().run.script == s && out.back().font == font)
                 out.back().run.end = i + 1;
             else
@@ -329,6 +390,7 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
             Configure(s.font->ttf, s.script);
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(s.font->ttf, EncodeUtf8(s.text).c_str(), SDL_Color{255, 255, 255, 255});
             SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            if (rgba && s.font->scale != 1) rgba = Scaled(rgba, s.font->scale);
             if (rgba) {
                 const int x0 = int(std::round(x)), y0 = top + int(m.ascent) - s.font->ascent;
                 for (int y = 0; y < rgba->h; ++y) {
@@ -336,8 +398,10 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
                     for (int gx = 0; gx < rgba->w; ++gx) {
                         const int ox = x0 + gx, oy = y0 + y;
                         if (ox < 0 || oy < 0 || ox >= out.width || oy >= out.height) continue;
-                        uint8_t& a = out.At(ox, oy)[3];
-                        a = std::max(a, row[gx * 4 + 3]);
+                        // Colour glyphs keep their colours; the rest are white.
+                        uint8_t* px = out.At(ox, oy);
+                        if (row[gx * 4 + 3] <= px[3]) continue;
+                        std::copy_n(row + gx * 4, 4, px);
                     }
                 }
             }
@@ -371,7 +435,7 @@ std::u32string TextRasterizer::MissingGlyphs(std::string_view text, const TextSt
         for (const FontRun& p : FontRuns(para, cjk, style.bold, std::max(1, style.pixelSize)))
             for (size_t i = p.run.begin; i < p.run.end; ++i) {
                 const char32_t c = para[i];
-                if (c < 0x20 || IsSpace(c)) continue;
+                if (c < 0x20 || IsSpace(c) || (Joins(c) && !(c >= 0x1F3FB && c <= 0x1F3FF))) continue;
                 if (!p.font || !TTF_GlyphIsProvided32(p.font->ttf, c)) missing += c;
             }
     return missing;

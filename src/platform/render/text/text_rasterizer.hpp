@@ -1,5 +1,6 @@
 // Text to pixels: runs split by script, each shaped by HarfBuzz (through SDL_ttf) in the font of
-// its script, right to left for Arabic and Hebrew; line breaks at '\n' and word wrap at a width;
+// its script (or, for characters it lacks, in any font that has them), right to left for Arabic
+// and Hebrew; line breaks at '\n' and word wrap at a width;
 // left, centred or right lines. Images come out white, to be tinted, and are cached by font,
 // size and text.
 #pragma once
@@ -72,6 +73,8 @@ public:
 private:
     Font* OpenFont(FontFamily family, bool bold, int pixelSize);
     Font* Fallback(FontFamily family, bool bold, int pixelSize);
+    void Open(Font& font, const FontFile& file);
+    Font* CoveringFont(char32_t cp, bool bold, int pixelSize);
     std::vector<FontRun> FontRuns(const std::u32string& para, FontFamily cjk, bool bold, int pixelSize);
     std::vector<Line> Layout(const std::u32string& text, const TextStyle& style, float wrapWidth, TextMetrics& metrics);
 

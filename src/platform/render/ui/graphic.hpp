@@ -42,6 +42,9 @@ public:
     bool wrap = true;
     /// Multiplies the font's line height.
     float lineSpacing = 1;
+    /// `fontSize` is the largest size: a text that would not fit its rectangle at it (wider on
+    /// one line, or taller than the rectangle once wrapped) is set smaller, so that it does.
+    bool shrinkToFit = false;
     /// The em height on screen, in pixels, given the canvas scale and the object's scale.
     int PixelSize() const;
 
@@ -51,6 +54,31 @@ public:
     float preferredHeight() const;
     /// Lines the text takes when wrapped at `width` canvas units.
     int LineCountAt(float width) const;
+
+    /// The em height the text is set at in a `width` × `height` box, in the units of `size`
+    /// (pixels on screen, or canvas units): `size`, or less when it shrinks to fit.
+    int FittedSize(int size, float width, float height) const;
+    /// The font size the text is set at in its rectangle, in canvas units.
+    int fittedFontSize() const;
+    /// The width the text takes at that size (one line per paragraph), in canvas units.
+    float fittedWidth() const;
+    /// Whether the text, at the size it is set at, runs past its rectangle's width or height.
+    bool Overflows() const;
+
+private:
+    struct Fit {
+        std::string text;
+        int size = 0;
+        float width = 0, height = 0;
+        bool bold = false, wrap = false;
+        float lineSpacing = 0;
+        int fitted = 0;
+        bool operator==(const Fit&) const = default;
+    };
+    /// The last answers of FittedSize, one for the screen and one for the layout: both are asked
+    /// every frame, and shaping the text again each time would cost more than drawing it.
+    mutable Fit fits_[2];
+    mutable int nextFit_ = 0;
 };
 
 }  // namespace engine
