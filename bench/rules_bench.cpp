@@ -83,12 +83,7 @@ rules::Replay HundredMoves() {
     for (uint64_t seed = 1;; ++seed) {
         rules::Game game(ShippedRules(), seed);
         game.DealSet();
-        while (!game.over && game.record().MoveCount() < 100)
-            for (int slot = 0; slot < rules::kSlots; ++slot)
-                if (const std::optional<rules::Cell> at = game.FirstFit(slot)) {
-                    game.Apply({slot, at->r, at->c});
-                    break;
-                }
+        while (!game.over && game.record().MoveCount() < 100) rules::PlayFirstFit(game);
         if (game.record().MoveCount() == 100) return game.record();
     }
 }

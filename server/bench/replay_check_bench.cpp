@@ -29,12 +29,7 @@ const Longest& LongestGame() {
     for (uint64_t seed = 1; seed <= 10'000; ++seed) {
       rules::Game game(GameRules(), seed * 0x9E3779B97F4A7C15ull);
       game.DealSet();
-      while (!game.over) {
-        int slot = 0;
-        while (!game.PieceFitsSomewhere(slot)) ++slot;
-        const rules::Cell at = *game.FirstFit(slot);
-        game.Apply({slot, at.r, at.c});
-      }
+      while (!game.over) rules::PlayFirstFit(game);
       if (game.record().MoveCount() > best.moves) {
         best = {rules::EncodeReplay(game.record()), game.score, game.record().MoveCount()};
       }

@@ -15,12 +15,7 @@ int main(int argc, char** argv) {
   for (long seed = 1; seed <= games; ++seed) {
     rules::Game game(rules, static_cast<uint64_t>(seed) * 0xD1B54A32D192ED03ull);
     game.DealSet();
-    while (!game.over) {
-      int slot = 0;
-      while (!game.PieceFitsSomewhere(slot)) ++slot;
-      const rules::Cell at = *game.FirstFit(slot);
-      game.Apply({slot, at.r, at.c});
-    }
+    while (!game.over) rules::PlayFirstFit(game);
     std::string line = std::to_string(game.score) + ' ';
     for (const char c : rules::EncodeReplay(game.record())) {
       if (c == '/') line += "%2F";

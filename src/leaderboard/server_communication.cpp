@@ -117,9 +117,6 @@ Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTo
     HttpRequest request = Request("POST", std::move(url), "application/x-www-form-urlencoded");
     request.body = FormOf(bodyGetTop);
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
-    // A near server on a kept-alive connection can have answered before Send returns; the
-    // outcome still comes after the call that started the exchange.
-    co_await WaitForNextFrame{};
     co_await engine::net::WaitForHttp(result);
     if (result->status == kRecordRefused)
         Log::Warn("the leaderboard refused the best game's record: ", RefusalExcerpt(result->body, bodyGetTop.device_id));
@@ -138,7 +135,6 @@ Routine ServerCommunication::RequestRoutineBodyUpdateName(std::string url, BodyU
         co_return;
     }
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
-    co_await WaitForNextFrame{};
     co_await engine::net::WaitForHttp(result);
     Deliver<ResponseUpdateName>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
 }

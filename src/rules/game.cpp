@@ -147,4 +147,10 @@ bool Game::SameState(const Game& other) const {
            over == other.over && stream_ == other.stream_ && nextColour_ == other.nextColour_;
 }
 
+Refusal PlayFirstFit(Game& game) {
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (const std::optional<Cell> at = game.FirstFit(slot)) return game.Apply({slot, at->r, at->c});
+    return Refusal::GameOver;
+}
+
 }  // namespace tessera::rules

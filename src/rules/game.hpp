@@ -115,4 +115,8 @@ private:
     bool tutorial_ = false;
 };
 
+/// Self-play's move: the first tray piece that fits, on its first place. The refusal, None when a
+/// move was made (GameOver when the game is over or nothing fits).
+Refusal PlayFirstFit(Game& game);
+
 }  // namespace tessera::rules

@@ -10,12 +10,7 @@ namespace {
 Game SelfPlay(const Rules& rules, uint64_t seed, int moves, Start start = Start::Empty) {
     Game game(rules, seed, start);
     if (start == Start::Empty) game.DealSet();
-    for (int m = 0; m < moves && !game.over; ++m)
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (const std::optional<Cell> at = game.FirstFit(slot)) {
-                EXPECT_EQ(game.Apply({slot, at->r, at->c}), Refusal::None);
-                break;
-            }
+    for (int m = 0; m < moves && !game.over; ++m) EXPECT_EQ(PlayFirstFit(game), Refusal::None);
     return game;
 }
 

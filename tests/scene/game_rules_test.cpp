@@ -22,12 +22,7 @@ TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
     for (uint64_t seed = 1; seed <= 1000; ++seed) {
         rules::Game game(*rules, seed * 0x9E3779B97F4A7C15ull, seed % 10 ? rules::Start::Empty : rules::Start::Tutorial);
         if (game.TrayEmpty()) game.DealSet();
-        while (!game.over) {
-            int slot = 0;
-            while (!game.PieceFitsSomewhere(slot)) ++slot;
-            const rules::Cell at = *game.FirstFit(slot);
-            ASSERT_EQ(game.Apply({slot, at.r, at.c}), rules::Refusal::None);
-        }
+        while (!game.over) ASSERT_EQ(rules::PlayFirstFit(game), rules::Refusal::None);
         totalMoves += game.record().MoveCount();
         const std::optional<rules::Replay> replay = rules::DecodeReplay(rules::EncodeReplay(game.record()));
         ASSERT_TRUE(replay) << seed;

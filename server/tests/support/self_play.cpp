@@ -5,12 +5,7 @@ namespace tessera::leaderboard::testing {
 PlayedGame SelfPlay(const rules::Rules& rules, uint64_t seed, rules::Start start, int maxMoves) {
   rules::Game game(rules, seed, start);
   if (game.TrayEmpty()) game.DealSet();
-  for (int moves = 0; !game.over && moves < maxMoves; ++moves) {
-    int slot = 0;
-    while (!game.PieceFitsSomewhere(slot)) ++slot;
-    const rules::Cell at = *game.FirstFit(slot);
-    game.Apply({slot, at.r, at.c});
-  }
+  for (int moves = 0; !game.over && moves < maxMoves; ++moves) rules::PlayFirstFit(game);
   std::string replay = rules::EncodeReplay(game.record());
   return {std::move(game), std::move(replay)};
 }
