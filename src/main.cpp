@@ -55,7 +55,7 @@ struct Game {
         display->Render(scene);           // render
         scene.routines.StepEndOfFrame();  // end-of-frame waits
         Input::EndFrame();
-        display->Pace();
+        display->Pace(scene);
         if (stopSignal && !Application::quitRequested) {
             // Interrupted from outside: leave as the player closing the window would, keeping the game.
             scene.SendApplicationPause(true);
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
 
     Game game;
     std::string error;
-    DisplayOptions display{o.width, o.height, o.headless, !o.noRender};
+    DisplayOptions display{.width = o.width, .height = o.height, .headless = o.headless, .render = !o.noRender, .clock = nullptr};
     game.display = CreateDisplay(display, error);
     if (!game.display) {
         std::cerr << "tessera: cannot open the display: " << error << "\n";
