@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
 
     Game game;
     std::string error;
-    DisplayOptions display{.width = o.width, .height = o.height, .headless = o.headless, .render = !o.noRender, .clock = nullptr};
+    DisplayOptions display{.width = o.width, .height = o.height, .headless = o.headless, .render = !o.noRender};
     game.display = CreateDisplay(display, error);
     if (!game.display) {
         std::cerr << "tessera: cannot open the display: " << error << "\n";

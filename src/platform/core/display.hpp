@@ -42,7 +42,7 @@ struct DisplayOptions {
     /// Draw frames at all (a headless run without screenshots may skip drawing; a window always draws).
     bool render = true;
     /// The window's clock; null: the system's.
-    std::shared_ptr<FrameClock> clock;
+    std::shared_ptr<FrameClock> clock = nullptr;
 };
 
 /// The backend `options` ask for: "offscreen" when headless, else "window".
