@@ -130,13 +130,13 @@ TEST_F(WindowLoop, ARoutineDeadlineWakesTheStillGameInTheFrameItIsDue) {
 
 TEST_F(WindowLoop, ATouchAfterAnIdleMinuteIsAnsweredInTheFrameThatReadsIt) {
     // A moving game presents every frame and never sleeps: the touch is read in the next frame.
-    // A still one is asleep when it comes: the wait ends and the next frame reads it.
+    // A still one is asleep when it comes, after a minute: the wait ends and the next frame reads it.
     for (const bool moving : {true, false}) {
         SCOPED_TRACE(moving ? "moving" : "still");
         Scene fresh;
         auto* answer = fresh.CreateObject("answer")->AddComponent<Answer>();
         answer->animating = moving;
-        clock->touchAt = clock->now + 60;
+        clock->touchAt = clock->now + (moving ? 1 : 60);
         const double touchAt = clock->touchAt;
         long framesAfterTouch = 0;
         long presentedBefore = 0;
