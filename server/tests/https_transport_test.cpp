@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "config.hpp"
@@ -206,6 +207,42 @@ TEST(Transport, Tls12TakesOnlyForwardSecretAeadSuites) {
         << c.suite;
   }
   EXPECT_EQ(server.Client()->Get("/healthz").status, 200) << "TLS 1.3 as before";
+}
+
+TEST(Transport, PastTheConnectionCapANewClientWaitsUntilOneCloses) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.server.maxConnections = 3;
+    config.server.maxConnectionsPerAddress = 0;
+  });
+  std::vector<IdleConnection> idle;
+  for (int i = 0; i < 3; ++i) idle.emplace_back(server.Port());
+  auto waiting = std::async(std::launch::async, [&] { return server.Client()->GetTop("patient", 4); });
+  EXPECT_EQ(waiting.wait_for(500ms), std::future_status::timeout) << "served past the cap";
+  idle.pop_back();
+  const HttpResult served = waiting.get();
+  EXPECT_EQ(served.status, 200) << served.error;
+  EXPECT_FALSE(idle.front().ClosedByServer(0)) << "the open ones are kept";
+}
+
+TEST(Transport, PastItsCapAnAddressIsClosedAtOnceAndOthersAreServed) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.server.maxConnectionsPerAddress = 2;
+  });
+  std::vector<IdleConnection> idle;
+  for (int i = 0; i < 2; ++i) idle.emplace_back(server.Port());
+  IdleConnection third(server.Port());
+  EXPECT_TRUE(third.ClosedByServer(5000));
+  IdleConnection elsewhere(server.Port(), "127.0.0.2");
+  EXPECT_FALSE(elsewhere.ClosedByServer(300));
+  EXPECT_EQ(server.Client()->Get("/healthz").status, 0) << "a third from the same address";
+  idle.pop_back();
+  // The server frees the slot once it sees the close, a moment after it is made.
+  long status = 0;
+  for (int tries = 0; tries < 100 && status != 200; ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(20ms);
+    status = server.Client()->Get("/healthz").status;
+  }
+  EXPECT_EQ(status, 200);
 }
 
 TEST(Transport, CertificateAndKeyFilesAreServed) {
