@@ -70,5 +70,26 @@ TEST(Durability, SigtermStopsTheServerCleanly) {
   EXPECT_EQ(second.GetTop("before-term", 0).Json()["myScore"]["score"], 9);
 }
 
+// A key file emptied by an older start killed mid-write: a board with players must not go on
+// under a new key, which would make every player a stranger.
+TEST(Durability, EmptyKeyBesideAStoreWithPlayersStopsTheStart) {
+  TempDir dir;
+  {
+    ServerProcess server(kBinary, dir);
+    HttpsClient client(dir.Path() / "tls" / "cert.pem", server.Port());
+    ASSERT_EQ(client.GetTop("known", 9).status, 200);
+  }
+  std::filesystem::resize_file(dir.Path() / "id-key", 0);
+  try {
+    ServerProcess again(kBinary, dir);
+    FAIL() << "started with an empty key";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("is empty, but the store holds players"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir.Path() / "id-key"), 0u);
+}
+
 }  // namespace
 }  // namespace tessera::leaderboard::testing
