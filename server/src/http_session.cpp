@@ -66,14 +66,17 @@ void SessionRegistry::OnEmpty(std::function<void()> callback) {
   if (empty && callback) callback();
 }
 
-void HttpSession::Start(net::ip::tcp::socket socket, const SessionContext& context) {
-  auto session = std::make_shared<HttpSession>(std::move(socket), context);
+void HttpSession::Start(net::ip::tcp::socket socket, const SessionContext& context,
+                        ConnectionSlots::Slot slot) {
+  auto session = std::make_shared<HttpSession>(std::move(socket), context, std::move(slot));
   context.registry.Add(session.get(), session);
   session->Run();
 }
 
-HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& context)
-    : stream_(std::move(socket), context.tls),
+HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& context,
+                         ConnectionSlots::Slot slot)
+    : slot_(std::move(slot)),
+      stream_(std::move(socket), context.tls),
       deadline_(stream_.get_executor()),
       context_(context),
       limits_(context.limits) {

@@ -23,6 +23,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include "connection_slots.hpp"
 #include "router.hpp"
 
 namespace tessera::leaderboard {
@@ -70,10 +71,13 @@ struct SessionContext {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-  /// Starts serving the accepted socket; the session keeps itself alive until it closes.
-  static void Start(boost::asio::ip::tcp::socket socket, const SessionContext& context);
+  /// Starts serving the accepted socket; the session keeps itself alive until it closes, and
+  /// gives its slot back then.
+  static void Start(boost::asio::ip::tcp::socket socket, const SessionContext& context,
+                    ConnectionSlots::Slot slot);
 
-  HttpSession(boost::asio::ip::tcp::socket socket, const SessionContext& context);
+  HttpSession(boost::asio::ip::tcp::socket socket, const SessionContext& context,
+              ConnectionSlots::Slot slot);
   ~HttpSession();
 
   /// Lets the request in progress finish and closes; an idle connection closes at once.
@@ -104,6 +108,8 @@ private:
   void ArmDeadline(std::chrono::milliseconds timeout);
   bool GotPartOfRequest() const;
 
+  // Given back last, once the socket is closed.
+  ConnectionSlots::Slot slot_;
   boost::beast::ssl_stream<boost::beast::tcp_stream> stream_;
   boost::beast::flat_buffer buffer_;
   /// Where Drain drops what a closing client still sends, and how much it has dropped.
