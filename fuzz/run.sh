@@ -30,8 +30,10 @@ max_len() {
   esac
 }
 
+# Runs one target; its verdict goes to $out/logs/TARGET.result, read once every run has ended.
 run_one() {
   local target=$1 corpus=$out/corpus/$1 crashes=$out/crashes/$1/ log=$out/logs/$1.log
+  local result=$out/logs/$1.result
   mkdir -p "$corpus" "$crashes" "$out/logs"
   cp -n fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
   # The targets' own stderr (the server's request log) is closed; the fuzzer and the
@@ -41,11 +43,13 @@ run_one() {
        -artifact_prefix="$crashes" >"$log" 2>&1; then
     local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "fuzz $target: ${runs:-?} runs in ${seconds} s, no crash"
+    echo "fuzz $target: ${runs:-?} runs in ${seconds} s, no crash" >"$result"
   else
-    echo "fuzz $target: FAILED (log $log)"
-    grep -E 'ERROR|SUMMARY|Test unit written|Seed:' "$log" | head -20 || true
-    tail -n 40 "$log"
+    {
+      echo "fuzz $target: FAILED (log $log)"
+      grep -E 'ERROR|SUMMARY|Test unit written|Seed:' "$log" | head -20 || true
+      tail -n 40 "$log"
+    } >"$result"
     return 1
   fi
 }
@@ -54,6 +58,7 @@ failed=0
 running=0
 for target in "${targets[@]}"; do
   [ -x "$out/fuzz_$target" ] || { echo "fuzz: no target $target"; failed=1; continue; }
+  rm -f "$out/logs/$target.result"
   run_one "$target" &
   running=$((running + 1))
   if [ "$running" -ge "$parallel" ]; then
@@ -64,5 +69,8 @@ done
 while [ "$running" -gt 0 ]; do
   wait -n || failed=1
   running=$((running - 1))
+done
+for target in "${targets[@]}"; do
+  cat "$out/logs/$target.result" 2>/dev/null || true
 done
 exit $failed
