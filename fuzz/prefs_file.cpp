@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,23 +21,30 @@ using fuzzing::Require;
 namespace fs = std::filesystem;
 
 // In memory where the machine has it: the store syncs every write, and a disc would set the pace.
-fs::path Folder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path folder = base / ("tessera-fuzz-prefs-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        return base / ("tessera-fuzz-prefs-" + std::to_string(::getpid()));
+    }();
     return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::sink = [](engine::LogLevel, std::string_view) {};
+    fs::create_directories(Folder());
+    std::atexit(RemoveFolder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path folder = Folder();
-    const std::string path = (folder / "prefs.json").string();
+    const std::string path = (Folder() / "prefs.json").string();
     std::error_code ec;
     fs::remove(path + ".damaged", ec);
     {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "leaderboard/leaderboard_records.hpp"
 #include "require.hpp"
 
 namespace tessera::leaderboard::fuzzing {
@@ -35,6 +36,15 @@ void CheckReply(const HttpReply& reply, int storeChangesBefore, const MemoryStor
             "a reply has a status the server never sends");
     const auto body = nlohmann::json::parse(reply.body, nullptr, false);
     Require(!body.is_discarded() && body.is_object(), "a reply's body is not a JSON object");
+    // The game reads every reply it may get with its own records: a getTop's lists, or the code
+    // and message of every other.
+    const auto game = engine::Json::parse(reply.body, nullptr, false);
+    try {
+        if (body.contains("myScore")) game.get<tessera::ResponseGetTop>();
+        else game.get<tessera::ResponseUpdateName>();
+    } catch (const std::exception&) {
+        Require(false, "the game cannot read a reply");
+    }
     if (reply.status >= 400) {
         Require(body.contains("code") && body["code"].is_number_integer() && body.contains("message") &&
                     body["message"].is_string(),

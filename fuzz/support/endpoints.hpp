@@ -31,8 +31,8 @@ struct Endpoints {
 };
 
 /// Stops the run when the reply breaks a promise of the endpoints: a status the server never
-/// sends, a body that is not a JSON object, an error without its code and message, or a refusal
-/// (any status from 400) that changed the store.
+/// sends, a body that is not a JSON object or that the game's records cannot read, an error
+/// without its code and message, or a refusal (any status from 400) that changed the store.
 void CheckReply(const HttpReply& reply, int storeChangesBefore, const MemoryStore& store);
 
 }  // namespace tessera::leaderboard::fuzzing
