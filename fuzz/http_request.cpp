@@ -46,7 +46,8 @@ public:
             error = boost::asio::error::eof;
             return 0;
         }
-        const size_t n = boost::asio::buffer_copy(buffers, boost::asio::buffer(bytes_.data(), std::min(piece_, bytes_.size())));
+        const size_t n =
+            boost::asio::buffer_copy(buffers, boost::asio::buffer(bytes_.data(), std::min(piece_, bytes_.size())));
         bytes_.remove_prefix(n);
         return n;
     }

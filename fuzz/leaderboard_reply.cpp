@@ -89,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(comms.IsHaveCache() == cached.has_value(), "a cache is there when it reads");
     if (reply && Writable(*reply))
         Require(cached && Json(*cached) == Json(*reply), "a cached reply reads back as the same record");
-    else
-        Require(!cached, "nothing is cached for a reply that cannot be written");
+    else Require(!cached, "nothing is cached for a reply that cannot be written");
 
     comms.UpdateNamePlayerInCached(name);
     const std::optional<ResponseGetTop> renamed = comms.GetLeaderBoardFromCached();

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [key, value] : entries.items()) {
         Require(value.is_number_integer() || value.is_string(), "an entry is an integer or a string");
         Require(PlayerPrefs::HasKey(key), "every entry is found by its key");
-        if (value.is_string()) Require(PlayerPrefs::GetString(key, "") == value.get<std::string>(), "a string reads back");
+        if (value.is_string())
+            Require(PlayerPrefs::GetString(key, "") == value.get<std::string>(), "a string reads back");
         PlayerPrefs::GetInt(key, 0);
     }
     Require(fs::exists(path) || fs::exists(path + ".damaged"), "a damaged file is kept aside, not lost");

@@ -20,7 +20,8 @@ bool SameGame(const SavedGame& a, const SavedGame& b) {
     if (a.cells != b.cells || a.score != b.score || a.count != b.count) return false;
     for (size_t k = 0; k < a.slots.size(); ++k) {
         if (a.slots[k].has_value() != b.slots[k].has_value()) return false;
-        if (a.slots[k] && (a.slots[k]->kind != b.slots[k]->kind || a.slots[k]->turns != b.slots[k]->turns)) return false;
+        if (a.slots[k] && (a.slots[k]->kind != b.slots[k]->kind || a.slots[k]->turns != b.slots[k]->turns))
+            return false;
     }
     return true;
 }

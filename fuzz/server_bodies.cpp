@@ -42,7 +42,8 @@ void CheckForm(std::string_view body) {
     }
     Require(form->size() == pairs, "a form's fields are named once each");
     std::string encoded;
-    for (const auto& [name, value] : *form) encoded += (encoded.empty() ? "" : "&") + Encode(name) + "=" + Encode(value);
+    for (const auto& [name, value] : *form)
+        encoded += (encoded.empty() ? "" : "&") + Encode(name) + "=" + Encode(value);
     Require(ParseForm(encoded) == form, "a form's fields read back from their encoding");
 }
 

@@ -16,8 +16,8 @@ ReportResult MemoryStore::Record(const Report& report) {
         auto [it, fresh] = players.try_emplace(report.publicId, Best{report.score, report.nowMillis});
         if (!fresh && report.score > it->second.score) it->second = {report.score, report.nowMillis};
         const int32_t best = it->second.score;
-        const auto higher = std::count_if(players.begin(), players.end(),
-                                          [&](const auto& entry) { return entry.second.score > best; });
+        const auto higher =
+            std::count_if(players.begin(), players.end(), [&](const auto& entry) { return entry.second.score > best; });
         result.standings[w] = {best, it->second.updateTime, static_cast<int32_t>(1 + higher)};
     }
     if (report.replay) {
