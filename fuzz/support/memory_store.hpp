@@ -18,6 +18,7 @@ public:
     bool Rename(const std::string& publicId, const std::string& name) override;
     std::optional<KeptReplay> Kept(const std::string& publicId) override;
     bool Healthy() override { return true; }
+    bool HoldsPlayers() override { return !periods_.empty(); }
 
     /// Records and renames so far; one that stores nothing new counts too.
     int changes() const { return changes_; }
