@@ -171,7 +171,7 @@ void AddUser::APIGetTopCallSucceed(std::optional<ResponseGetTop> rs) {
 }
 
 void AddUser::APIGetTopCallFailed(std::string errorMessage) {
-    Log::Info("k load dc data: ", errorMessage);
+    Log::Info("k load dc data: ", ServerCommunication::LogExcerpt(errorMessage));
     LeaderBoard* screen = Panel();
     screen->LoadFailData();
     screen->CloseLoadingNow();
