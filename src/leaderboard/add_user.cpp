@@ -32,14 +32,37 @@ BodyGetTop BestGameReport() {
 }  // namespace
 
 void ShortenToLines(Text& label, const std::string& full, int maxLines) {
-    label.text = full;
     const float width = label.rectTransform()->rect().width;
+    label.text = ShortenedToFit(full, [&](const std::string& shown) {
+        label.text = shown;
+        return label.LineCountAt(width) <= maxLines;
+    });
+}
+
+// Each question shapes the whole text it asks about, so a name of any length must cost few of
+// them: the cut is found by doubling the kept prefix from one character until it no longer fits,
+// then halving the gap. This finds the longest prefix that fits because a longer prefix never
+// takes fewer lines. One character is kept whether or not it fits, so it is never asked about.
+std::string ShortenedToFit(const std::string& full, const std::function<bool(const std::string&)>& fits) {
+    if (fits(full)) return full;
     const std::u32string chars = engine::text::DecodeUtf8(full);
-    size_t counter = chars.size();
-    while (label.LineCountAt(width) > maxLines && counter >= 3) {
-        --counter;
-        label.text = engine::text::EncodeUtf8(chars.substr(0, counter - 1)) + "..";
+    if (chars.size() < 3) return full;
+    const size_t longest = chars.size() - 2;
+    auto shown = [&](size_t kept) { return engine::text::EncodeUtf8(chars.substr(0, kept)) + ".."; };
+    size_t fitting = 1;
+    size_t tooLong = longest + 1;
+    for (size_t kept = 2; kept <= longest; kept *= 2) {
+        if (!fits(shown(kept))) {
+            tooLong = kept;
+            break;
+        }
+        fitting = kept;
     }
+    while (tooLong - fitting > 1) {
+        const size_t kept = fitting + (tooLong - fitting) / 2;
+        (fits(shown(kept)) ? fitting : tooLong) = kept;
+    }
+    return shown(fitting);
 }
 
 void AddUser::CreateTable() {
