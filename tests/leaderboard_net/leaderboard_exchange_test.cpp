@@ -246,8 +246,8 @@ TEST_F(ExchangeTest, AReplyPastTheLimitFailsAsAnUnreachableServer) {
     ServerConfig::maxReplyBytes = 64 << 10;
     const std::string padded = R"({"posToday":5,"pad":")" + std::string(60 << 10, 'p') + "\"}";
     const std::string huge = R"({"posToday":5,"pad":")" + std::string(32 << 20, 'p') + "\"}";
-    ScriptedHttpsServer server(dir.Path(), {{200, padded, 0ms, "device_id=fits"}, {200, huge, 0ms, "device_id=huge"},
-                                            {200, huge}});
+    ScriptedHttpsServer server(dir.Path(),
+                               {{200, padded, 0ms, "device_id=fits"}, {200, huge, 0ms, "device_id=huge"}, {200, huge}});
     Use(server.BaseAddress(), server.CaFile());
     const auto fits = GetTop({"fits", 1});
     ASSERT_TRUE(fits.success && *fits.success) << fits.failure.value_or("").substr(0, 80);

@@ -184,8 +184,9 @@ TEST(HttpClient, AReplyPastItsLimitFailsAndStopsTheTransfer) {
          kFlood, true},
         {"streamed", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kFlood, true},
         {"an error status", "HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n", kFlood, true},
-        {"exactly the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kLimit) + "\r\nConnection: close\r\n\r\n",
-         kLimit, false},
+        {"exactly the limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kLimit) + "\r\nConnection: close\r\n\r\n", kLimit,
+         false},
         {"the limit, streamed", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kLimit, false},
     };
     for (const auto& c : cases) {
@@ -202,7 +203,8 @@ TEST(HttpClient, AReplyPastItsLimitFailsAndStopsTheTransfer) {
             continue;
         }
         EXPECT_TRUE(r->transportError) << c.what;
-        EXPECT_NE(r->error.find("larger than " + std::to_string(kLimit)), std::string::npos) << c.what << ": " << r->error;
+        EXPECT_NE(r->error.find("larger than " + std::to_string(kLimit)), std::string::npos)
+            << c.what << ": " << r->error;
         EXPECT_TRUE(r->body.empty()) << c.what;
         EXPECT_EQ(r->body.capacity(), std::string().capacity()) << c.what << ": its memory is given back";
         EXPECT_LT(server.bodySent.load(), kFlood / 8) << c.what << ": the transfer was not stopped";

@@ -7,8 +7,8 @@
 // order they were made, and all of them up to the folder's last fsync have; a file's content
 // changes up to its last fsync have reached it, and each later one may be missing, whole, half
 // there, or there only as its length with zeros for bytes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -115,7 +115,8 @@ struct Verdict {
 };
 
 // Reads each crash state through the store's own start-up, as the next start of the game would.
-Verdict ReadEveryCrashState(const FileHistory& history, const std::string& name, const Json& before, const Json& after) {
+Verdict ReadEveryCrashState(const FileHistory& history, const std::string& name, const Json& before,
+                            const Json& after) {
     Verdict verdict;
     const std::string scratch = MakeFolder();
     std::vector<std::string> warnings;

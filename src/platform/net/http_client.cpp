@@ -33,7 +33,8 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
             t.tooLarge = true;
             return 0;
         }
-        if (body.size() + n > body.capacity()) body.reserve(std::min(limit, std::max(body.size() + n, 2 * body.capacity())));
+        if (body.size() + n > body.capacity())
+            body.reserve(std::min(limit, std::max(body.size() + n, 2 * body.capacity())));
     }
     body.append(data, n);
     return n;
