@@ -2,6 +2,8 @@
 // tab switch reads it again without a request.
 #include "leaderboard/add_user.hpp"
 
+#include <algorithm>
+
 #include "board/settings.hpp"
 #include "game/main_canvas.hpp"
 #include "leaderboard/cup_shaker.hpp"
@@ -39,19 +41,26 @@ void ShortenToLines(Text& label, const std::string& full, int maxLines) {
     });
 }
 
-// Each question shapes the whole text it asks about, so a name of any length must cost few of
-// them: the cut is found by doubling the kept prefix from one character until it no longer fits,
-// then halving the gap. This finds the longest prefix that fits because a longer prefix never
-// takes fewer lines. One character is kept whether or not it fits, so it is never asked about.
+// Each question shapes the whole text it asks about, so a name of any length must cost few
+// questions, on short texts: first the name's prefixes of 2, 4, 8, ... characters, until one does
+// not fit (then neither does the name) or the name itself is next; then the prefixes with ".."
+// the same way; then the gap between the last that fitted and the first that did not is halved.
+// This finds the longest prefix that fits because a longer text never takes fewer lines. One
+// character is kept whether or not it fits, so it is never asked about.
 std::string ShortenedToFit(const std::string& full, const std::function<bool(const std::string&)>& fits) {
-    if (fits(full)) return full;
     const std::u32string chars = engine::text::DecodeUtf8(full);
+    size_t tooLong = chars.size() + 1;
+    for (size_t kept = 2; kept < chars.size(); kept *= 2)
+        if (!fits(engine::text::EncodeUtf8(chars.substr(0, kept)))) {
+            tooLong = kept;
+            break;
+        }
+    if (tooLong > chars.size() && fits(full)) return full;
     if (chars.size() < 3) return full;
-    const size_t longest = chars.size() - 2;
+    tooLong = std::min(tooLong, chars.size() - 1);
     auto shown = [&](size_t kept) { return engine::text::EncodeUtf8(chars.substr(0, kept)) + ".."; };
     size_t fitting = 1;
-    size_t tooLong = longest + 1;
-    for (size_t kept = 2; kept <= longest; kept *= 2) {
+    for (size_t kept = 2; kept < tooLong; kept *= 2) {
         if (!fits(shown(kept))) {
             tooLong = kept;
             break;

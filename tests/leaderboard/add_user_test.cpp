@@ -2,6 +2,7 @@
 // the end of a list, replies that change nothing, the own row emptied, and names cut to fit.
 #include "leaderboard/add_user.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -207,18 +208,29 @@ TEST(ShortenedToFit, GivesWhatTheOneByOneCutGivesForEveryNameAndWidth) {
         }
 }
 
-// The questions grow with the logarithm of the name's length, whatever the box holds.
-TEST(ShortenedToFit, AsksALogarithmicNumberOfQuestions) {
+// The questions grow with the logarithm of the name's length, whatever the box holds, and each is
+// about a text not much longer than what the box shows.
+TEST(ShortenedToFit, AsksALogarithmicNumberOfQuestionsOnShortTexts) {
     for (const int length : {1000, 100000})
         for (const float width : {1.f, 12.f, 300.f, float(length) - 3}) {
             CountingMeasurer fits{width};
-            const std::string shown = ShortenedToFit(std::string(size_t(length), 'w'), std::ref(fits));
+            size_t longestAsked = 0;
+            auto measure = [&](const std::string& text) {
+                longestAsked = std::max(longestAsked, text.size());
+                return fits(text);
+            };
+            const std::string shown = ShortenedToFit(std::string(size_t(length), 'w'), measure);
             EXPECT_EQ(shown, std::string(size_t(std::max(1.f, width - 2)), 'w') + "..") << length << " at " << width;
-            EXPECT_LE(fits.asked, 2 * int(std::ceil(std::log2(length))) + 2) << length << " at " << width;
+            EXPECT_LE(fits.asked, 3 * int(std::ceil(std::log2(length))) + 2) << length << " at " << width;
+            if (width < 1000) {
+                EXPECT_LE(longestAsked, 2 * size_t(width) + 4) << length << " at " << width;
+            }
         }
-    CountingMeasurer fits{20};
-    EXPECT_EQ(ShortenedToFit("short", std::ref(fits)), "short");
-    EXPECT_EQ(fits.asked, 1) << "a name that fits is measured once";
+    for (const std::string& name : std::vector<std::string>{"M", "Mai", "Nguyen Van Anh", std::string(20, 'x')}) {
+        CountingMeasurer fits{20};
+        EXPECT_EQ(ShortenedToFit(name, std::ref(fits)), name);
+        EXPECT_LE(fits.asked, int(std::ceil(std::log2(name.size() + 1))) + 1) << name;
+    }
 }
 
 // On a real label, with the fonts the game draws with.
