@@ -38,6 +38,9 @@ ALLOWED = {
     # the whole game against them, driven as the end-to-end tests drive it.
     "tests/leaderboard_net": {"tests/leaderboard_net", "tests/e2e", "server", "scene", "leaderboard", "flow",
                               "pieces", "board", "effects", "game", "rules", "platform"},
+    # The preference store's crash states: a program of its own, as it catches the C library's file
+    # calls.
+    "tests/prefs_crash_state": {"tests/prefs_crash_state", "platform"},
 }
 
 # Any other tests/<folder> has the rights of <folder>, a test helper of tests/<other> counting as

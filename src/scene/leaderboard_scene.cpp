@@ -13,6 +13,7 @@
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
+#include "leaderboard/server_config.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
 #include "scene/canvas_parts.hpp"
@@ -228,6 +229,7 @@ void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
 
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
     const LeaderboardValues& v = values.leaderboard;
+    ServerConfig::maxReplyBytes = v.maxReplyBytes;
     const Look look{CanvasPixels(values.canvas)};
     GameObject* root = scene.CreateObject<RectTransform>("Leaderboard", canvas.transform());
     auto* rect = AsRect(root->transform);
