@@ -1,6 +1,6 @@
 // Raw bytes from a client, read as the server's connections read them: each request through
-// Beast's parser under the session's header and body limits (the largest body any route takes
-// until the header names the route, then the route's own), answered through the router, and the
+// Beast's parser under the session's own limit steps (the largest body any route takes until the
+// header names the route, then the route's own), answered through the router, and the
 // next request read from what is left while the connection is kept alive; a read error ends the
 // connection, as the session's error answer does. Nothing crashes, no body passes its route's
 // limit, and every answer keeps the endpoints' promises (see CheckReply).
@@ -69,18 +69,16 @@ std::optional<HttpRequest> ReadRequest(Connection& connection, boost::beast::fla
                                        bool& keepAlive) {
     const SessionLimits limits;
     http::request_parser<http::string_body> parser;
-    parser.header_limit(static_cast<std::uint32_t>(limits.maxHeaderBytes));
-    parser.body_limit(router.LargestBodyLimit(limits.maxBodyBytes));
+    LimitBeforeHeader(parser, router, limits);
     error_code error;
     http::read_header(connection, buffer, parser, error);
     if (error) return std::nullopt;
+    const RequestRoute route = LimitByRoute(parser, router, limits);
+    if (route.announcedTooLarge) return std::nullopt;
+    const size_t bodyLimit = route.bodyLimit;
     HttpRequest plain;
-    plain.method = std::string(parser.get().method_string());
-    const std::string_view target = parser.get().target();
-    plain.path = std::string(target.substr(0, target.find('?')));
-    const size_t bodyLimit = router.BodyLimit(plain.method, plain.path, limits.maxBodyBytes);
-    if (const auto length = parser.content_length(); length && *length > bodyLimit) return std::nullopt;
-    parser.body_limit(bodyLimit);
+    plain.method = route.method;
+    plain.path = route.path;
     if (!parser.is_done()) http::read(connection, buffer, parser, error);
     if (error) return std::nullopt;
     auto& request = parser.get();

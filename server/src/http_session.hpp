@@ -41,6 +41,25 @@ struct SessionLimits {
   std::size_t maxHeaderBytes = 8192;
 };
 
+using RequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+/// Readies a parser for a request's header: which route the body is for is known only after the
+/// header, so the body may be as large as the largest any route takes until then. Returns that
+/// limit.
+std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const SessionLimits& limits);
+
+/// What the header names, and the body it allows.
+struct RequestRoute {
+  std::string method;
+  std::string path;
+  std::size_t bodyLimit = 0;
+  /// The header announces a body past the route's limit: answer 413 without reading it.
+  bool announcedTooLarge = false;
+};
+
+/// Sets the parser's body limit to the route's own once its header is read.
+RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits);
+
 class HttpSession;
 
 /// The open sessions, so that a shutdown can reach them; safe from any thread.
@@ -115,7 +134,7 @@ private:
   /// Where Drain drops what a closing client still sends, and how much it has dropped.
   std::array<char, 16384> drained_{};
   std::size_t drainedBytes_ = 0;
-  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  std::optional<RequestParser> parser_;
   std::shared_ptr<Response> response_;
   boost::asio::steady_timer deadline_;
   const SessionContext& context_;
