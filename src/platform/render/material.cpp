@@ -14,9 +14,12 @@ float Material::GetFloat(const std::string& property, float fallback) const {
 }
 
 Color Material::Tint() const {
-    Color c = GetColor("_Color");
-    c.a *= GetFloat("_alpha", 1);
-    return c;
+    if (!tintKnown_) {
+        tint_ = GetColor("_Color");
+        tint_.a *= GetFloat("_alpha", 1);
+        tintKnown_ = true;
+    }
+    return tint_;
 }
 
 float Material::GetGlobalFloat(const std::string& property, float fallback) {

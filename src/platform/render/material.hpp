@@ -23,10 +23,16 @@ public:
     bool HasProperty(const std::string& property) const { return colors_.count(property) || floats_.count(property); }
     /// The colour property, or white when it is not set.
     Color GetColor(const std::string& property) const;
-    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
+    void SetColor(const std::string& property, Color value) {
+        colors_[property] = value;
+        tintKnown_ = false;
+    }
     /// The float property, or `fallback` when it is not set.
     float GetFloat(const std::string& property, float fallback = 0) const;
-    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    void SetFloat(const std::string& property, float value) {
+        floats_[property] = value;
+        tintKnown_ = false;
+    }
 
     /// The tint the renderer applies: "_Color" (white if unset) with its alpha times "_alpha" (1 if unset).
     Color Tint() const;
@@ -51,6 +57,10 @@ public:
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    // The renderer asks every drawn material for its tint each frame; it changes only with a
+    // property, so it is looked up once after each change.
+    mutable Color tint_;
+    mutable bool tintKnown_ = false;
     static inline std::set<std::string> keywords_;
     static inline std::map<std::string, float> globalFloats_;
 };

@@ -19,6 +19,7 @@
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/component_kind.hpp"
 #include "platform/render/text/script.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
@@ -115,6 +116,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height) {
     height_ = height;
     stats_ = {};
     camera_ = Camera::main();
+    gray_ = Material::GrayAmount();
     list_.Reset();
     clipped_ = false;
     if (camera_) DrawWorld(scene);
@@ -237,17 +239,18 @@ void SceneRenderer::DrawWorld(Scene& scene) {
     std::vector<Item> items;
     const auto& all = scene.components();
     for (size_t i = 0; i < all.size(); ++i)
-        if (auto* r = dynamic_cast<Renderer*>(all[i]); r && r->isActiveAndEnabled()) items.push_back({r, i});
+        if (all[i]->isActiveAndEnabled() && (KindOf(*all[i]) & kind::Renderer)) items.push_back({static_cast<Renderer*>(all[i]), i});
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         return a.index < b.index;
     });
     for (const Item& item : items) {
-        if (auto* s = dynamic_cast<SpriteRenderer*>(item.r)) DrawSprite(*s);
-        else if (auto* m = dynamic_cast<MeshRenderer*>(item.r)) DrawMesh(*m);
-        else if (auto* p = dynamic_cast<ParticleSystemRenderer*>(item.r)) DrawParticles(*p);
-        else if (auto* t = dynamic_cast<TextMesh*>(item.r)) DrawTextMesh(*t);
+        const uint32_t k = KindOf(*item.r);
+        if (k & kind::SpriteRenderer) DrawSprite(*static_cast<SpriteRenderer*>(item.r));
+        else if (k & kind::MeshRenderer) DrawMesh(*static_cast<MeshRenderer*>(item.r));
+        else if (k & kind::ParticleSystemRenderer) DrawParticles(*static_cast<ParticleSystemRenderer*>(item.r));
+        else if (k & kind::TextMesh) DrawTextMesh(*static_cast<TextMesh*>(item.r));
     }
 }
 
@@ -267,7 +270,7 @@ Color MaterialTint(const Renderer& r) { return r.sharedMaterial ? r.sharedMateri
 void SceneRenderer::DrawSprite(SpriteRenderer& r) {
     if (!r.sprite || !r.sprite->texture) return;
     const Affine m = WorldToSdl(*camera_, width_, height_) * r.transform()->LocalToWorld();
-    DrawSpriteQuad(*r.sprite, m, r.color * MaterialTint(r), r.flipX, r.flipY, Material::GrayAmount());
+    DrawSpriteQuad(*r.sprite, m, r.color * MaterialTint(r), r.flipX, r.flipY, gray_);
     ++stats_.sprites;
 }
 
@@ -302,12 +305,12 @@ void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color 
 }
 
 void SceneRenderer::DrawMesh(MeshRenderer& r) {
-    const auto* filter = r.GetComponent<MeshFilter>();
+    const auto* filter = FirstOfKind<MeshFilter>(*r.gameObject, kind::MeshFilter);
     if (!filter || !filter->mesh) return;
     const Mesh& mesh = *filter->mesh;
     const Color tint = MaterialTint(r);
     if (tint.a <= 0 || mesh.triangles.size() < 3) return;
-    const float gray = Material::GrayAmount();
+    const float gray = gray_;
     const Affine m = WorldToSdl(*camera_, width_, height_) * r.transform()->LocalToWorld();
     std::vector<SDL_Vertex> v(mesh.vertices.size());
     size_t hash = mesh.triangles.size();
@@ -392,12 +395,12 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
 }
 
 void SceneRenderer::DrawParticles(ParticleSystemRenderer& r) {
-    const auto* system = r.GetComponent<ParticleSystem>();
+    const auto* system = FirstOfKind<ParticleSystem>(*r.gameObject, kind::ParticleSystem);
     if (!system || system->particleCount() == 0) return;
     const Affine m = WorldToSdl(*camera_, width_, height_);
     const float k = 1 / camera_->WorldPerPixel();
     const Color tint = MaterialTint(r);
-    const float gray = Material::GrayAmount();
+    const float gray = gray_;
     const Sprite* sprite = r.sharedMaterial ? r.sharedMaterial->mainTexture.get() : nullptr;
     SDL_Texture* tex = sprite ? textures_.Get(sprite->texture) : nullptr;
     const SDL_Rect src = sprite ? SDL_Rect{int(sprite->rect.x), int(sprite->rect.y), int(sprite->rect.width), int(sprite->rect.height)} : SDL_Rect{};
@@ -415,7 +418,7 @@ void SceneRenderer::DrawParticles(ParticleSystemRenderer& r) {
 
 void SceneRenderer::DrawTextMesh(TextMesh& r) {
     if (r.text.empty()) return;
-    const Color c = Grayed(r.color * MaterialTint(r), Material::GrayAmount());
+    const Color c = Grayed(r.color * MaterialTint(r), gray_);
     if (c.a <= 0) return;
     const int px = int(std::lround(r.characterSize * std::abs(r.transform()->lossyScale().y) / camera_->WorldPerPixel()));
     if (px < 2) return;
@@ -438,7 +441,7 @@ namespace {
 
 const Button* PressedOwner(const Graphic& g) {
     for (const Transform* t = g.transform(); t; t = t->parent())
-        if (const auto* b = t->gameObject->GetComponent<Button>()) {
+        if (const auto* b = FirstOfKind<Button>(*t->gameObject, kind::Button)) {
             const bool target = b->targetGraphic ? b->targetGraphic == &g : t == g.transform();
             return b->isPressed() && target ? b : nullptr;
         }
@@ -450,15 +453,18 @@ const Button* PressedOwner(const Graphic& g) {
 void SceneRenderer::DrawCanvases(Scene& scene) {
     std::unordered_map<const Text*, const InputField*> editing;
     for (Component* c : scene.components())
-        if (auto* f = dynamic_cast<InputField*>(c); f && f->isFocused() && f->textComponent) editing[f->textComponent] = f;
+        if (c->isActiveAndEnabled() && (KindOf(*c) & kind::InputField))
+            if (auto* f = static_cast<InputField*>(c); f->isFocused() && f->textComponent) editing[f->textComponent] = f;
     for (Graphic* g : UiEvents::DrawOrder(scene)) {
         const float alpha = g->color.a * UiEvents::GroupAlpha(*g);
         if (alpha <= 0 || !g->rectTransform()) continue;
         const std::optional<Rect> clip = RectMask::ClipOf(*g);
         if (clip && !Clip(*clip, RectMask::ScreenBox(*g))) continue;
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            DrawImage(*image, alpha, PressedOwner(*g) != nullptr);
-        } else if (auto* t = dynamic_cast<Text*>(g)) {
+        const uint32_t k = KindOf(*g);
+        if (k & kind::Image) {
+            DrawImage(*static_cast<Image*>(g), alpha, PressedOwner(*g) != nullptr);
+        } else if (k & kind::Text) {
+            auto* t = static_cast<Text*>(g);
             auto it = editing.find(t);
             DrawText(*t, alpha, it == editing.end() ? nullptr : it->second);
         }

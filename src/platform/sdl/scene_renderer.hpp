@@ -102,6 +102,8 @@ private:
     uint64_t meshReleases_ = 0;
     std::unordered_map<const Component*, CachedMesh> meshes_;
     const Camera* camera_ = nullptr;
+    /// How far the world is drawn towards gray this frame.
+    float gray_ = 0;
     int width_ = 0, height_ = 0;
     long frame_ = 0;
     FrameStats stats_;
