@@ -10,9 +10,10 @@ namespace {
 
 // Texts and tinted copies not drawn for this many frames are released.
 constexpr long kTextFrames = 300;
-// Copies at a drawn size are made again each frame while a picture grows or shrinks; one held
-// still keeps its copy, and one left for this many frames loses it.
-constexpr long kScaledFrames = 30;
+// Copies at a drawn size are made anew each frame while a picture grows or shrinks (a panel
+// popping in), and those are never asked for again: a copy not drawn for this many frames is
+// released, so that an animation does not pile them up. One held still is drawn every frame.
+constexpr long kScaledFrames = 3;
 
 // The tint's red, green and blue as bytes, packed; alpha is left to the copy.
 uint32_t RgbKey(Color c) {
