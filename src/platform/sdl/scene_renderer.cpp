@@ -143,6 +143,7 @@ bool SceneRenderer::CoversScreen(const DrawCommand& c) const {
 }
 
 void SceneRenderer::Flush(Color background) {
+    // The last veil: a blended fill over the whole screen, with no clip on it.
     size_t veil = list_.size();
     bool clipped = false;
     for (size_t i = 0; i < list_.size(); ++i) {
@@ -163,7 +164,7 @@ void SceneRenderer::Flush(Color background) {
     };
     size_t from = 0;
     if (veil < list_.size()) {
-        // A texture freed this frame may have left its address to a new one with other pixels.
+        // Textures freed so far count too: a new one may have taken a freed one's address.
         uint64_t hash = list_.Hash(veil + 1);
         Mix(hash, uint64_t(clear.r) << 16 | uint64_t(clear.g) << 8 | clear.b);
         Mix(hash, uint64_t(uint32_t(width_)) << 32 | uint32_t(height_));
