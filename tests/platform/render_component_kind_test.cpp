@@ -31,7 +31,8 @@ TEST(ComponentKind, EachKindAnswersForItsClassAndTheClassesBelowIt) {
     } cases[] = {
         {"sprite renderer", go->AddComponent<SpriteRenderer>(), kind::Renderer | kind::SpriteRenderer},
         {"mesh renderer", go->AddComponent<MeshRenderer>(), kind::Renderer | kind::MeshRenderer},
-        {"particle renderer", go->AddComponent<ParticleSystemRenderer>(), kind::Renderer | kind::ParticleSystemRenderer},
+        {"particle renderer", go->AddComponent<ParticleSystemRenderer>(),
+         kind::Renderer | kind::ParticleSystemRenderer},
         {"world text", go->AddComponent<TextMesh>(), kind::Renderer | kind::TextMesh},
         {"mesh filter", go->AddComponent<MeshFilter>(), kind::MeshFilter},
         {"particle system", go->AddComponent<ParticleSystem>(), kind::ParticleSystem},

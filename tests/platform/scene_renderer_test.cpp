@@ -99,7 +99,10 @@ TEST_F(KeptPictures, TheSceneUnderAVeilIsKeptWhileStillAndRedrawnAsItChanges) {
         const char* change;
         void (*apply)(SpriteRenderer&, Image&, Image&);
     } changes[] = {
-        {"the block moves", [](SpriteRenderer& b, Image&, Image&) { b.transform()->localPosition = {0.7f, -1.2f, 0}; }},
+        {"the block moves",
+         [](SpriteRenderer& b, Image&, Image&) {
+             b.transform()->localPosition = {0.7f, -1.2f, 0};
+         }},
         {"the block's tint", [](SpriteRenderer& b, Image&, Image&) { b.color = Color(0.3f, 0.5f, 1); }},
         {"the veil fades", [](SpriteRenderer&, Image& v, Image&) { v.color = Color(0, 0, 0, 0.3f); }},
         {"the veil's colour", [](SpriteRenderer&, Image& v, Image&) { v.color = Color(0.4f, 0, 0.2f, 0.3f); }},

@@ -27,9 +27,10 @@ uint32_t Classify(const Component& c) {
     return Flag<Renderer>(c, kind::Renderer) | Flag<SpriteRenderer>(c, kind::SpriteRenderer) |
            Flag<MeshRenderer>(c, kind::MeshRenderer) | Flag<ParticleSystemRenderer>(c, kind::ParticleSystemRenderer) |
            Flag<TextMesh>(c, kind::TextMesh) | Flag<MeshFilter>(c, kind::MeshFilter) |
-           Flag<ParticleSystem>(c, kind::ParticleSystem) | Flag<Graphic>(c, kind::Graphic) | Flag<Image>(c, kind::Image) |
-           Flag<Text>(c, kind::Text) | Flag<Canvas>(c, kind::Canvas) | Flag<CanvasGroup>(c, kind::CanvasGroup) |
-           Flag<RectMask>(c, kind::RectMask) | Flag<Button>(c, kind::Button) | Flag<InputField>(c, kind::InputField);
+           Flag<ParticleSystem>(c, kind::ParticleSystem) | Flag<Graphic>(c, kind::Graphic) |
+           Flag<Image>(c, kind::Image) | Flag<Text>(c, kind::Text) | Flag<Canvas>(c, kind::Canvas) |
+           Flag<CanvasGroup>(c, kind::CanvasGroup) | Flag<RectMask>(c, kind::RectMask) | Flag<Button>(c, kind::Button) |
+           Flag<InputField>(c, kind::InputField);
 }
 
 }  // namespace

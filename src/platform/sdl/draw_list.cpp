@@ -9,7 +9,9 @@ namespace {
 
 void Mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }
 void MixFloat(uint64_t& h, float f) { Mix(h, std::bit_cast<uint32_t>(f)); }
-void MixColor(uint64_t& h, SDL_Color c) { Mix(h, uint64_t(c.r) << 24 | uint64_t(c.g) << 16 | uint64_t(c.b) << 8 | c.a); }
+void MixColor(uint64_t& h, SDL_Color c) {
+    Mix(h, uint64_t(c.r) << 24 | uint64_t(c.g) << 16 | uint64_t(c.b) << 8 | c.a);
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void DrawList::Reset() {
     indices_.clear();
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mods, SDL_BlendMode blend) {
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color mods,
+                    SDL_BlendMode blend) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Copy;
     c.texture = texture;
@@ -81,7 +84,8 @@ void DrawList::Run(SDL_Renderer* renderer, size_t begin, size_t end) const {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                if (c.kind == DrawCommand::Kind::Copy) SDL_RenderCopyF(renderer, c.texture, c.wholeSource ? nullptr : &c.rect, &c.dst);
+                if (c.kind == DrawCommand::Kind::Copy)
+                    SDL_RenderCopyF(renderer, c.texture, c.wholeSource ? nullptr : &c.rect, &c.dst);
                 else SDL_RenderCopyExF(renderer, c.texture, &c.rect, &c.dst, c.angle, nullptr, c.flip);
                 break;
             case DrawCommand::Kind::Fill:

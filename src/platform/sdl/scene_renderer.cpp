@@ -20,10 +20,10 @@
 #include "platform/core/transform.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/component_kind.hpp"
-#include "platform/render/text/script.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text/script.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/render/ui/button.hpp"
 #include "platform/render/ui/canvas.hpp"
@@ -174,7 +174,8 @@ void SceneRenderer::Flush(Color background) {
             from = veil + 1;
         } else if (hash == under_.seen && SDL_RenderTargetSupported(renderer_)) {
             if (!under_.texture)
-                under_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+                under_.texture =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
             if (under_.texture && SDL_SetRenderTarget(renderer_, under_.texture) == 0) {
                 clearFrame();
                 list_.Run(renderer_, 0, veil + 1);
@@ -213,7 +214,8 @@ void SceneRenderer::CopyPicture(SDL_Texture* texture, SDL_Rect src, SDL_FRect ds
     // A scaled copy is drawn from a copy at its size made once, unless a clip cuts it: the
     // software renderer then stretches only the part inside, differently.
     const int x = int(dst.x), y = int(dst.y), w = int(dst.w), h = int(dst.h);
-    const bool inside = !clipped_ || (x >= clip_.x && y >= clip_.y && x + w <= clip_.x + clip_.w && y + h <= clip_.y + clip_.h);
+    const bool inside =
+        !clipped_ || (x >= clip_.x && y >= clip_.y && x + w <= clip_.x + clip_.w && y + h <= clip_.y + clip_.h);
     if (software_ && (w != src.w || h != src.h) && w > 0 && h > 0 && inside)
         if (SDL_Texture* scaled = textures_.Scaled(texture, src, w, h)) {
             texture = scaled;
@@ -240,7 +242,8 @@ void SceneRenderer::DrawWorld(Scene& scene) {
     std::vector<Item> items;
     const auto& all = scene.components();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i]->isActiveAndEnabled() && (KindOf(*all[i]) & kind::Renderer)) items.push_back({static_cast<Renderer*>(all[i]), i});
+        if (all[i]->isActiveAndEnabled() && (KindOf(*all[i]) & kind::Renderer))
+            items.push_back({static_cast<Renderer*>(all[i]), i});
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
@@ -377,7 +380,8 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
             if (solid) {
                 const int w = int(x1 - x0), h = int(y1 - y0);
                 std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-                cached.opaque = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+                cached.opaque =
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
                 for (size_t i = 3; i < pixels.size() && cached.opaque; i += 4) cached.opaque = pixels[i] == 255;
             }
             SDL_SetRenderTarget(renderer_, nullptr);
@@ -387,7 +391,8 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
     }
     if (cached.texture) {
         const bool opaque = cached.opaque && Byte(tint.a) == 255;
-        list_.Copy(cached.texture, nullptr, cached.box, {255, 255, 255, Byte(tint.a)}, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        list_.Copy(cached.texture, nullptr, cached.box, {255, 255, 255, Byte(tint.a)},
+                   opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         ++stats_.cachedMeshes;
         return;
     }
@@ -455,7 +460,8 @@ void SceneRenderer::DrawCanvases(Scene& scene) {
     std::unordered_map<const Text*, const InputField*> editing;
     for (Component* c : scene.components())
         if (c->isActiveAndEnabled() && (KindOf(*c) & kind::InputField))
-            if (auto* f = static_cast<InputField*>(c); f->isFocused() && f->textComponent) editing[f->textComponent] = f;
+            if (auto* f = static_cast<InputField*>(c); f->isFocused() && f->textComponent)
+                editing[f->textComponent] = f;
     for (Graphic* g : UiEvents::DrawOrder(scene)) {
         const float alpha = g->color.a * UiEvents::GroupAlpha(*g);
         if (alpha <= 0 || !g->rectTransform()) continue;

@@ -45,6 +45,8 @@ inline const RectTransform* AsRect(const Transform* t) {
     if (&type == &typeid(Transform)) return nullptr;
     return dynamic_cast<const RectTransform*>(t);
 }
-inline RectTransform* AsRect(Transform* t) { return const_cast<RectTransform*>(AsRect(static_cast<const Transform*>(t))); }
+inline RectTransform* AsRect(Transform* t) {
+    return const_cast<RectTransform*>(AsRect(static_cast<const Transform*>(t)));
+}
 
 }  // namespace engine
