@@ -1,6 +1,6 @@
-// What a frame costs on the software renderer at 540 × 1080: a full board of 64 blocks, a tray of
-// three pieces, the score texts, a floating score and 100 particles over the background mesh;
-// and how much of a core the window takes when nothing moves.
+// What a frame of the game in play costs on the software renderer at 540 × 1080, the game's own
+// scene playing itself; a full-screen mesh filled every frame for comparison; and how much of a
+// core the window takes when nothing moves.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,18 +11,17 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "platform/audio/mixer.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/art/game_art.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/offscreen.hpp"
-#include "platform/render/particle_system.hpp"
-#include "platform/render/sprite_renderer.hpp"
-#include "platform/render/text_mesh.hpp"
-#include "platform/render/ui/canvas.hpp"
-#include "platform/render/ui/graphic.hpp"
+#include "scene/game_scene.hpp"
+#include "scene/tray_scene.hpp"
 
 namespace {
 using namespace engine;
@@ -33,105 +32,54 @@ double ThreadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void AddBlock(Scene& scene, const art::GameArt& art, int id, Vector3 at, float scale) {
-    GameObject* go = scene.CreateObject("block");
-    go->transform->localPosition = at;
-    go->transform->localScale = {scale, scale, 1};
-    go->AddComponent<SpriteRenderer>()->sprite = art.Block(id, 0);
+// One whole frame of the game: updates, routines, drawing, end of frame.
+void Frame(Scene& scene, OffscreenFrame& frame) {
+    Time::Advance(1.0 / 60.0);
+    scene.RunUpdates();
+    scene.routines.StepFrame();
+    frame.Draw(scene);
+    scene.routines.StepEndOfFrame();
+    Input::EndFrame();
 }
 
-Text* AddText(Scene& scene, Transform* canvas, Vector2 at, int size, const char* words) {
-    GameObject* go = scene.CreateObject<RectTransform>("text", canvas);
-    AsRect(go->transform)->sizeDelta = {600, 160};
-    AsRect(go->transform)->anchoredPosition = at;
-    auto* t = go->AddComponent<Text>();
-    t->text = words;
-    t->fontSize = size;
-    t->bold = true;
-    t->alignment = TextAnchor::MiddleCenter;
-    return t;
-}
-
-void BuildFullFrame(Scene& scene, const art::GameArt& art, ParticleSystem*& particles) {
-    SceneBuild build(scene);
-    GameObject* cam = scene.CreateObject("Main Camera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 9;
-    cam->transform->localPosition = {3.5f, 1.5f, -10};
-
-    GameObject* bg = scene.CreateObject("Background");
-    bg->transform->localPosition = {3.5f, 1.5f, 0};
-    bg->transform->localScale = {9.5f, 18.5f, 1};
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, 0.2f, 0}, {0.5f, -0.2f, 0},
-                      {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, -0.2f, 0}, {-0.5f, 0.2f, 0}};
-    const Color top = art::kBackgroundTop, bottom = art::kBackgroundBottom;
-    mesh->colors = {top, top, top, bottom, bottom, bottom, bottom, top};
-    mesh->triangles = {0, 1, 7, 7, 1, 2, 7, 2, 6, 6, 2, 3, 6, 3, 5, 5, 3, 4};
-    bg->AddComponent<MeshFilter>()->mesh = mesh;
-    bg->AddComponent<MeshRenderer>()->sortingOrder = -10;
-
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) AddBlock(scene, art, (r + c) % art::kGemCount, {float(c), float(r), 0}, 1);
-    for (int slot = 0; slot < 3; ++slot)
-        for (int k = 0; k < 4; ++k) AddBlock(scene, art, slot, {0.5f + slot * 3.0f + (k % 2) * 0.5f, -3.0f - (k / 2) * 0.5f, 0}, 0.5f);
-
-    GameObject* canvas = scene.CreateObject<RectTransform>("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    AddText(scene, canvas->transform, {0, 850}, 110, "12345");
-    AddText(scene, canvas->transform, {0, 720}, 60, "BEST 67890");
-
-    GameObject* floating = scene.CreateObject("floating");
-    floating->transform->localPosition = {3.5f, 4, 0};
-    auto* score = floating->AddComponent<TextMesh>();
-    score->text = "30";
-    score->characterSize = 0.8f;
-
-    GameObject* burst = scene.CreateObject("burst");
-    burst->transform->localPosition = {3.5f, 3.5f, 0};
-    particles = burst->AddComponent<ParticleSystem>();
-    particles->burstCount = 100;
-    particles->maxParticles = 100;
-    particles->startLifetime = {1e6f, 1e6f};
-    particles->startSpeed = {0.05f, 0.2f};
-    particles->startSize = {0.2f, 0.4f};
-    auto* pr = burst->AddComponent<ParticleSystemRenderer>();
-    pr->sharedMaterial = Material::Create("gem");
-    pr->sharedMaterial->mainTexture = art.spark;
-    pr->sharedMaterial->SetColor("_Color", art::GemColor(4));
-}
-
-// One iteration is one whole frame: updates, routines and drawing.
+// The game's own scene playing itself at a player's pace: the board's cells and the blocks on
+// them, the score, the pause button, the tray's pieces picked up, carried and dropped, the
+// landing shadow, and the bursts when lines clear. One iteration is one whole frame.
 void BM_FullFrame(benchmark::State& state) {
     Time::Reset();
+    Input::Reset();
+    Random::InitState(7);
+    Mixer::disabled = true;
+    PlayerPrefs::Open("");
+    PlayerPrefs::SetInt("timeplay", 1);
     OffscreenFrame frame(540, 1080);
-    const art::GameArt art = art::GameArt::Build(1080 / 18.0f, 0.5f);
-    Scene scene;
-    ParticleSystem* particles = nullptr;
-    BuildFullFrame(scene, art, particles);
+    auto scene = std::make_unique<Scene>();
+    tessera::BuildGameScene(*scene);
+    tessera::scene::LaunchSelfPlay(*scene, true, 1.0f);
+    // Past the deal, and a few moves in, so that the board holds blocks.
+    for (int i = 0; i < 600; ++i) Frame(*scene, frame);
     std::vector<double> ms;
-    for (int i = 0; i < 10; ++i) frame.Draw(scene);  // uploads and caches
+    FrameStats most;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
-        Time::Advance(1.0 / 60.0);
-        scene.RunUpdates();
-        scene.routines.StepFrame();
-        frame.Draw(scene);
-        scene.routines.StepEndOfFrame();
+        Frame(*scene, frame);
         ms.push_back((ThreadSeconds() - t0) * 1000);
+        const FrameStats s = frame.stats();
+        most.sprites = std::max(most.sprites, s.sprites);
+        most.particles = std::max(most.particles, s.particles);
+        most.texts = std::max(most.texts, s.texts);
+        most.uiGraphics = std::max(most.uiGraphics, s.uiGraphics);
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    const FrameStats s = frame.stats();
-    state.counters["sprites"] = s.sprites;
-    state.counters["particles"] = s.particles;
-    state.counters["texts"] = s.texts;
-    state.counters["cached_meshes"] = s.cachedMeshes;
-    benchmark::DoNotOptimize(particles->particleCount());
+    state.counters["max_sprites"] = most.sprites;
+    state.counters["max_particles"] = most.particles;
+    state.counters["max_texts"] = most.texts;
+    state.counters["max_ui_graphics"] = most.uiGraphics;
+    scene.reset();
 }
-BENCHMARK(BM_FullFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullFrame)->Iterations(1200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame with the background mesh filled every frame instead of copied from its picture.
 void BM_BackgroundMeshUncached(benchmark::State& state) {

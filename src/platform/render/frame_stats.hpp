@@ -11,6 +11,8 @@ struct FrameStats {
     int particles = 0;
     int texts = 0;
     int uiGraphics = 0;
+    /// Commands under a veil copied from the picture kept of them (0: drawn one by one).
+    int keptUnderVeil = 0;
 };
 
 }  // namespace engine

@@ -16,11 +16,13 @@ void MarkChanged() {
 
 void Material::SetColor(const std::string& property, Color value) {
     colors_[property] = value;
+    tintKnown_ = false;
     MarkChanged();
 }
 
 void Material::SetFloat(const std::string& property, float value) {
     floats_[property] = value;
+    tintKnown_ = false;
     MarkChanged();
 }
 
@@ -50,9 +52,12 @@ float Material::GetFloat(const std::string& property, float fallback) const {
 }
 
 Color Material::Tint() const {
-    Color c = GetColor("_Color");
-    c.a *= GetFloat("_alpha", 1);
-    return c;
+    if (!tintKnown_) {
+        tint_ = GetColor("_Color");
+        tint_.a *= GetFloat("_alpha", 1);
+        tintKnown_ = true;
+    }
+    return tint_;
 }
 
 float Material::GetGlobalFloat(const std::string& property, float fallback) {

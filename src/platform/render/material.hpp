@@ -51,6 +51,10 @@ public:
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    // The renderer asks every drawn material for its tint each frame; it changes only with a
+    // property, so it is looked up once after each change.
+    mutable Color tint_;
+    mutable bool tintKnown_ = false;
     static inline std::set<std::string> keywords_;
     static inline std::map<std::string, float> globalFloats_;
 };

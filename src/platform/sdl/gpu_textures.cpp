@@ -10,6 +10,10 @@ namespace {
 
 // Texts and tinted copies not drawn for this many frames are released.
 constexpr long kTextFrames = 300;
+// Copies at a drawn size are made anew each frame while a picture grows or shrinks (a panel
+// popping in), and those are never asked for again: a copy not drawn for this many frames is
+// released, so that an animation does not pile them up. One held still is drawn every frame.
+constexpr long kScaledFrames = 3;
 
 // The tint's red, green and blue as bytes, packed; alpha is left to the copy.
 uint32_t RgbKey(Color c) {
@@ -35,10 +39,34 @@ Bitmap Grayed(const Bitmap& src) {
 
 }  // namespace
 
+size_t GpuTextures::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>{}(k.source);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ size_t(unsigned(v));
+    return h;
+}
+
+// Freeing a texture frees the copies made of it at other sizes too, before its address can be
+// taken by another.
+void GpuTextures::Destroy(SDL_Texture* texture) {
+    if (!texture) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.source == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            ++releases_;
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    opaque_.erase(texture);
+    SDL_DestroyTexture(texture);
+    ++releases_;
+}
+
 void GpuTextures::Release(Upload_& u) {
-    if (u.color) SDL_DestroyTexture(u.color);
-    if (u.gray) SDL_DestroyTexture(u.gray);
-    for (auto& [rgb, copy] : u.tinted) SDL_DestroyTexture(copy.texture);
+    Destroy(u.color);
+    Destroy(u.gray);
+    for (auto& [rgb, copy] : u.tinted) Destroy(copy.texture);
     u.color = u.gray = nullptr;
     u.tinted.clear();
 }
@@ -47,6 +75,7 @@ GpuTextures::~GpuTextures() {
     for (auto& [id, u] : uploads_) Release(u);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
 }
 
 SDL_Texture* GpuTextures::Upload(const Bitmap& pixels) {
@@ -56,7 +85,30 @@ SDL_Texture* GpuTextures::Upload(const Bitmap& pixels) {
     SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    bool opaque = true;
+    for (size_t i = 3; i < pixels.pixels.size() && opaque; i += 4) opaque = pixels.pixels[i] == 255;
+    if (opaque) opaque_.insert(t);
     return t;
+}
+
+SDL_Texture* GpuTextures::Scaled(SDL_Texture* source, const SDL_Rect& src, int width, int height) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    ScaledCopy& copy = scaled_[{source, src.x, src.y, src.w, src.h, width, height}];
+    copy.lastUsed = frame_;
+    if (copy.texture) return copy.texture;
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy.texture) return nullptr;
+    // The plain stretch the software renderer makes before it blends and tints a scaled copy.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.texture);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer_, source, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    if (opaque_.count(source)) opaque_.insert(copy.texture);
+    return copy.texture;
 }
 
 SDL_Texture* GpuTextures::Get(const std::shared_ptr<Texture>& texture, bool gray) {
@@ -116,7 +168,7 @@ void GpuTextures::EndFrame() {
         auto& tinted = it->second.tinted;
         for (auto t = tinted.begin(); t != tinted.end();) {
             if (frame_ - t->second.lastUsed > kTextFrames) {
-                SDL_DestroyTexture(t->second.texture);
+                Destroy(t->second.texture);
                 t = tinted.erase(t);
             } else {
                 ++t;
@@ -127,7 +179,18 @@ void GpuTextures::EndFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextFrames) {
             SDL_DestroyTexture(it->second.texture);
+            ++releases_;
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastUsed > kScaledFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            opaque_.erase(it->second.texture);
+            ++releases_;
+            it = scaled_.erase(it);
         } else {
             ++it;
         }

@@ -1,11 +1,14 @@
 // The frame: background, world renderers sorted by layer, order and creation, canvases in their
 // sorting order and hierarchy order, then overlays. World and canvas points are mapped to SDL's
 // pixels (origin top left, y down) by one affine map each, so sprites, rectangles and texts all
-// go through the same quad drawing.
+// go through the same quad drawing. The frame is recorded first and handed to SDL whole: under a
+// full-screen veil (a panel's dimmed backdrop) the scene usually holds still, and is then copied
+// from one picture instead of drawn and dimmed again.
 #include "scene_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -16,10 +19,11 @@
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/text/script.hpp"
+#include "platform/render/component_kind.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text/script.hpp"
 #include "platform/render/text_mesh.hpp"
 #include "platform/render/ui/button.hpp"
 #include "platform/render/ui/canvas.hpp"
@@ -86,43 +90,146 @@ float ColumnOf(TextAnchor a) {
     return h == text::HorizontalAlign::Left ? 0 : h == text::HorizontalAlign::Right ? 1 : 0.5f;
 }
 
-void SetMods(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
-}
+SDL_Color Mods(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void Mix(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [r, m] : meshes_)
         if (m.texture) SDL_DestroyTexture(m.texture);
+    if (under_.texture) SDL_DestroyTexture(under_.texture);
 }
 
 void SceneRenderer::Draw(Scene& scene, int width, int height) {
+    if ((width != width_ || height != height_) && under_.texture) {
+        SDL_DestroyTexture(under_.texture);
+        under_ = {};
+    }
     width_ = width;
     height_ = height;
     stats_ = {};
     camera_ = Camera::main();
-    const Color bg = camera_ ? camera_->backgroundColor : Color::Hex(0x101522);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    gray_ = Material::GrayAmount();
+    list_.Reset();
+    clipped_ = false;
     if (camera_) DrawWorld(scene);
     DrawCanvases(scene);
     DrawOverlays();
+    Flush(camera_ ? camera_->backgroundColor : Color::Hex(0x101522));
     ++frame_;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastFrame > kMeshFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            ++meshReleases_;
             it = meshes_.erase(it);
         } else {
             ++it;
         }
     }
     textures_.EndFrame();
+}
+
+bool SceneRenderer::CoversScreen(const DrawCommand& c) const {
+    // Whole pixels, as SDL takes them.
+    const int x = int(c.dst.x), y = int(c.dst.y), w = int(c.dst.w), h = int(c.dst.h);
+    return x <= 0 && y <= 0 && x + w >= width_ && y + h >= height_;
+}
+
+void SceneRenderer::Flush(Color background) {
+    // The last veil: a blended fill over the whole screen, with no clip on it.
+    size_t veil = list_.size();
+    bool clipped = false;
+    for (size_t i = 0; i < list_.size(); ++i) {
+        const DrawCommand& c = list_[i];
+        if (c.kind == DrawCommand::Kind::Clip) clipped = true;
+        else if (c.kind == DrawCommand::Kind::NoClip) clipped = false;
+        else if (c.kind == DrawCommand::Kind::Fill && !clipped && CoversScreen(c)) veil = i;
+    }
+    const SDL_Color clear = Mods(background.WithAlpha(1));
+    // A frame whose first picture is opaque and covers it needs no clearing.
+    auto clearFrame = [&] {
+        if (list_.size() > 0 && list_[0].kind == DrawCommand::Kind::Copy && list_[0].blend == SDL_BLENDMODE_NONE &&
+            CoversScreen(list_[0]))
+            return;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+    };
+    size_t from = 0;
+    if (veil < list_.size()) {
+        // Textures freed so far count too: a new one may have taken a freed one's address.
+        uint64_t hash = list_.Hash(veil + 1);
+        Mix(hash, uint64_t(clear.r) << 16 | uint64_t(clear.g) << 8 | clear.b);
+        Mix(hash, uint64_t(uint32_t(width_)) << 32 | uint32_t(height_));
+        Mix(hash, textures_.releases());
+        Mix(hash, meshReleases_);
+        if (under_.valid && under_.hash == hash) {
+            from = veil + 1;
+        } else if (hash == under_.seen && SDL_RenderTargetSupported(renderer_)) {
+            if (!under_.texture)
+                under_.texture =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+            if (under_.texture && SDL_SetRenderTarget(renderer_, under_.texture) == 0) {
+                clearFrame();
+                list_.Run(renderer_, 0, veil + 1);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_SetTextureBlendMode(under_.texture, SDL_BLENDMODE_NONE);
+                under_.valid = true;
+                under_.hash = hash;
+                from = veil + 1;
+            }
+        } else {
+            under_.valid = false;
+        }
+        under_.seen = hash;
+    } else if (under_.texture) {
+        SDL_DestroyTexture(under_.texture);
+        under_ = {};
+    }
+    if (from > 0) {
+        SDL_RenderCopy(renderer_, under_.texture, nullptr, nullptr);
+        stats_.keptUnderVeil = int(from);
+    } else {
+        clearFrame();
+    }
+    list_.Run(renderer_, from, list_.size());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::CopyPicture(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, SDL_Color mods, double angle,
+                                SDL_RendererFlip flip) {
+    if (!texture) return;
+    // SDL's own test for a copy it can make without turning the picture.
+    if (flip != SDL_FLIP_NONE || int(angle / 360) != angle / 360) {
+        list_.CopyEx(texture, src, dst, mods, angle, flip);
+        return;
+    }
+    // A scaled copy is drawn from a copy at its size made once, unless a clip cuts it: the
+    // software renderer then stretches only the part inside, differently.
+    const int x = int(dst.x), y = int(dst.y), w = int(dst.w), h = int(dst.h);
+    const bool inside =
+        !clipped_ || (x >= clip_.x && y >= clip_.y && x + w <= clip_.x + clip_.w && y + h <= clip_.y + clip_.h);
+    if (software_ && (w != src.w || h != src.h) && w > 0 && h > 0 && inside)
+        if (SDL_Texture* scaled = textures_.Scaled(texture, src, w, h)) {
+            texture = scaled;
+            src = {0, 0, w, h};
+            dst = {float(x), float(y), float(w), float(h)};
+        }
+    const bool opaque = mods.a == 255 && textures_.IsOpaque(texture);
+    list_.Copy(texture, &src, dst, mods, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::SetClip(const SDL_Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    list_.SetClip(clip);
 }
 
 // ---- World ----
@@ -135,17 +242,19 @@ void SceneRenderer::DrawWorld(Scene& scene) {
     std::vector<Item> items;
     const auto& all = scene.components();
     for (size_t i = 0; i < all.size(); ++i)
-        if (auto* r = dynamic_cast<Renderer*>(all[i]); r && r->isActiveAndEnabled()) items.push_back({r, i});
+        if (all[i]->isActiveAndEnabled() && (KindOf(*all[i]) & kind::Renderer))
+            items.push_back({static_cast<Renderer*>(all[i]), i});
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         return a.index < b.index;
     });
     for (const Item& item : items) {
-        if (auto* s = dynamic_cast<SpriteRenderer*>(item.r)) DrawSprite(*s);
-        else if (auto* m = dynamic_cast<MeshRenderer*>(item.r)) DrawMesh(*m);
-        else if (auto* p = dynamic_cast<ParticleSystemRenderer*>(item.r)) DrawParticles(*p);
-        else if (auto* t = dynamic_cast<TextMesh*>(item.r)) DrawTextMesh(*t);
+        const uint32_t k = KindOf(*item.r);
+        if (k & kind::SpriteRenderer) DrawSprite(*static_cast<SpriteRenderer*>(item.r));
+        else if (k & kind::MeshRenderer) DrawMesh(*static_cast<MeshRenderer*>(item.r));
+        else if (k & kind::ParticleSystemRenderer) DrawParticles(*static_cast<ParticleSystemRenderer*>(item.r));
+        else if (k & kind::TextMesh) DrawTextMesh(*static_cast<TextMesh*>(item.r));
     }
 }
 
@@ -165,7 +274,7 @@ Color MaterialTint(const Renderer& r) { return r.sharedMaterial ? r.sharedMateri
 void SceneRenderer::DrawSprite(SpriteRenderer& r) {
     if (!r.sprite || !r.sprite->texture) return;
     const Affine m = WorldToSdl(*camera_, width_, height_) * r.transform()->LocalToWorld();
-    DrawSpriteQuad(*r.sprite, m, r.color * MaterialTint(r), r.flipX, r.flipY, Material::GrayAmount());
+    DrawSpriteQuad(*r.sprite, m, r.color * MaterialTint(r), r.flipX, r.flipY, gray_);
     ++stats_.sprites;
 }
 
@@ -189,12 +298,8 @@ void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color 
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const SDL_Rect src{int(sprite.rect.x), int(sprite.rect.y), int(sprite.rect.width), int(sprite.rect.height)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    auto copy = [&](SDL_Texture* t, Color c) {
-        if (!t) return;
-        SetMods(t, c);
-        if (flip == 0 && std::abs(angle) < 0.01f) SDL_RenderCopyF(renderer_, t, &src, &dst);
-        else SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
-    };
+    const double turn = flip == 0 && std::abs(angle) < 0.01f ? 0.0 : double(angle);
+    auto copy = [&](SDL_Texture* t, Color c) { CopyPicture(t, src, dst, Mods(c), turn, SDL_RendererFlip(flip)); };
     if (bakeTint && gray <= 0 && (tint.r < 1 || tint.g < 1 || tint.b < 1)) {
         copy(textures_.Tinted(sprite.texture, tint), Color::white().WithAlpha(tint.a));
         return;
@@ -204,12 +309,12 @@ void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color 
 }
 
 void SceneRenderer::DrawMesh(MeshRenderer& r) {
-    const auto* filter = r.GetComponent<MeshFilter>();
+    const auto* filter = FirstOfKind<MeshFilter>(*r.gameObject, kind::MeshFilter);
     if (!filter || !filter->mesh) return;
     const Mesh& mesh = *filter->mesh;
     const Color tint = MaterialTint(r);
     if (tint.a <= 0 || mesh.triangles.size() < 3) return;
-    const float gray = Material::GrayAmount();
+    const float gray = gray_;
     const Affine m = WorldToSdl(*camera_, width_, height_) * r.transform()->LocalToWorld();
     std::vector<SDL_Vertex> v(mesh.vertices.size());
     size_t hash = mesh.triangles.size();
@@ -234,7 +339,10 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
     CachedMesh& cached = meshes_[&r];
     cached.lastFrame = frame_;
     if (cached.hash != hash) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.texture) {
+            SDL_DestroyTexture(cached.texture);
+            ++meshReleases_;
+        }
         cached = {hash, 0, nullptr, {}, frame_};
     } else {
         ++cached.stableFrames;
@@ -267,28 +375,38 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
                 p.position.y -= y0;
             }
             SDL_RenderGeometry(renderer_, nullptr, local.data(), int(local.size()), indices.data(), int(indices.size()));
+            // A picture that came out opaque (the background) is copied without blending.
+            const bool solid = std::all_of(v.begin(), v.end(), [](const SDL_Vertex& p) { return p.color.a == 255; });
+            if (solid) {
+                const int w = int(x1 - x0), h = int(y1 - y0);
+                std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+                cached.opaque =
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+                for (size_t i = 3; i < pixels.size() && cached.opaque; i += 4) cached.opaque = pixels[i] == 255;
+            }
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         }
     }
     if (cached.texture) {
-        SDL_SetTextureAlphaMod(cached.texture, Byte(tint.a));
-        SDL_RenderCopyF(renderer_, cached.texture, nullptr, &cached.box);
+        const bool opaque = cached.opaque && Byte(tint.a) == 255;
+        list_.Copy(cached.texture, nullptr, cached.box, {255, 255, 255, Byte(tint.a)},
+                   opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         ++stats_.cachedMeshes;
         return;
     }
     for (SDL_Vertex& p : v) p.color.a = Byte(p.color.a / 255.0f * tint.a);
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    list_.Geometry(v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
 void SceneRenderer::DrawParticles(ParticleSystemRenderer& r) {
-    const auto* system = r.GetComponent<ParticleSystem>();
+    const auto* system = FirstOfKind<ParticleSystem>(*r.gameObject, kind::ParticleSystem);
     if (!system || system->particleCount() == 0) return;
     const Affine m = WorldToSdl(*camera_, width_, height_);
     const float k = 1 / camera_->WorldPerPixel();
     const Color tint = MaterialTint(r);
-    const float gray = Material::GrayAmount();
+    const float gray = gray_;
     const Sprite* sprite = r.sharedMaterial ? r.sharedMaterial->mainTexture.get() : nullptr;
     SDL_Texture* tex = sprite ? textures_.Get(sprite->texture) : nullptr;
     const SDL_Rect src = sprite ? SDL_Rect{int(sprite->rect.x), int(sprite->rect.y), int(sprite->rect.width), int(sprite->rect.height)} : SDL_Rect{};
@@ -298,20 +416,15 @@ void SceneRenderer::DrawParticles(ParticleSystemRenderer& r) {
         const float s = system->SizeOf(p) * k;
         const Vector3 at = m.Apply(p.position);
         const SDL_FRect dst{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
-        if (tex) {
-            SetMods(tex, c);
-            SDL_RenderCopyExF(renderer_, tex, &src, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
-        } else {
-            SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-            SDL_RenderFillRectF(renderer_, &dst);
-        }
+        if (tex) CopyPicture(tex, src, dst, Mods(c), -p.rotation);
+        else list_.Fill(dst, Mods(c));
         ++stats_.particles;
     }
 }
 
 void SceneRenderer::DrawTextMesh(TextMesh& r) {
     if (r.text.empty()) return;
-    const Color c = Grayed(r.color * MaterialTint(r), Material::GrayAmount());
+    const Color c = Grayed(r.color * MaterialTint(r), gray_);
     if (c.a <= 0) return;
     const int px = int(std::lround(r.characterSize * std::abs(r.transform()->lossyScale().y) / camera_->WorldPerPixel()));
     if (px < 2) return;
@@ -324,8 +437,7 @@ void SceneRenderer::DrawTextMesh(TextMesh& r) {
     const Vector3 at = WorldToSdl(*camera_, width_, height_).Apply(r.transform()->position());
     const SDL_FRect dst{at.x - pic->width * ColumnOf(r.anchor), at.y - pic->height * RowOf(r.anchor), float(pic->width),
                         float(pic->height)};
-    SetMods(pic->texture, c);
-    SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
+    list_.Copy(pic->texture, nullptr, dst, Mods(c));
     ++stats_.texts;
 }
 
@@ -335,7 +447,7 @@ namespace {
 
 const Button* PressedOwner(const Graphic& g) {
     for (const Transform* t = g.transform(); t; t = t->parent())
-        if (const auto* b = t->gameObject->GetComponent<Button>()) {
+        if (const auto* b = FirstOfKind<Button>(*t->gameObject, kind::Button)) {
             const bool target = b->targetGraphic ? b->targetGraphic == &g : t == g.transform();
             return b->isPressed() && target ? b : nullptr;
         }
@@ -347,19 +459,23 @@ const Button* PressedOwner(const Graphic& g) {
 void SceneRenderer::DrawCanvases(Scene& scene) {
     std::unordered_map<const Text*, const InputField*> editing;
     for (Component* c : scene.components())
-        if (auto* f = dynamic_cast<InputField*>(c); f && f->isFocused() && f->textComponent) editing[f->textComponent] = f;
+        if (c->isActiveAndEnabled() && (KindOf(*c) & kind::InputField))
+            if (auto* f = static_cast<InputField*>(c); f->isFocused() && f->textComponent)
+                editing[f->textComponent] = f;
     for (Graphic* g : UiEvents::DrawOrder(scene)) {
         const float alpha = g->color.a * UiEvents::GroupAlpha(*g);
         if (alpha <= 0 || !g->rectTransform()) continue;
         const std::optional<Rect> clip = RectMask::ClipOf(*g);
         if (clip && !Clip(*clip, RectMask::ScreenBox(*g))) continue;
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            DrawImage(*image, alpha, PressedOwner(*g) != nullptr);
-        } else if (auto* t = dynamic_cast<Text*>(g)) {
+        const uint32_t k = KindOf(*g);
+        if (k & kind::Image) {
+            DrawImage(*static_cast<Image*>(g), alpha, PressedOwner(*g) != nullptr);
+        } else if (k & kind::Text) {
+            auto* t = static_cast<Text*>(g);
             auto it = editing.find(t);
             DrawText(*t, alpha, it == editing.end() ? nullptr : it->second);
         }
-        if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (clip) SetClip(nullptr);
         ++stats_.uiGraphics;
     }
 }
@@ -373,7 +489,7 @@ bool SceneRenderer::Clip(const Rect& clip, const Rect& box) {
     const int left = int(std::floor(clip.x)), right = int(std::ceil(clip.x + clip.width));
     const int top = int(std::floor(float(height_) - clip.y - clip.height)), bottom = int(std::ceil(float(height_) - clip.y));
     const SDL_Rect r{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SetClip(&r);
     return true;
 }
 
@@ -422,8 +538,7 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     const float picH = (pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height) * squash;
     const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment), picW, picH};
     if (pic) {
-        SetMods(pic->texture, Color::white().WithAlpha(alpha));
-        SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
+        list_.Copy(pic->texture, nullptr, dst, Mods(Color::white().WithAlpha(alpha)));
         ++stats_.texts;
     }
     if (field) DrawCaret(t.text, *field, style, dst, t.color.WithAlpha(alpha));
@@ -443,14 +558,12 @@ void SceneRenderer::DrawCaret(const std::string& shown, const InputField& field,
     const int lo = std::min(field.caretPosition(), field.selectionAnchor()), hi = std::max(field.caretPosition(), field.selectionAnchor());
     if (hi > lo) {
         const SDL_FRect sel{line.x + offset(lo), line.y, offset(hi) - offset(lo), lineHeight};
-        SDL_SetRenderDrawColor(renderer_, 90, 150, 255, 90);
-        SDL_RenderFillRectF(renderer_, &sel);
+        list_.Fill(sel, {90, 150, 255, 90});
     }
     if (std::fmod(Time::realtimeSinceStartup, 1.0f) > 0.55f) return;
     const float x = line.x + offset(field.caretPosition() + composed);
     const SDL_FRect caret{x, line.y + lineHeight * 0.1f, std::max(2.0f, style.pixelSize * 0.06f), lineHeight * 0.8f};
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_RenderFillRectF(renderer_, &caret);
+    list_.Fill(caret, Mods(color));
 }
 
 void SceneRenderer::FillQuad(const Vector2 corners[4], Color c) {
@@ -462,12 +575,11 @@ void SceneRenderer::FillQuad(const Vector2 corners[4], Color c) {
     if (axisAligned) {
         const float x0 = std::min(corners[0].x, corners[2].x), y0 = std::min(corners[0].y, corners[2].y);
         const SDL_FRect rect{x0, y0, std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
-        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(renderer_, &rect);
+        list_.Fill(rect, col);
         return;
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    list_.Geometry(v, 4, indices, 6);
 }
 
 // ---- Overlays ----
@@ -480,8 +592,7 @@ void SceneRenderer::Label(const std::string& words, int pixelSize, float cx, flo
     const GpuTextures::TextPicture* pic = textures_.Text(words, style, 0);
     if (!pic) return;
     const SDL_FRect dst{cx - pic->width * 0.5f, cy - pic->height * 0.5f, float(pic->width), float(pic->height)};
-    SetMods(pic->texture, color);
-    SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
+    list_.Copy(pic->texture, nullptr, dst, Mods(color));
 }
 
 void SceneRenderer::DrawOverlays() {

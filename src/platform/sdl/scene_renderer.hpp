@@ -1,6 +1,7 @@
 // Inside the platform only: draws a scene with an SDL renderer — the camera's background, the
 // world's renderers in drawing order, every canvas over them, then the system's overlays (ads,
-// notices). One per SDL renderer; it keeps the renderer's uploads and cached meshes.
+// notices). One per SDL renderer; it keeps the renderer's uploads, cached meshes and the picture
+// of what lies under a veil that holds still.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "draw_list.hpp"
 #include "gpu_textures.hpp"
 #include "platform/core/math.hpp"
 #include "platform/render/frame_stats.hpp"
@@ -61,7 +63,15 @@ private:
     /// the tint's colour comes from a tinted copy of the picture (for tints that hold still).
     void DrawSpriteQuad(const Sprite& sprite, const Affine& toScreen, Color tint, bool flipX, bool flipY, float gray,
                         bool bakeTint = false);
+    /// Copies the `src` part of `texture` onto `dst` (SDL pixels) in `mods`, turned by `angle`
+    /// degrees; `opaque` when nothing under it shows through where it is drawn unturned.
+    void CopyPicture(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, SDL_Color mods, double angle = 0,
+                     SDL_RendererFlip flip = SDL_FLIP_NONE);
+    void SetClip(const SDL_Rect* clip);
     void FillQuad(const Vector2 corners[4], Color color);
+    /// Hands the frame's commands to SDL.
+    void Flush(Color background);
+    bool CoversScreen(const DrawCommand& c) const;
     void Label(const std::string& text, int pixelSize, float centreX, float centreY, Color color);
 
     struct CachedMesh {
@@ -70,12 +80,30 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_FRect box{};
         long lastFrame = 0;
+        bool opaque = false;
+    };
+    /// The picture of everything drawn before the last veil, while that stays the same.
+    struct Under {
+        SDL_Texture* texture = nullptr;
+        uint64_t hash = 0;
+        /// The last frame's hash of what lay under its veil: the picture is made when two
+        /// frames in a row agree, so a fading or moving scene is never caught mid-way.
+        uint64_t seen = 0;
+        bool valid = false;
     };
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     GpuTextures textures_;
+    DrawList list_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    Under under_;
+    uint64_t meshReleases_ = 0;
     std::unordered_map<const Component*, CachedMesh> meshes_;
     const Camera* camera_ = nullptr;
+    /// How far the world is drawn towards gray this frame.
+    float gray_ = 0;
     int width_ = 0, height_ = 0;
     long frame_ = 0;
     FrameStats stats_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.hpp"
+#include "platform/render/component_kind.hpp"
 #include "rect_transform.hpp"
 
 namespace engine {
@@ -28,7 +29,7 @@ Rect RectMask::ScreenBox(const Component& c) {
 std::optional<Rect> RectMask::ClipOf(const Component& c) {
     std::optional<Rect> clip;
     for (const Transform* t = c.transform(); t; t = t->parent()) {
-        const auto* mask = t->gameObject->GetComponent<RectMask>();
+        const auto* mask = FirstOfKind<RectMask>(*t->gameObject, kind::RectMask);
         if (!mask || !mask->enabled()) continue;
         const Rect box = ScreenBox(*mask);
         if (!clip) {

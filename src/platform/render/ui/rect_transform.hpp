@@ -4,6 +4,8 @@
 // is a canvas root, placed by its local position (the canvas puts it on the screen).
 #pragma once
 
+#include <typeinfo>
+
 #include "platform/core/transform.hpp"
 #include "platform/render/sprite.hpp"
 
@@ -34,8 +36,17 @@ public:
     Affine LocalMatrix() const override;
 };
 
-/// The rect transform of `t`, or null when it is a plain transform.
-inline RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
-inline const RectTransform* AsRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t); }
+/// The rect transform of `t`, or null when it is a plain transform. Asked many times a frame:
+/// the two types there are answer by their identity, without a cast.
+inline const RectTransform* AsRect(const Transform* t) {
+    if (!t) return nullptr;
+    const std::type_info& type = typeid(*t);
+    if (&type == &typeid(RectTransform)) return static_cast<const RectTransform*>(t);
+    if (&type == &typeid(Transform)) return nullptr;
+    return dynamic_cast<const RectTransform*>(t);
+}
+inline RectTransform* AsRect(Transform* t) {
+    return const_cast<RectTransform*>(AsRect(static_cast<const Transform*>(t)));
+}
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/core/input.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/component_kind.hpp"
 #include "rect_mask.hpp"
 
 namespace engine {
@@ -37,23 +38,25 @@ bool InsideMasks(const Component& c, Vector2 screen) {
                      screen.y <= clip->y + clip->height);
 }
 
+CanvasGroup* GroupOn(const GameObject& go) { return FirstOfKind<CanvasGroup>(go, kind::CanvasGroup); }
+
 bool BlocksRaycasts(const Component& c) {
     for (const Transform* t = c.transform(); t; t = t->parent())
-        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && !g->blocksRaycasts) return false;
+        if (auto* g = GroupOn(*t->gameObject); g && !g->blocksRaycasts) return false;
     return true;
 }
 
 void Collect(Transform* t, std::vector<Graphic*>& out) {
     if (!t->gameObject->activeSelf()) return;
     for (const auto& c : t->gameObject->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+        if ((KindOf(*c) & kind::Graphic) && c->enabled()) out.push_back(static_cast<Graphic*>(c.get()));
     for (Transform* child : t->children()) Collect(child, out);
 }
 
 // Nested canvases draw as part of the canvas they sit in.
 bool IsRootCanvas(const Canvas& c) {
     for (const Transform* t = c.transform()->parent(); t; t = t->parent())
-        if (t->gameObject->GetComponent<Canvas>()) return false;
+        if (FirstOfKind<Canvas>(*t->gameObject, kind::Canvas)) return false;
     return true;
 }
 
@@ -67,21 +70,21 @@ Button* Pressable(Graphic* hit) {
 float UiEvents::GroupAlpha(const Component& c) {
     float a = 1;
     for (const Transform* t = c.transform(); t; t = t->parent())
-        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+        if (auto* g = GroupOn(*t->gameObject); g && g->enabled()) a *= g->alpha;
     return a;
 }
 
 bool UiEvents::GroupInteractable(const Component& c) {
     for (const Transform* t = c.transform(); t; t = t->parent())
-        if (auto* g = t->gameObject->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+        if (auto* g = GroupOn(*t->gameObject); g && g->enabled() && !g->interactable) return false;
     return true;
 }
 
 std::vector<Graphic*> UiEvents::DrawOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (Component* c : scene.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isActiveAndEnabled() && IsRootCanvas(*canvas))
-            canvases.push_back(canvas);
+        if ((KindOf(*c) & kind::Canvas) && c->isActiveAndEnabled() && IsRootCanvas(*static_cast<Canvas*>(c)))
+            canvases.push_back(static_cast<Canvas*>(c));
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Graphic*> out;
     for (Canvas* canvas : canvases) Collect(canvas->transform(), out);
