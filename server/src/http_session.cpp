@@ -37,16 +37,22 @@ std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const
   return limit;
 }
 
+// g++ 12 takes boost::optional's storage for uninitialised once content_length() is inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits) {
   RequestRoute route;
   route.method = std::string(parser.get().method_string());
   route.path = PathOf(parser.get().target());
   route.bodyLimit = router.BodyLimit(route.method, route.path, limits.maxBodyBytes);
-  const auto length = parser.content_length();
-  route.announcedTooLarge = length && *length > route.bodyLimit;
-  if (!route.announcedTooLarge) parser.body_limit(route.bodyLimit);
+  if (parser.content_length().value_or(0) > route.bodyLimit) {
+    route.announcedTooLarge = true;
+    return route;
+  }
+  parser.body_limit(route.bodyLimit);
   return route;
 }
+#pragma GCC diagnostic pop
 
 void SessionRegistry::Add(HttpSession* session, std::weak_ptr<HttpSession> handle) {
   std::lock_guard lock(mutex_);
