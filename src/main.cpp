@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
         std::cerr << "tessera: cannot open the display: " << error << "\n";
         return 1;
     }
+    // Made on a worker while the scene is built and drawn, ready well before the first sound.
+    AudioClip::PrepareSoundEffects();
     tessera::BuildGameScene(game.scene);
     tessera::RegisterDumpFields();
     Time::timeScale = o.timeScale;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "log.hpp"
@@ -18,8 +20,16 @@ struct Step {
     double milliseconds = 0;
 };
 
+struct WorkerStep {
+    std::string name;
+    std::optional<double> milliseconds;
+};
+
+// The steps are the main thread's alone; workers reach only their own list, under the lock.
 struct State {
     std::vector<Step> steps;
+    std::mutex workerLock;
+    std::vector<WorkerStep> workers;
     Clock::time_point stepStarted{};
     bool running = false;
     bool finished = false;
@@ -60,7 +70,7 @@ void StartupLog::Finish() {
 }
 
 std::string StartupLog::Line() {
-    const State& s = Current();
+    State& s = Current();
     std::string line = "start-up:";
     char number[32];
     double total = 0;
@@ -71,9 +81,44 @@ std::string StartupLog::Line() {
         line += (i ? ", " : " ") + s.steps[i].name + number;
     }
     std::snprintf(number, sizeof number, "; in all %.1f ms", total);
-    return line + number;
+    line += number;
+    std::lock_guard lock(s.workerLock);
+    for (size_t i = 0; i < s.workers.size(); ++i) {
+        const WorkerStep& w = s.workers[i];
+        line += (i ? ", " : "; on workers: ") + w.name;
+        if (w.milliseconds) {
+            std::snprintf(number, sizeof number, " %.1f ms", *w.milliseconds);
+            line += number;
+        } else {
+            line += " still running";
+        }
+    }
+    return line;
 }
 
-void StartupLog::Reset() { Current() = State{}; }
+void StartupLog::WorkerStarted(std::string_view step) {
+    State& s = Current();
+    std::lock_guard lock(s.workerLock);
+    s.workers.push_back({std::string(step), std::nullopt});
+}
+
+void StartupLog::WorkerFinished(std::string_view step, double milliseconds) {
+    State& s = Current();
+    std::lock_guard lock(s.workerLock);
+    for (WorkerStep& w : s.workers)
+        if (w.name == step && !w.milliseconds) {
+            w.milliseconds = milliseconds;
+            return;
+        }
+}
+
+void StartupLog::Reset() {
+    State& s = Current();
+    s.steps.clear();
+    s.running = false;
+    s.finished = false;
+    std::lock_guard lock(s.workerLock);
+    s.workers.clear();
+}
 
 }  // namespace engine
