@@ -1,6 +1,8 @@
 // The start-up sequence and the start of each new game.
 #include "game/main_canvas.hpp"
 
+#include <utility>
+
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/settings.hpp"
@@ -28,6 +30,18 @@ void MainCanvas::Preload() {
     inGameScript->Preload();
     if (gamePanels) gamePanels->Preload();
     if (leaderboardPanel) leaderboardPanel->Preload();
+    preloaded_ = true;
+}
+
+LeaderBoard* MainCanvas::Leaderboard() {
+    if (lb || !buildLeaderboard) return lb;
+    // Taken out first: a builder that asked for the screen again would build it twice.
+    std::exchange(buildLeaderboard, nullptr)();
+    if (preloaded_ && leaderboardPanel) {
+        leaderboardPanel->Preload();
+        leaderboardPanel->Reset();
+    }
+    return lb;
 }
 
 void MainCanvas::CheckPreloadTutorial() {

@@ -93,10 +93,7 @@ void BuildGameScene(Scene& scene) {
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
     // The game-over panel stays below the score, which the top bar carries.
     canvasRegistry->lostScript->GetComponent<PanelFit>()->keepBelow = registry->screenCtr->topRec;
-    // Last under the canvas, so that it draws over the score display and every panel; and made
-    // after the back-key listener, so that each frame the listener sees the leaderboard's state
-    // before the leaderboard's own back key closes it back to `GameOver`.
-    StartupLog::Begin("leaderboard");
+    // Built when first opened: until then the screen costs neither time nor memory.
     scene::BuildLeaderboard(scene, *canvasRegistry, values, art);
     HangTrayFromBottomArea(*registry);
 
