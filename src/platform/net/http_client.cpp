@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "platform/core/log.hpp"
 
@@ -117,9 +118,16 @@ private:
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
 
-Multi& Shared() {
-    static Multi multi;
+// Made with the first request: a run that never sends one never starts libcurl and its TLS library.
+std::optional<Multi>& Made() {
+    static std::optional<Multi> multi;
     return multi;
+}
+
+Multi& Shared() {
+    std::optional<Multi>& multi = Made();
+    if (!multi) multi.emplace();
+    return *multi;
 }
 }  // namespace
 
@@ -129,8 +137,14 @@ std::shared_ptr<const HttpResult> HttpClient::Send(HttpRequest request) {
     return result;
 }
 
-void HttpClient::Poll() { Shared().Poll(); }
-int HttpClient::Pending() { return Shared().Pending(); }
+void HttpClient::Poll() {
+    if (std::optional<Multi>& multi = Made()) multi->Poll();
+}
+
+int HttpClient::Pending() {
+    const std::optional<Multi>& multi = Made();
+    return multi ? multi->Pending() : 0;
+}
 
 std::string HttpClient::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
     auto encode = [](const std::string& s) {
