@@ -14,7 +14,8 @@ TEST(AudioClip, EachSoundEffectHoldsTheSynthesisedSamples) {
         const auto clip = AudioClip::SoundEffect(id);
         ASSERT_TRUE(clip) << id;
         EXPECT_EQ(clip->name, SoundEffectName(id));
-        EXPECT_EQ(clip->pcm().samples, made.samples) << clip->name;
+        const PcmView pcm = clip->pcm();
+        EXPECT_EQ(std::vector<int16_t>(pcm.samples.begin(), pcm.samples.end()), made.samples) << clip->name;
         EXPECT_EQ(clip->pcm().sampleRate, made.sampleRate);
         EXPECT_EQ(clip->pcm().channels, made.channels);
         EXPECT_TRUE(clip->ready());
@@ -26,7 +27,7 @@ TEST(AudioClip, TheLastSoundAskedForFirstIsWaitedFor) {
     const auto last = AudioClip::SoundEffect(kSoundEffectCount - 1);
     EXPECT_DOUBLE_EQ(last->length(), SynthesizeSoundEffect(kSoundEffectCount - 1).seconds());
     EXPECT_TRUE(last->ready());
-    EXPECT_GT(last->pcm().Peak(), 0.3);
+    EXPECT_GT(last->pcm().Copy().Peak(), 0.3);
 }
 
 TEST(AudioClip, AClipMadeFromSamplesIsReadyAtOnce) {
@@ -34,7 +35,7 @@ TEST(AudioClip, AClipMadeFromSamplesIsReadyAtOnce) {
     pcm.samples = {1, -1, 2, -2};
     const auto clip = AudioClip::Create("test", pcm);
     EXPECT_TRUE(clip->ready());
-    EXPECT_EQ(clip->pcm().samples, pcm.samples);
+    EXPECT_EQ(clip->pcm().Copy().samples, pcm.samples);
     EXPECT_DOUBLE_EQ(clip->length(), 2.0 / 44100);
 }
 

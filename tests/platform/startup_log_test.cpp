@@ -59,10 +59,10 @@ TEST_F(StartupLogTest, SaysWhetherAWorkersStepEndedInTime) {
     StartupLog::Begin("display");
     StartupLog::WorkerStarted("sounds");
     StartupLog::WorkerStarted("fonts");
-    std::thread([] { StartupLog::WorkerFinished("fonts", 12.5); }).join();
+    std::thread([] { StartupLog::WorkerFinished("fonts", 12.5, "kept"); }).join();
     StartupLog::Finish();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("on workers: sounds still running, fonts 12.5 ms"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("on workers: sounds still running, fonts 12.5 ms (kept)"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool tried = false;
 bool open = false;
 std::vector<bool> used;
 
-bool DeviceTakes(const PcmBuffer& pcm) {
+bool DeviceTakes(const PcmView& pcm) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     return Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == pcm.sampleRate && channels == pcm.channels &&
@@ -47,13 +47,14 @@ bool Open() {
 // took another rate or layout gets a converted copy.
 Mix_Chunk* ChunkOf(AudioClip& clip) {
     if (!clip.native) {
-        const PcmBuffer& pcm = clip.pcm();
+        const PcmView pcm = clip.pcm();
         Mix_Chunk* chunk = nullptr;
         if (DeviceTakes(pcm)) {
+            // The mixer only reads the samples, which may lie in a read-only mapping.
             auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data()));
-            chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm.samples.size() * sizeof(int16_t)));
+            chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm.samples.size_bytes()));
         } else {
-            const std::vector<uint8_t> wav = EncodeWav(pcm);
+            const std::vector<uint8_t> wav = EncodeWav(pcm.Copy());
             chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
         }
         if (!chunk) {

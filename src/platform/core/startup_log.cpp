@@ -23,6 +23,7 @@ struct Step {
 struct WorkerStep {
     std::string name;
     std::optional<double> milliseconds;
+    std::string how;
 };
 
 // The steps are the main thread's alone; workers reach only their own list, under the lock.
@@ -89,6 +90,7 @@ std::string StartupLog::Line() {
         if (w.milliseconds) {
             std::snprintf(number, sizeof number, " %.1f ms", *w.milliseconds);
             line += number;
+            if (!w.how.empty()) line += " (" + w.how + ")";
         } else {
             line += " still running";
         }
@@ -99,15 +101,16 @@ std::string StartupLog::Line() {
 void StartupLog::WorkerStarted(std::string_view step) {
     State& s = Current();
     std::lock_guard lock(s.workerLock);
-    s.workers.push_back({std::string(step), std::nullopt});
+    s.workers.push_back({std::string(step), std::nullopt, {}});
 }
 
-void StartupLog::WorkerFinished(std::string_view step, double milliseconds) {
+void StartupLog::WorkerFinished(std::string_view step, double milliseconds, std::string_view how) {
     State& s = Current();
     std::lock_guard lock(s.workerLock);
     for (WorkerStep& w : s.workers)
         if (w.name == step && !w.milliseconds) {
             w.milliseconds = milliseconds;
+            w.how = how;
             return;
         }
 }

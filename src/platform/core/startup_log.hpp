@@ -17,7 +17,8 @@ public:
     /// A step that runs beside the others on a worker thread (safe from any thread). The line
     /// gives its milliseconds if it ended in time, or says it still runs.
     static void WorkerStarted(std::string_view step);
-    static void WorkerFinished(std::string_view step, double milliseconds);
+    /// `how`, if given, is said beside the time ("kept from an earlier run").
+    static void WorkerFinished(std::string_view step, double milliseconds, std::string_view how = {});
     /// The line Finish logs, or would log now ("start-up: display 41.2 ms, art 9.8 ms, …").
     static std::string Line();
     /// Forgets every step and starts the clock again (tests).
