@@ -86,7 +86,8 @@ TEST(SoundSet, LoopsJoinWithoutAClick) {
 }
 
 // The sounds as shipped, sample for sample: a change to the synthesiser or to where and when it
-// runs must not change a single sample the player hears.
+// runs must not change a single sample the player hears. A change meant to be heard comes with a
+// new kSoundSetVersion, so that no copy kept on disk by an older run is played.
 TEST(SoundSet, EverySampleIsAsShipped) {
     uint64_t hash = 14695981039346656037ull;
     auto mix = [&hash](uint64_t v) {
