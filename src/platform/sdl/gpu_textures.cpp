@@ -80,10 +80,8 @@ SDL_Texture* GpuTextures::Tinted(const std::shared_ptr<Texture>& texture, Color 
     Upload_& u = uploads_[texture->id()];
     const uint32_t rgb = RgbKey(tint);
     TintedCopy& copy = u.tinted[rgb];
-    if (!copy.texture) {
-        copy.texture = Upload(engine::Tinted(texture->image(), rgb));
-        texture->Uploaded();
-    }
+    // A picture drawn in a tint keeps its pixels: a tint that changes makes a copy each time.
+    if (!copy.texture) copy.texture = Upload(engine::Tinted(texture->image(), rgb));
     copy.lastUsed = frame_;
     return copy.texture;
 }
