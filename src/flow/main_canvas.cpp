@@ -1,6 +1,8 @@
 // The start-up sequence and the start of each new game.
 #include "game/main_canvas.hpp"
 
+#include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "board/grid.hpp"
@@ -35,12 +37,15 @@ void MainCanvas::Preload() {
 
 LeaderBoard* MainCanvas::Leaderboard() {
     if (lb || !buildLeaderboard) return lb;
+    const auto started = std::chrono::steady_clock::now();
     // Taken out first: a builder that asked for the screen again would build it twice.
     std::exchange(buildLeaderboard, nullptr)();
     if (preloaded_ && leaderboardPanel) {
         leaderboardPanel->Preload();
         leaderboardPanel->Reset();
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Log::Info("leaderboard screen built in ", std::lround(ms * 10) / 10.0, " ms");
     return lb;
 }
 

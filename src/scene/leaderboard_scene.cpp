@@ -4,7 +4,6 @@
 #include "scene/leaderboard_scene.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "effects/rotate.hpp"
@@ -229,7 +228,6 @@ void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
 // panel; and after the back-key listener, so that each frame the listener sees the leaderboard's
 // state before the leaderboard's own back key closes it back to `GameOver`.
 void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, const Look& look, const GameArt& art) {
-    const auto started = std::chrono::steady_clock::now();
     SceneBuild build(scene);
     GameObject* root = scene.CreateObject<RectTransform>("Leaderboard", canvas.transform());
     auto* rect = AsRect(root->transform);
@@ -260,8 +258,6 @@ void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, c
     fit->margin = v.card.screenMargin;
     canvas.lb = lb;
     canvas.leaderboardPanel = lb;
-    Log::Info("leaderboard screen built in ",
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(), " ms");
 }
 
 }  // namespace
