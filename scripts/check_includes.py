@@ -38,6 +38,12 @@ ALLOWED = {
     # the whole game against them, driven as the end-to-end tests drive it.
     "tests/leaderboard_net": {"tests/leaderboard_net", "tests/e2e", "server", "scene", "leaderboard", "flow",
                               "pieces", "board", "effects", "game", "rules", "platform"},
+    # The fuzz targets read the game's and the server's readers directly, each through the few units
+    # it links.
+    "fuzz": {"fuzz", "server", "leaderboard", "board", "scene", "game", "rules", "platform"},
+    # The preference store's crash states: a program of its own, as it catches the C library's file
+    # calls.
+    "tests/prefs_crash_state": {"tests/prefs_crash_state", "platform"},
 }
 
 # Any other tests/<folder> has the rights of <folder>, a test helper of tests/<other> counting as
@@ -51,6 +57,7 @@ SEARCH = {
     "tests": ["tests", "src", "server/src", "server/tests/support"],
     "bench": ["src"],
     "server": ["server/src", "server/tests/support", "src"],
+    "fuzz": ["fuzz/support", "src", "server/src"],
 }
 
 SOURCE_SUFFIXES = (".hpp", ".h", ".cpp", ".cc", ".ipp")

@@ -57,7 +57,7 @@ struct Game {
         StartupLog::Finish();             // the first frame is on screen: the start is over
         scene.routines.StepEndOfFrame();  // end-of-frame waits
         Input::EndFrame();
-        display->Pace();
+        display->Pace(scene);
         if (stopSignal && !Application::quitRequested) {
             // Interrupted from outside: leave as the player closing the window would, keeping the game.
             scene.SendApplicationPause(true);
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
 
     Game game;
     std::string error;
-    DisplayOptions display{o.width, o.height, o.headless, !o.noRender};
+    DisplayOptions display{.width = o.width, .height = o.height, .headless = o.headless, .render = !o.noRender};
     StartupLog::Begin("display");
     game.display = CreateDisplay(display, error);
     if (!game.display) {

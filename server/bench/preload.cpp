@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto store = Open(options);
-    const IdHasher hasher(LoadOrCreateKey(options.idKey));
+    const IdHasher hasher(LoadOrCreateKey(options.idKey, store->HoldsPlayers()));
     const int64_t now = SystemClock().NowMillis();
     const auto periods = PeriodsAt(now);
     std::atomic<long> next{0};

@@ -31,7 +31,7 @@ TlsFiles TlsFilesOf(const Config& config) {
 
 App::App(const Config& config, const Clock& clock)
     : store_(OpenStore(config, clock)),
-      hasher_(LoadOrCreateKey(config.idKeyFile)),
+      hasher_(LoadOrCreateKey(config.idKeyFile, store_->HoldsPlayers())),
       rankings_(*store_, clock, hasher_, config.rankings),
       replays_(ShippedBoardRules()),
       handlers_(rankings_, replays_, config.scores, config.limits),

@@ -45,6 +45,10 @@ const std::map<std::string, Setter>& Setters() {
       {"--port", NumberInto(&Config::server, &ServerOptions::port, 0, 65535)},
       {"--threads", NumberInto(&Config::server, &ServerOptions::threads, 0, 1024)},
       {"--workers", NumberInto(&Config::server, &ServerOptions::workers, 1, 4096)},
+      {"--max-connections",
+       NumberInto(&Config::server, &ServerOptions::maxConnections, 1, 10'000'000)},
+      {"--connections-per-address",
+       NumberInto(&Config::server, &ServerOptions::maxConnectionsPerAddress, 0, 10'000'000)},
       {"--cert", [](Config& c, const std::string& v) { return !(c.certificate = v)->empty(); }},
       {"--key", [](Config& c, const std::string& v) { return !(c.key = v)->empty(); }},
       {"--self-signed",
@@ -105,6 +109,11 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --top-cache-ms N       how long a top list is reused, 0 for never (default 1000)
   --threads N            I/O threads, 0 for one per core (default 0)
   --workers N            threads that run requests against the store (default 64)
+  --max-connections N    open connections at most; past it new ones wait until one closes
+                         (default: the descriptor limit less 32 and one per worker)
+  --connections-per-address N
+                         open connections from one IP address at most, 0 for no cap;
+                         past it a new one is closed at once (default 200)
   --device-rate N        requests per minute per device, 0 for no limit (default 30)
   --device-burst N       requests a device may make at once after a pause (default 10);
                          beyond them it gets --device-rate, and 429 when it asks faster

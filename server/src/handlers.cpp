@@ -4,6 +4,7 @@
 
 #include "compression.hpp"
 #include "form.hpp"
+#include "json_body.hpp"
 #include "log.hpp"
 #include "names.hpp"
 
@@ -118,11 +119,14 @@ HttpReply Handlers::UpdateName(const HttpRequest& request) {
     return ErrorReply(415, ResultCode::UnsupportedMediaType,
                       "updateName takes an application/json body.");
   }
-  const auto body = nlohmann::json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) return BadRequest("The body is not a JSON object.");
-  const auto device = body.find("device_id");
-  const auto name = body.find("name");
-  if (device == body.end() || !device->is_string() || name == body.end() || !name->is_string()) {
+  const auto body = ParseJsonBody(request.body);
+  if (!body || !body->is_object()) {
+    return BadRequest("The body is not a JSON object with each key once.");
+  }
+  const auto device = body->find("device_id");
+  const auto name = body->find("name");
+  if (device == body->end() || !device->is_string() || name == body->end() ||
+      !name->is_string()) {
     return BadRequest("The body needs the strings device_id and name.");
   }
   const std::string& deviceId = device->get_ref<const std::string&>();

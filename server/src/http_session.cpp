@@ -30,6 +30,24 @@ std::string PathOf(std::string_view target) {
 
 }  // namespace
 
+std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const SessionLimits& limits) {
+  parser.header_limit(static_cast<std::uint32_t>(limits.maxHeaderBytes));
+  const std::size_t limit = router.LargestBodyLimit(limits.maxBodyBytes);
+  parser.body_limit(limit);
+  return limit;
+}
+
+RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits) {
+  RequestRoute route;
+  route.method = std::string(parser.get().method_string());
+  route.path = PathOf(parser.get().target());
+  route.bodyLimit = router.BodyLimit(route.method, route.path, limits.maxBodyBytes);
+  const auto length = parser.content_length();
+  route.announcedTooLarge = length && *length > route.bodyLimit;
+  if (!route.announcedTooLarge) parser.body_limit(route.bodyLimit);
+  return route;
+}
+
 void SessionRegistry::Add(HttpSession* session, std::weak_ptr<HttpSession> handle) {
   std::lock_guard lock(mutex_);
   sessions_.emplace(session, std::move(handle));
@@ -66,14 +84,17 @@ void SessionRegistry::OnEmpty(std::function<void()> callback) {
   if (empty && callback) callback();
 }
 
-void HttpSession::Start(net::ip::tcp::socket socket, const SessionContext& context) {
-  auto session = std::make_shared<HttpSession>(std::move(socket), context);
+void HttpSession::Start(net::ip::tcp::socket socket, const SessionContext& context,
+                        ConnectionSlots::Slot slot) {
+  auto session = std::make_shared<HttpSession>(std::move(socket), context, std::move(slot));
   context.registry.Add(session.get(), session);
   session->Run();
 }
 
-HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& context)
-    : stream_(std::move(socket), context.tls),
+HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& context,
+                         ConnectionSlots::Slot slot)
+    : slot_(std::move(slot)),
+      stream_(std::move(socket), context.tls),
       deadline_(stream_.get_executor()),
       context_(context),
       limits_(context.limits) {
@@ -127,11 +148,7 @@ void HttpSession::ReadHeader() {
   method_.clear();
   path_.clear();
   parser_.emplace();
-  parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeaderBytes));
-  // Which route the body is for is known only after the header, so the header is read with the
-  // largest limit and the route's own is set once it is known.
-  bodyLimit_ = context_.router.LargestBodyLimit(limits_.maxBodyBytes);
-  parser_->body_limit(bodyLimit_);
+  bodyLimit_ = LimitBeforeHeader(*parser_, context_.router, limits_);
   requestStart_ = Clock::now();
   ArmDeadline(limits_.headerTimeout);
   http::async_read_header(stream_, buffer_, *parser_,
@@ -146,17 +163,14 @@ void HttpSession::OnHeader(error_code error) {
   deadline_.cancel();
   if (error) return RespondToReadError(error);
   requestStart_ = Clock::now();
-  const Request& request = parser_->get();
-  method_ = std::string(request.method_string());
-  path_ = PathOf(request.target());
-  bodyLimit_ = context_.router.BodyLimit(method_, path_, limits_.maxBodyBytes);
-  if (const auto length = parser_->content_length(); length && *length > bodyLimit_) {
-    return RespondToReadError(http::error::body_limit);
-  }
-  parser_->body_limit(bodyLimit_);
+  RequestRoute route = LimitByRoute(*parser_, context_.router, limits_);
+  method_ = std::move(route.method);
+  path_ = std::move(route.path);
+  bodyLimit_ = route.bodyLimit;
+  if (route.announcedTooLarge) return RespondToReadError(http::error::body_limit);
   if (parser_->is_done()) return Handle();
   phase_ = Phase::ReadingBody;
-  if (beast::iequals(request[http::field::expect], "100-continue")) {
+  if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
     auto go_on = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
     http::async_write(stream_, *go_on,
                       [self = shared_from_this(), go_on](error_code e, std::size_t) {

@@ -23,6 +23,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include "connection_slots.hpp"
 #include "router.hpp"
 
 namespace tessera::leaderboard {
@@ -39,6 +40,25 @@ struct SessionLimits {
   std::size_t maxBodyBytes = 4096;
   std::size_t maxHeaderBytes = 8192;
 };
+
+using RequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+/// Readies a parser for a request's header: which route the body is for is known only after the
+/// header, so the body may be as large as the largest any route takes until then. Returns that
+/// limit.
+std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const SessionLimits& limits);
+
+/// What the header names, and the body it allows.
+struct RequestRoute {
+  std::string method;
+  std::string path;
+  std::size_t bodyLimit = 0;
+  /// The header announces a body past the route's limit: answer 413 without reading it.
+  bool announcedTooLarge = false;
+};
+
+/// Sets the parser's body limit to the route's own once its header is read.
+RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits);
 
 class HttpSession;
 
@@ -70,10 +90,13 @@ struct SessionContext {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-  /// Starts serving the accepted socket; the session keeps itself alive until it closes.
-  static void Start(boost::asio::ip::tcp::socket socket, const SessionContext& context);
+  /// Starts serving the accepted socket; the session keeps itself alive until it closes, and
+  /// gives its slot back then.
+  static void Start(boost::asio::ip::tcp::socket socket, const SessionContext& context,
+                    ConnectionSlots::Slot slot);
 
-  HttpSession(boost::asio::ip::tcp::socket socket, const SessionContext& context);
+  HttpSession(boost::asio::ip::tcp::socket socket, const SessionContext& context,
+              ConnectionSlots::Slot slot);
   ~HttpSession();
 
   /// Lets the request in progress finish and closes; an idle connection closes at once.
@@ -104,12 +127,14 @@ private:
   void ArmDeadline(std::chrono::milliseconds timeout);
   bool GotPartOfRequest() const;
 
+  // Given back last, once the socket is closed.
+  ConnectionSlots::Slot slot_;
   boost::beast::ssl_stream<boost::beast::tcp_stream> stream_;
   boost::beast::flat_buffer buffer_;
   /// Where Drain drops what a closing client still sends, and how much it has dropped.
   std::array<char, 16384> drained_{};
   std::size_t drainedBytes_ = 0;
-  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  std::optional<RequestParser> parser_;
   std::shared_ptr<Response> response_;
   boost::asio::steady_timer deadline_;
   const SessionContext& context_;

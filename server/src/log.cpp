@@ -43,4 +43,34 @@ void LogError(std::string_view where, std::string_view message) {
   Write({{"event", "error"}, {"where", where}, {"message", message}});
 }
 
+RepeatedError::RepeatedError(std::string where, std::chrono::steady_clock::duration interval)
+    : where_(std::move(where)), interval_(interval) {}
+
+void RepeatedError::Note(std::string_view message, std::chrono::steady_clock::time_point now) {
+  if (message != message_) {
+    Flush();
+    message_ = message;
+    written_ = now;
+    LogError(where_, message_);
+    return;
+  }
+  ++held_;
+  if (now - written_ < interval_) return;
+  written_ = now;
+  if (held_ == 1) {
+    held_ = 0;
+    LogError(where_, message_);
+  } else {
+    WriteHeld();
+  }
+}
+
+void RepeatedError::Flush() { WriteHeld(); }
+
+void RepeatedError::WriteHeld() {
+  if (held_ == 0) return;
+  LogError(where_, message_ + " (repeated " + std::to_string(held_) + " times)");
+  held_ = 0;
+}
+
 }  // namespace tessera::leaderboard

@@ -2,7 +2,10 @@
 // Device ids are never passed here.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -17,5 +20,27 @@ void LogEvent(std::string_view event, nlohmann::ordered_json fields = nlohmann::
 
 /// A failure that did not stop the server.
 void LogError(std::string_view where, std::string_view message);
+
+/// A failure that can repeat many times a second (a failing accept): its first time is logged at
+/// once, then at most one line per interval says how often it happened meanwhile,
+/// "Too many open files (repeated 212 times)". Used from one thread (or strand) at a time.
+class RepeatedError {
+public:
+  RepeatedError(std::string where, std::chrono::steady_clock::duration interval);
+
+  void Note(std::string_view message,
+            std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+  /// Logs the times held back since the last line, if any (at a shutdown).
+  void Flush();
+
+private:
+  void WriteHeld();
+
+  std::string where_;
+  std::chrono::steady_clock::duration interval_;
+  std::string message_;
+  std::chrono::steady_clock::time_point written_{};
+  std::size_t held_ = 0;
+};
 
 }  // namespace tessera::leaderboard

@@ -51,6 +51,62 @@ bool IsSpace(char32_t c) {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+template <std::size_t N>
+bool InRanges(char32_t c, const Range (&ranges)[N]) {
+  for (const Range& range : ranges) {
+    if (c >= range.first && c <= range.last) return true;
+  }
+  return false;
+}
+
+// Marks that set the direction of the text around them: in a list they can turn the rest of a
+// row around, or make one name read as another.
+constexpr Range kDirectionControls[] = {
+    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+
+// Unicode's format characters (general category Cf), as of Unicode 15.
+constexpr Range kFormatCharacters[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F}};
+
+// Characters that are not format characters but draw nothing: the fillers of Hangul, the blank
+// braille pattern, and those Unicode says to ignore when they cannot be shown (variation
+// selectors, the combining grapheme joiner, unassigned ignorables).
+constexpr Range kBlankCharacters[] = {
+    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+    {0x2065, 0x2065}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0xE0000, 0xE0FFF}};
+
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
+bool IsFormat(char32_t c) { return InRanges(c, kFormatCharacters); }
+
+bool IsVisible(char32_t c) {
+  return !IsSpace(c) && !IsFormat(c) && !InRanges(c, kBlankCharacters);
+}
+
+// The joiners are format characters that names need: they join or part the letters of Persian
+// and the Indic scripts, and build emoji such as families and flags. Between two characters that
+// are neither spaces nor format characters they only change how those two are drawn.
+bool IsJoinerInPlace(const std::vector<CodePoint>& points, std::size_t i, std::size_t first,
+                     std::size_t last) {
+  const char32_t c = points[i].value;
+  if (c != kZeroWidthJoiner && c != kZeroWidthNonJoiner) return false;
+  if (i == first || i + 1 == last) return false;
+  const auto plain = [](char32_t n) { return !IsSpace(n) && !IsFormat(n); };
+  return plain(points[i - 1].value) && plain(points[i + 1].value);
+}
+
 }  // namespace
 
 NameCheck CheckName(std::string_view raw) {
@@ -73,9 +129,20 @@ NameCheck CheckName(std::string_view raw) {
   std::size_t begin = 0;
   for (std::size_t i = 0; i < first; ++i) begin += points[i].length;
   std::size_t length = 0;
+  bool visible = false;
   for (std::size_t i = first; i < last; ++i) {
     if (IsControl(points[i].value)) return {false, {}, "The name holds a control character."};
+    visible = visible || IsVisible(points[i].value);
     length += points[i].length;
+  }
+  if (!visible) return {false, {}, "The name has no visible character."};
+  for (std::size_t i = first; i < last; ++i) {
+    if (InRanges(points[i].value, kDirectionControls)) {
+      return {false, {}, "The name holds a text direction control."};
+    }
+    if (IsFormat(points[i].value) && !IsJoinerInPlace(points, i, first, last)) {
+      return {false, {}, "The name holds an invisible formatting character."};
+    }
   }
   return {true, std::string(raw.substr(begin, length)), {}};
 }

@@ -18,7 +18,9 @@ struct NameCheck {
 };
 
 /// Trims white space from both ends and checks the rest: 1 to kMaxNameLength code points of
-/// valid UTF-8 without control characters.
+/// valid UTF-8 with at least one visible character, and without control characters, text
+/// direction controls or other format characters (a zero-width joiner or non-joiner between two
+/// characters is kept).
 NameCheck CheckName(std::string_view raw);
 
 /// "Player" followed by four random decimal digits, e.g. "Player0427".

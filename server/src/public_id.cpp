@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -38,40 +39,62 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-std::string ReadKey(const std::filesystem::path& file) {
+// What the key file holds, trimmed; std::nullopt when it is missing.
+std::optional<std::string> ReadKey(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the id key file " + file.string());
+  if (!in) {
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    throw std::runtime_error("cannot read the id key file " + file.string());
+  }
   std::ostringstream text;
   text << in.rdbuf();
-  std::string key = Trimmed(text.str());
-  if (key.size() < kMinKeyBytes) {
-    throw std::runtime_error("the id key in " + file.string() + " is shorter than 16 bytes");
-  }
-  return key;
+  return Trimmed(text.str());
 }
 
-void WriteNewKey(const std::filesystem::path& file) {
-  if (file.has_parent_path()) {
-    std::filesystem::create_directories(file.parent_path());
-  }
+void SyncDirectory(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) throw std::runtime_error("cannot sync the folder of the id key, " + dir.string());
+}
+
+// The key is written whole to a file of this process's own beside the key file, synced, and
+// only then given the key file's name, so a start killed at any moment leaves either no key or
+// the whole key. A new key is linked, which fails when another process made one meanwhile (then
+// theirs is used); an empty one is replaced by renaming.
+void WriteNewKey(const std::filesystem::path& file, bool replace) {
+  const std::filesystem::path dir = file.parent_path();
+  if (!dir.empty()) std::filesystem::create_directories(dir);
   std::array<unsigned char, kKeyBytes> random{};
   if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
     throw std::runtime_error("no random bytes for a new id key");
   }
   const std::string text = Hex(random.data(), random.size()) + "\n";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (errno == EEXIST) return;  // another process made it first; read theirs
-    throw std::runtime_error("cannot create the id key file " + file.string() + ": " +
-                             std::strerror(errno));
-  }
+  const std::filesystem::path temporary =
+      file.string() + "." + std::to_string(::getpid()) + ".tmp";
+  const auto fail = [&](const std::string& what) {
+    const std::string reason = std::strerror(errno);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw std::runtime_error("cannot " + what + " the id key file " + file.string() + ": " +
+                             reason);
+  };
+  // A leftover of an earlier start with this process id is this process's to reuse.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                        0600);
+  if (fd < 0) fail("create");
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  const bool synced = ::fsync(fd) == 0;
+  const bool synced = written && ::fsync(fd) == 0;
   ::close(fd);
-  if (!written || !synced) {
-    std::filesystem::remove(file);
-    throw std::runtime_error("cannot write the id key file " + file.string());
+  if (!synced) fail("write");
+  if (replace) {
+    if (::rename(temporary.c_str(), file.c_str()) != 0) fail("replace");
+  } else {
+    const bool linked = ::link(temporary.c_str(), file.c_str()) == 0;
+    if (!linked && errno != EEXIST) fail("create");
+    std::filesystem::remove(temporary);
   }
+  SyncDirectory(dir);
 }
 
 }  // namespace
@@ -97,9 +120,25 @@ std::string IdHasher::PublicId(std::string_view deviceId) const {
   return Hex(digest.data(), kPublicIdBytes);
 }
 
-std::string LoadOrCreateKey(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) WriteNewKey(file);
-  return ReadKey(file);
+std::string LoadOrCreateKey(const std::filesystem::path& file, bool storeHoldsPlayers) {
+  const std::optional<std::string> found = ReadKey(file);
+  if (found && found->size() >= kMinKeyBytes) return *found;
+  if (found && !found->empty()) {
+    throw std::runtime_error("the id key in " + file.string() +
+                             " is shorter than 16 bytes; it is not one this server made");
+  }
+  if (storeHoldsPlayers) {
+    throw std::runtime_error(
+        "the id key file " + file.string() + (found ? " is empty" : " is missing") +
+        ", but the store holds players whose public ids were made with a key: restore that key "
+        "(every node shares one), or give an empty store to begin a new board");
+  }
+  WriteNewKey(file, found.has_value());
+  const std::optional<std::string> made = ReadKey(file);
+  if (!made || made->size() < kMinKeyBytes) {
+    throw std::runtime_error("the id key file " + file.string() + " was not made whole");
+  }
+  return *made;
 }
 
 }  // namespace tessera::leaderboard

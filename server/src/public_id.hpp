@@ -27,8 +27,11 @@ private:
 };
 
 /// Reads the hashing key from the file, or makes a new random one there (owner-only permissions,
-/// parent folders made as needed) when the file does not exist. Throws std::runtime_error when
-/// the file cannot be read or made, or holds a key that is too short.
-std::string LoadOrCreateKey(const std::filesystem::path& file);
+/// parent folders made as needed) when the file is missing or empty and the store has no
+/// players yet. A store with players was hashed with a key, and a new one would make every
+/// player a stranger, so then a missing or empty key file is an error. Throws
+/// std::runtime_error, saying which of these it is, when the key cannot be read or made, or is
+/// shorter than 16 bytes.
+std::string LoadOrCreateKey(const std::filesystem::path& file, bool storeHoldsPlayers);
 
 }  // namespace tessera::leaderboard

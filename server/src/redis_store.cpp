@@ -385,6 +385,13 @@ bool RedisStore::Rename(const std::string& publicId, const std::string& name) {
   });
 }
 
+bool RedisStore::HoldsPlayers() {
+  return WithConnection([&](Connection& redis) {
+    const Reply names = redis.Command({"EXISTS", NamesKey()});
+    return names->type == REDIS_REPLY_INTEGER && names->integer > 0;
+  });
+}
+
 std::optional<KeptReplay> RedisStore::Kept(const std::string& publicId) {
   return WithConnection([&](Connection& redis) -> std::optional<KeptReplay> {
     redis.Append({"HGET", ReplayScoresKey(), publicId});

@@ -42,6 +42,7 @@ public:
   bool Rename(const std::string& publicId, const std::string& name) override;
   std::optional<KeptReplay> Kept(const std::string& publicId) override;
   bool Healthy() override;
+  bool HoldsPlayers() override;
 
   class Connection;
 

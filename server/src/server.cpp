@@ -1,6 +1,8 @@
 #include "server.hpp"
 
+#include <algorithm>
 #include <csignal>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -24,8 +26,25 @@ net::ip::tcp::endpoint EndpointOf(const ServerOptions& options) {
 
 }  // namespace
 
+std::size_t DefaultMaxConnections(int workers) {
+  // Descriptors kept for all but the connections: SQLite's files and its checkpoint connection,
+  // the lock, standard streams, the event loop's own, and a key or certificate being read.
+  constexpr rlim_t kReserved = 32;
+  // Where the limit is unlimited, connections are still counted against a ceiling.
+  constexpr rlim_t kCeiling = 1'000'000;
+  rlimit limit{};
+  const rlim_t soft = ::getrlimit(RLIMIT_NOFILE, &limit) != 0 ? 1024
+                      : limit.rlim_cur == RLIM_INFINITY      ? kCeiling
+                                                             : std::min(limit.rlim_cur, kCeiling);
+  const rlim_t reserved = kReserved + static_cast<rlim_t>(std::max(0, workers));
+  return static_cast<std::size_t>(soft > 2 * reserved ? soft - reserved : soft / 2);
+}
+
 Server::Server(const ServerOptions& options, net::ssl::context tls, Router router)
     : options_(options),
+      slots_(options_.maxConnections > 0 ? options_.maxConnections
+                                          : DefaultMaxConnections(options_.workers),
+             options_.maxConnectionsPerAddress),
       tls_(std::move(tls)),
       router_(std::move(router)),
       work_(static_cast<std::size_t>(std::max(1, options_.workers))),
@@ -33,7 +52,7 @@ Server::Server(const ServerOptions& options, net::ssl::context tls, Router route
       control_(net::make_strand(io_)),
       signals_(control_),
       hardStop_(control_) {
-  listener_ = std::make_unique<Listener>(io_, EndpointOf(options_), sessions_);
+  listener_ = std::make_unique<Listener>(io_, EndpointOf(options_), sessions_, slots_);
 }
 
 Server::~Server() { registry_.OnEmpty(nullptr); }
@@ -50,7 +69,10 @@ void Server::StopOnSignals() {
 
 void Server::Run() {
   listener_->Start();
-  LogEvent("listening", {{"address", options_.address}, {"port", Port()}});
+  LogEvent("listening", {{"address", options_.address},
+                         {"port", Port()},
+                         {"maxConnections", slots_.Total()},
+                         {"maxConnectionsPerAddress", slots_.PerAddress()}});
   const int threads =
       options_.threads > 0 ? options_.threads
                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -29,9 +29,19 @@ struct ServerOptions {
   /// Threads that run the handlers, which wait on the store; usually 64.
   int workers = 64;
   SessionLimits limits;
+  /// Open connections at most; 0 for what the descriptor limit leaves (see
+  /// DefaultMaxConnections). Past it the server stops accepting until one closes.
+  std::size_t maxConnections = 0;
+  /// Open connections from one IP address at most, 0 for no cap of its own; usually 200, the
+  /// requests an address may make at once. Past it a new connection is closed at once.
+  std::size_t maxConnectionsPerAddress = 200;
   /// How long a shutdown waits for requests in flight before it drops them.
   std::chrono::milliseconds shutdownGrace{10'000};
 };
+
+/// The connections the descriptor limit (RLIMIT_NOFILE) leaves room for, once the store, the
+/// logs, the key and certificate files and, with Redis, a store connection per worker have theirs.
+std::size_t DefaultMaxConnections(int workers);
 
 class Server {
 public:
@@ -55,6 +65,7 @@ private:
   // Declared before the loop: sessions still queued in it are destroyed with it, and they
   // reach these on their way out.
   SessionRegistry registry_;
+  ConnectionSlots slots_;
   boost::asio::ssl::context tls_;
   Router router_;
   boost::asio::io_context io_;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/file.h>
@@ -147,6 +149,15 @@ sqlite3* OpenDatabase(const std::filesystem::path& file) {
   return db;
 }
 
+// The database holds every player's name and standing: it is made readable by its owner only,
+// before SQLite writes a byte to it. SQLite gives its -wal and -shm files the mode of the
+// database file, so they follow. A database that exists keeps the mode it has.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw StoreError("cannot create " + file.string() + ": " + std::strerror(errno));
+  ::close(fd);
+}
+
 // The rank indices must see every write, so one server process owns the database. The lock
 // lives on a file of its own: closing any descriptor of the database file itself would drop
 // SQLite's locks. The kernel releases it when the process ends, kill -9 included.
@@ -239,6 +250,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   lockFd_ = LockForThisProcess(file);
   try {
+    CreateOwnerOnly(file);
     db_ = OpenDatabase(file);
     Execute("PRAGMA journal_mode = WAL");
     // NORMAL in WAL mode writes every commit to the WAL before COMMIT returns, so an answered
@@ -470,6 +482,12 @@ std::optional<KeptReplay> SqliteStore::Kept(const std::string& publicId) {
   }
   find.Reset();
   return kept;
+}
+
+bool SqliteStore::HoldsPlayers() {
+  std::lock_guard lock(mutex_);
+  Statement any(db_, "SELECT EXISTS (SELECT 1 FROM players)");
+  return any.Step() && any.Int(0) != 0;
 }
 
 bool SqliteStore::Healthy() {

@@ -35,6 +35,7 @@ public:
   bool Rename(const std::string& publicId, const std::string& name) override;
   std::optional<KeptReplay> Kept(const std::string& publicId) override;
   bool Healthy() override;
+  bool HoldsPlayers() override;
 
 private:
   class Statement;

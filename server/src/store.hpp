@@ -79,6 +79,10 @@ public:
 
   /// Whether the back end answers.
   virtual bool Healthy() = 0;
+
+  /// Whether any device has reported to this store: then its public ids were made with an id
+  /// key, and a start must not make another.
+  virtual bool HoldsPlayers() = 0;
 };
 
 /// A back end failed (I/O error, lost connection); the request gets a 503.

@@ -18,6 +18,11 @@ namespace {
 
 constexpr long kValiditySeconds = 825L * 24 * 3600;
 
+constexpr const char* kTls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:"
+    "ECDHE-ECDSA-AES256-GCM-SHA384:ECDHE-RSA-AES256-GCM-SHA384:"
+    "ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+
 template <typename T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
@@ -108,6 +113,12 @@ boost::asio::ssl::context MakeServerContext(const TlsFiles& files) {
                       ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
                       ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
   SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+  // TLS 1.2 offers only suites with forward secrecy and authenticated encryption; its CBC suites
+  // with SHA-1 are what padding-oracle attacks feed on. TLS 1.3 keeps OpenSSL's suites, which
+  // are all of that kind.
+  if (SSL_CTX_set_cipher_list(context.native_handle(), kTls12Suites) != 1) {
+    throw std::runtime_error("the TLS 1.2 cipher suites are not available in this OpenSSL");
+  }
   boost::system::error_code error;
   context.use_certificate_chain_file(files.certificate.string(), error);
   if (error) {

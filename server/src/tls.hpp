@@ -19,7 +19,8 @@ struct TlsFiles {
 /// only. Throws std::runtime_error when it cannot be made.
 TlsFiles EnsureSelfSigned(const std::filesystem::path& dir);
 
-/// A server context with the given certificate; TLS 1.2 is the oldest version it speaks.
+/// A server context with the given certificate; TLS 1.2 is the oldest version it speaks, and it
+/// speaks it only with ECDHE key exchange and AES-GCM or ChaCha20-Poly1305.
 /// Throws std::runtime_error when the files cannot be loaded.
 boost::asio::ssl::context MakeServerContext(const TlsFiles& files);
 

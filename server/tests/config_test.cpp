@@ -21,6 +21,8 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
   EXPECT_EQ(line.config.limits.deviceBurst, 10);
   EXPECT_EQ(line.config.limits.addressPerMinute, 6000);
   EXPECT_EQ(line.config.limits.addressBurst, 200);
+  EXPECT_EQ(line.config.server.maxConnections, 0u) << "from the descriptor limit";
+  EXPECT_EQ(line.config.server.maxConnectionsPerAddress, 200u);
 }
 
 TEST(Config, ScorePolicyAndReplayCheck) {
@@ -39,7 +41,8 @@ TEST(Config, ReadsEveryOption) {
              "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3", "--workers", "9",
              "--id-key", "/k", "--top-cache-ms", "0", "--device-rate", "5", "--address-rate", "0",
              "--device-burst", "4", "--address-burst", "70",
-             "--header-timeout-ms", "500", "--body-timeout-ms", "700"});
+             "--header-timeout-ms", "500", "--body-timeout-ms", "700", "--max-connections", "500",
+             "--connections-per-address", "0"});
   ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
   const Config& c = line.config;
   EXPECT_EQ(c.server.address, "0.0.0.0");
@@ -59,12 +62,15 @@ TEST(Config, ReadsEveryOption) {
   EXPECT_EQ(c.limits.addressBurst, 70);
   EXPECT_EQ(c.server.limits.headerTimeout.count(), 500);
   EXPECT_EQ(c.server.limits.bodyTimeout.count(), 700);
+  EXPECT_EQ(c.server.maxConnections, 500u);
+  EXPECT_EQ(c.server.maxConnectionsPerAddress, 0u);
 }
 
 TEST(Config, HelpAndVersion) {
   EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::Help);
   EXPECT_EQ(Parse({"--version"}).action, CommandLine::Action::Version);
-  for (const char* option : {"--self-signed DIR", "--device-rate N", "--device-burst N", "--address-burst N"})
+  for (const char* option : {"--self-signed DIR", "--device-rate N", "--device-burst N", "--address-burst N",
+                             "--max-connections N", "--connections-per-address N"})
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 
@@ -81,6 +87,8 @@ TEST(Config, RefusesBadCommandLines) {
       {"--self-signed", "d", "--device-burst", "0"},
       {"--self-signed", "d", "--address-burst", "-1"},
       {"--self-signed", "d", "--device-burst", "2.5"},
+      {"--self-signed", "d", "--max-connections", "0"},
+      {"--self-signed", "d", "--connections-per-address", "-1"},
   };
   for (const auto& args : bad) {
     const CommandLine line = Parse(args);

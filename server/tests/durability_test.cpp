@@ -4,14 +4,12 @@
 
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "https_client.hpp"
+#include "server_process.hpp"
 #include "temp_dir.hpp"
 
 namespace tessera::leaderboard::testing {
@@ -19,69 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The server binary as a child whose standard error is read until it says where it listens.
-class ServerProcess {
-public:
-  explicit ServerProcess(const TempDir& dir) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    const std::string tls = (dir.Path() / "tls").string();
-    const std::string db = (dir.Path() / "leaderboard.db").string();
-    const std::string key = (dir.Path() / "id-key").string();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(pipeFds[1], STDERR_FILENO);
-      ::close(pipeFds[0]);
-      ::execl(TESSERA_LEADERBOARD_BINARY, "tessera-leaderboard", "--port", "0", "--self-signed",
-              tls.c_str(), "--db", db.c_str(), "--id-key", key.c_str(), "--threads", "4",
-              "--device-rate", "0", "--address-rate", "0", "--scores", "open",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    output_ = pipeFds[0];
-    port_ = ReadPort();
-  }
-  ~ServerProcess() {
-    Kill(SIGKILL);
-    ::close(output_);
-  }
-
-  unsigned short Port() const { return port_; }
-
-  void Kill(int signal) {
-    if (pid_ <= 0) return;
-    ::kill(pid_, signal);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
-private:
-  unsigned short ReadPort() {
-    std::string text;
-    char chunk[512];
-    for (;;) {
-      const ssize_t n = ::read(output_, chunk, sizeof chunk);
-      if (n <= 0) throw std::runtime_error("server ended before listening: " + text);
-      text.append(chunk, static_cast<size_t>(n));
-      const size_t event = text.find("\"event\":\"listening\"");
-      const size_t port = event == std::string::npos ? event : text.find("\"port\":", event);
-      if (port != std::string::npos && text.find_first_not_of("0123456789", port + 7) != std::string::npos) {
-        // Keep the pipe drained so the server never blocks on a full pipe.
-        const int fd = output_;
-        std::thread([fd] {
-          char sink[4096];
-          while (::read(fd, sink, sizeof sink) > 0) {}
-        }).detach();
-        return static_cast<unsigned short>(std::stoi(text.substr(port + 7)));
-      }
-    }
-  }
-
-  pid_t pid_ = -1;
-  int output_ = -1;
-  unsigned short port_ = 0;
-};
+const std::string kBinary = TESSERA_LEADERBOARD_BINARY;
 
 TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
   TempDir dir;
@@ -90,7 +26,7 @@ TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
   std::atomic<bool> killed{false};
   std::atomic<int> writes{0};
   {
-    ServerProcess server(dir);
+    ServerProcess server(kBinary, dir);
     std::vector<std::thread> writers;
     for (int w = 0; w < 4; ++w) {
       writers.emplace_back([&, w] {
@@ -114,7 +50,7 @@ TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
   }
   ASSERT_GE(answered.size(), 50u);
 
-  ServerProcess restarted(dir);
+  ServerProcess restarted(kBinary, dir);
   HttpsClient client(dir.Path() / "tls" / "cert.pem", restarted.Port());
   for (const auto& [device, score] : answered) {
     const HttpResult result = client.GetTop(device, 0);
@@ -125,13 +61,34 @@ TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
 
 TEST(Durability, SigtermStopsTheServerCleanly) {
   TempDir dir;
-  ServerProcess server(dir);
+  ServerProcess server(kBinary, dir);
   HttpsClient client(dir.Path() / "tls" / "cert.pem", server.Port());
   ASSERT_EQ(client.GetTop("before-term", 9).status, 200);
   server.Kill(SIGTERM);
-  ServerProcess again(dir);
+  ServerProcess again(kBinary, dir);
   HttpsClient second(dir.Path() / "tls" / "cert.pem", again.Port());
   EXPECT_EQ(second.GetTop("before-term", 0).Json()["myScore"]["score"], 9);
+}
+
+// A key file emptied by an older start killed mid-write: a board with players must not go on
+// under a new key, which would make every player a stranger.
+TEST(Durability, EmptyKeyBesideAStoreWithPlayersStopsTheStart) {
+  TempDir dir;
+  {
+    ServerProcess server(kBinary, dir);
+    HttpsClient client(dir.Path() / "tls" / "cert.pem", server.Port());
+    ASSERT_EQ(client.GetTop("known", 9).status, 200);
+  }
+  std::filesystem::resize_file(dir.Path() / "id-key", 0);
+  try {
+    ServerProcess again(kBinary, dir);
+    FAIL() << "started with an empty key";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("is empty, but the store holds players"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir.Path() / "id-key"), 0u);
 }
 
 }  // namespace

@@ -90,5 +90,15 @@ TEST(Storage, RedisHoldsNoDeviceIdAndExpiresDaysAndWeeks) {
   redisFree(redis);
 }
 
+// What a start asks before it may make a new id key.
+TEST(Storage, EachStoreKnowsWhetherItHoldsPlayers) {
+  for (const Backend backend : {Backend::Sqlite, Backend::Redis}) {
+    TestServer server(backend);
+    EXPECT_FALSE(server.GetStore().HoldsPlayers()) << BackendName(backend);
+    ASSERT_EQ(server.Client()->GetTop("first", 1).status, 200);
+    EXPECT_TRUE(server.GetStore().HoldsPlayers()) << BackendName(backend);
+  }
+}
+
 }  // namespace
 }  // namespace tessera::leaderboard::testing

@@ -2,7 +2,14 @@
 // certificates, the listening port, store failures and the graceful shutdown.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "config.hpp"
@@ -24,6 +31,34 @@ std::string ReadFile(const std::filesystem::path& file) {
 const std::string kRequestHead =
     "POST /api/leaderboards/getTop HTTP/1.1\r\nHost: 127.0.0.1\r\n"
     "Content-Type: application/x-www-form-urlencoded\r\n";
+
+// Whether a TLS 1.2 client offering only `suite` gets through the handshake. The client's own
+// security level is lowered so that what refuses a weak suite is the server.
+bool Tls12HandshakeSucceeds(const std::filesystem::path& caFile, unsigned short port,
+                            const std::string& suite) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return false;
+  }
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+  SSL_CTX_set_max_proto_version(context, TLS1_2_VERSION);
+  const bool offered = SSL_CTX_set_cipher_list(context, (suite + ":@SECLEVEL=0").c_str()) == 1;
+  SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr);
+  SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+  SSL* ssl = SSL_new(context);
+  SSL_set_fd(ssl, fd);
+  const bool connected = offered && SSL_connect(ssl) == 1;
+  SSL_free(ssl);
+  SSL_CTX_free(context);
+  ::close(fd);
+  return connected;
+}
 
 void ShortTimeouts(Config& config) {
   config.server.limits.headerTimeout = 300ms;
@@ -151,6 +186,63 @@ TEST(Transport, SelfSignedCertificateVerifiesForLocalhostAndIsReused) {
   server.Start();
   EXPECT_EQ(ReadFile(server.CaFile()), first);
   EXPECT_EQ(server.Client()->Get("/healthz").status, 200);
+}
+
+TEST(Transport, Tls12TakesOnlyForwardSecretAeadSuites) {
+  TestServer server(Backend::Sqlite);
+  const struct {
+    const char* suite;
+    bool accepted;
+  } cases[] = {
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", true},
+      {"ECDHE-ECDSA-AES256-GCM-SHA384", true},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", true},
+      {"ECDHE-ECDSA-AES128-SHA", false},
+      {"ECDHE-ECDSA-AES256-SHA", false},
+      {"ECDHE-ECDSA-AES128-SHA256", false},
+      {"ECDHE-ECDSA-AES256-SHA384", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Tls12HandshakeSucceeds(server.CaFile(), server.Port(), c.suite), c.accepted)
+        << c.suite;
+  }
+  EXPECT_EQ(server.Client()->Get("/healthz").status, 200) << "TLS 1.3 as before";
+}
+
+TEST(Transport, PastTheConnectionCapANewClientWaitsUntilOneCloses) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.server.maxConnections = 3;
+    config.server.maxConnectionsPerAddress = 0;
+  });
+  std::vector<IdleConnection> idle;
+  for (int i = 0; i < 3; ++i) idle.emplace_back(server.Port());
+  auto waiting = std::async(std::launch::async, [&] { return server.Client()->GetTop("patient", 4); });
+  EXPECT_EQ(waiting.wait_for(500ms), std::future_status::timeout) << "served past the cap";
+  idle.pop_back();
+  const HttpResult served = waiting.get();
+  EXPECT_EQ(served.status, 200) << served.error;
+  EXPECT_FALSE(idle.front().ClosedByServer(0)) << "the open ones are kept";
+}
+
+TEST(Transport, PastItsCapAnAddressIsClosedAtOnceAndOthersAreServed) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.server.maxConnectionsPerAddress = 2;
+  });
+  std::vector<IdleConnection> idle;
+  for (int i = 0; i < 2; ++i) idle.emplace_back(server.Port());
+  IdleConnection third(server.Port());
+  EXPECT_TRUE(third.ClosedByServer(5000));
+  IdleConnection elsewhere(server.Port(), "127.0.0.2");
+  EXPECT_FALSE(elsewhere.ClosedByServer(300));
+  EXPECT_EQ(server.Client()->Get("/healthz").status, 0) << "a third from the same address";
+  idle.pop_back();
+  // The server frees the slot once it sees the close, a moment after it is made.
+  long status = 0;
+  for (int tries = 0; tries < 100 && status != 200; ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(20ms);
+    status = server.Client()->Get("/healthz").status;
+  }
+  EXPECT_EQ(status, 200);
 }
 
 TEST(Transport, CertificateAndKeyFilesAreServed) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "temp_dir.hpp"
 
 namespace tessera::leaderboard {
@@ -25,6 +27,26 @@ TEST(SqliteStore, PositionsCountOnlyHigherScores) {
   EXPECT_EQ(AllTimePosition(store.Record(At("c", 0, kNoon))), 2);
   EXPECT_EQ(AllTimePosition(store.Record(At("d", 250, kNoon))), 2);
   EXPECT_EQ(AllTimePosition(store.Record(At("b", 0, kNoon))), 3);
+}
+
+// Under the usual umask of 022 a file would be made readable by everyone.
+TEST(SqliteStore, FilesAreMadeOwnerOnly) {
+  testing::TempDir dir;
+  const mode_t previous = ::umask(022);
+  {
+    SqliteStore store(dir.Path() / "db");
+    EXPECT_FALSE(store.HoldsPlayers());
+    store.Record(At("a", 300, kNoon));
+    EXPECT_TRUE(store.HoldsPlayers());
+    for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+      const auto file = dir.Path() / (std::string("db") + suffix);
+      ASSERT_TRUE(std::filesystem::exists(file)) << file;
+      EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+          << file;
+    }
+  }
+  ::umask(previous);
 }
 
 TEST(SqliteStore, LowerReportKeepsTheBestAndItsTime) {

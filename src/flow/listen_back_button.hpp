@@ -14,6 +14,8 @@ public:
     static constexpr float kRepeatGap = 0.2f;
 
     void Update() override;
+    /// It answers the back key only.
+    bool Animating() const override { return false; }
 
     void HomeBack();
     void IngameBack();

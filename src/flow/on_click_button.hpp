@@ -35,6 +35,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Its Update answers the pointer only; the press and release effects are routines.
+    bool Animating() const override { return false; }
     void OnMouseDown() override { onPos = true; }
 
     /// The pointer came over the button / left it.

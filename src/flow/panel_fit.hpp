@@ -32,6 +32,8 @@ public:
     /// Each frame: the canvas takes the screen's size in its own update, and the top bar moves
     /// with the layout, so the room is measured afresh.
     void Update() override { Fit(); }
+    /// It follows the screen and the layout, which change in frames that are drawn anyway.
+    bool Animating() const override { return false; }
 
     /// Places the content for the canvas as it is now.
     void Fit();

@@ -2,6 +2,8 @@
 // tab switch reads it again without a request.
 #include "leaderboard/add_user.hpp"
 
+#include <algorithm>
+
 #include "board/settings.hpp"
 #include "game/main_canvas.hpp"
 #include "leaderboard/cup_shaker.hpp"
@@ -32,14 +34,44 @@ BodyGetTop BestGameReport() {
 }  // namespace
 
 void ShortenToLines(Text& label, const std::string& full, int maxLines) {
-    label.text = full;
     const float width = label.rectTransform()->rect().width;
+    label.text = ShortenedToFit(full, [&](const std::string& shown) {
+        label.text = shown;
+        return label.LineCountAt(width) <= maxLines;
+    });
+}
+
+// Each question shapes the whole text it asks about, so a name of any length must cost few
+// questions, on short texts: first the name's prefixes of 2, 4, 8, ... characters, until one does
+// not fit (then neither does the name) or the name itself is next; then the prefixes with ".."
+// the same way; then the gap between the last that fitted and the first that did not is halved.
+// This finds the longest prefix that fits because a longer text never takes fewer lines. One
+// character is kept whether or not it fits, so it is never asked about.
+std::string ShortenedToFit(const std::string& full, const std::function<bool(const std::string&)>& fits) {
     const std::u32string chars = engine::text::DecodeUtf8(full);
-    size_t counter = chars.size();
-    while (label.LineCountAt(width) > maxLines && counter >= 3) {
-        --counter;
-        label.text = engine::text::EncodeUtf8(chars.substr(0, counter - 1)) + "..";
+    size_t tooLong = chars.size() + 1;
+    for (size_t kept = 2; kept < chars.size(); kept *= 2)
+        if (!fits(engine::text::EncodeUtf8(chars.substr(0, kept)))) {
+            tooLong = kept;
+            break;
+        }
+    if (tooLong > chars.size() && fits(full)) return full;
+    if (chars.size() < 3) return full;
+    tooLong = std::min(tooLong, chars.size() - 1);
+    auto shown = [&](size_t kept) { return engine::text::EncodeUtf8(chars.substr(0, kept)) + ".."; };
+    size_t fitting = 1;
+    for (size_t kept = 2; kept < tooLong; kept *= 2) {
+        if (!fits(shown(kept))) {
+            tooLong = kept;
+            break;
+        }
+        fitting = kept;
     }
+    while (tooLong - fitting > 1) {
+        const size_t kept = fitting + (tooLong - fitting) / 2;
+        (fits(shown(kept)) ? fitting : tooLong) = kept;
+    }
+    return shown(fitting);
 }
 
 void AddUser::CreateTable() {
@@ -171,7 +203,7 @@ void AddUser::APIGetTopCallSucceed(std::optional<ResponseGetTop> rs) {
 }
 
 void AddUser::APIGetTopCallFailed(std::string errorMessage) {
-    Log::Info("k load dc data: ", errorMessage);
+    Log::Info("k load dc data: ", ServerCommunication::LogExcerpt(errorMessage));
     LeaderBoard* screen = Panel();
     screen->LoadFailData();
     screen->CloseLoadingNow();

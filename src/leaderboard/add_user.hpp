@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,5 +75,11 @@ private:
 /// Shows `full` in `label`, cut and ended with ".." until it takes at most `maxLines` lines at the
 /// label's width (down to one character before the "..").
 void ShortenToLines(Text& label, const std::string& full, int maxLines);
+
+/// What ShortenToLines shows, given `fits`, which says whether a text takes few enough lines:
+/// `full` when it fits, else its longest prefix of at least one character and at most all but
+/// two that fits with ".." after it (one character when none does). Prefixes end between
+/// characters, never inside one. `fits` is asked a number of times logarithmic in the length.
+std::string ShortenedToFit(const std::string& full, const std::function<bool(const std::string&)>& fits);
 
 }  // namespace tessera

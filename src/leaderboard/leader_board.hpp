@@ -103,6 +103,8 @@ public:
     void CloseLeaderBorad();
     /// Closes the screen with the back key once loading allows it.
     void Update() override;
+    /// Its Update answers the back key only; the loading and the panel move in routines.
+    bool Animating() const override { return false; }
 
     Routine DelayStart();
     Routine CloseLoading(float timeWait);

@@ -75,7 +75,8 @@ void LeaderBoard::APIUpdateNameCallSucceed(std::optional<ResponseUpdateName>) {
 
 void LeaderBoard::APIUpdateNameCallFailed(std::string errorMessage) {
     // A server that answered, even to say no (too many requests), is not a lost connection.
-    if (ServerCommunication::IsRefusal(errorMessage)) Log::Info("update name refused: ", errorMessage);
+    if (ServerCommunication::IsRefusal(errorMessage))
+        Log::Info("update name refused: ", ServerCommunication::LogExcerpt(errorMessage));
     else Log::Info("update name k co internet");
     if (!noInternetObj->activeSelf() && Shown()) StartCoroutine(EnableAndDisableDelay(timeRenameFailedNotice));
     UpdateTextForInput(au->mainPlayer->userName);

@@ -19,8 +19,9 @@ using engine::net::HttpResult;
 
 // The server's answer to a best game whose record it could not play back to the best reported.
 constexpr long kRecordRefused = 422;
-// Enough of the server's answer for its reason; an answer that echoes the record is cut here.
-constexpr size_t kRefusalExcerptBytes = 160;
+// Enough of a reply for the server's reason; a reply that echoes the record, or a body of any
+// size that is not a record, is cut here.
+constexpr size_t kLogExcerptBytes = 200;
 
 HttpRequest Request(const char* method, std::string url, const char* contentType) {
     HttpRequest request;
@@ -29,6 +30,7 @@ HttpRequest Request(const char* method, std::string url, const char* contentType
     request.headers = {std::string("Content-Type: ") + contentType};
     request.connectTimeoutSeconds = ServerConfig::connectTimeoutSeconds;
     request.timeoutSeconds = ServerConfig::timeoutSeconds;
+    request.maxReplyBytes = ServerConfig::maxReplyBytes;
     return request;
 }
 
@@ -61,8 +63,8 @@ std::string FormOf(const BodyGetTop& body) {
     return HttpClient::FormEncode(fields);
 }
 
-// A refusal's reason for the log, on one line: the device id, which the log never holds, is
-// blanked wherever the answer repeats it, and the text is cut at a character's boundary.
+// A refusal's reason for the log: the device id, which the log never holds, is blanked wherever
+// the answer repeats it.
 std::string RefusalExcerpt(const std::string& answer, const std::string& deviceId) {
     std::string text;
     size_t from = 0;
@@ -72,15 +74,7 @@ std::string RefusalExcerpt(const std::string& answer, const std::string& deviceI
             from = at + deviceId.size();
         }
     text.append(answer, from, std::string::npos);
-    if (text.size() > kRefusalExcerptBytes) {
-        size_t cut = kRefusalExcerptBytes;
-        while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
-        text.resize(cut);
-        text += "..";
-    }
-    for (char& ch : text)
-        if (static_cast<uint8_t>(ch) < 0x20) ch = ' ';
-    return text;
+    return ServerCommunication::LogExcerpt(text);
 }
 
 }  // namespace
@@ -88,6 +82,19 @@ std::string RefusalExcerpt(const std::string& answer, const std::string& deviceI
 // The HTTP client words a failed status as the start of a status line ("HTTP/1.1 429"); a
 // transport failure comes in libcurl's words.
 bool ServerCommunication::IsRefusal(const std::string& errorMessage) { return errorMessage.starts_with("HTTP/"); }
+
+std::string ServerCommunication::LogExcerpt(std::string_view text) {
+    std::string shown(text.substr(0, kLogExcerptBytes));
+    if (text.size() > kLogExcerptBytes) {
+        size_t cut = kLogExcerptBytes;
+        while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+        shown += ".. (" + std::to_string(text.size()) + " bytes)";
+    }
+    for (char& ch : shown)
+        if (static_cast<uint8_t>(ch) < 0x20) ch = ' ';
+    return shown;
+}
 
 void ServerCommunication::GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
     SendRequestBodyGetTop(ServerConfig::SERVER_API_GET_TOP(), std::move(bodyGetTop), std::move(callbackOnSuccess),

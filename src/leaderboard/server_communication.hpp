@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "leaderboard/leaderboard_records.hpp"
 #include "platform/core/persistent_lazy_singleton.hpp"
@@ -48,6 +49,9 @@ public:
     /// Whether a failure's text is the server's answer with an error status (a 429 for too many
     /// requests, a 5xx) rather than no connection, a time-out or a reply that is not a record.
     static bool IsRefusal(const std::string& errorMessage);
+    /// A failure's text as the log may hold it: one line, and a long one (a reply's whole body)
+    /// cut at a character's boundary to its first bytes, followed by its length.
+    static std::string LogExcerpt(std::string_view text);
 
     /// A reply text as a record: an empty text is none; a text that is not a JSON object of the
     /// record's shape, or a success callback that throws, ends in `callbackOnFail(data)`.

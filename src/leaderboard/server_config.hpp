@@ -1,7 +1,8 @@
 // Where the leaderboard server is: one base address (a setting) and the two endpoints under it,
-// and how long an exchange with it may take.
+// how long an exchange with it may take, and how large its reply may be.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tessera {
@@ -13,6 +14,9 @@ struct ServerConfig {
     /// failure (the screen's notice and retries) and its connection is closed. 4 and 8.
     static inline long connectTimeoutSeconds = 4;
     static inline long timeoutSeconds = 8;
+    /// Bytes a reply may hold; a larger one fails as an unreachable server does. The scene sets
+    /// it; 0 (no limit) until then.
+    static inline size_t maxReplyBytes = 0;
     static std::string SERVER_API_GET_TOP() { return baseAddress + "/api/leaderboards/getTop"; }
     static std::string SERVER_API_UPDATE_NAME() { return baseAddress + "/api/leaderboards/updateName"; }
 };

@@ -74,6 +74,8 @@ public:
     void Start() override;
     /// Drag() then CheckPlace().
     void Update() override;
+    /// While a piece is held it follows the finger.
+    bool Animating() const override { return state == State::Drag; }
 
     /// Picks up: builds the copy of the tray piece `listBlock0` whose slot is at `pos` with
     /// block size `viewScale`.

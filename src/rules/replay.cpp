@@ -31,10 +31,11 @@ bool ParseWhole(std::string_view text, T& value, int base = 10) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Each side is bounded before the product is taken: the sides a sender names could overflow it.
 bool ParseSize(std::string_view text, int& rows, int& cols) {
     const size_t x = text.find('x');
     return x != std::string_view::npos && ParseWhole(text.substr(0, x), rows) && ParseWhole(text.substr(x + 1), cols) &&
-           rows > 0 && cols > 0 && rows * cols <= kMaxCells;
+           rows > 0 && cols > 0 && rows <= kMaxCells && cols <= kMaxCells && rows * cols <= kMaxCells;
 }
 
 bool ParseGroup(std::string_view text, bool dealt, int cols, int cells, Replay::Group& group) {

@@ -13,6 +13,7 @@
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
+#include "leaderboard/server_config.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
 #include "scene/canvas_parts.hpp"
@@ -263,6 +264,8 @@ void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, c
 }  // namespace
 
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
+    // Every request to the server is held to this, whether or not the screen is built yet.
+    ServerConfig::maxReplyBytes = values.leaderboard.maxReplyBytes;
     canvas.buildLeaderboard = [&scene, &canvas, v = values.leaderboard, look = Look{CanvasPixels(values.canvas)}, art] {
         BuildScreen(scene, canvas, v, look, art);
     };

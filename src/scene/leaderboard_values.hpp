@@ -4,6 +4,8 @@
 // otherwise.
 #pragma once
 
+#include <cstddef>
+
 #include "leaderboard/leaderboard_settings.hpp"
 #include "platform/engine.hpp"
 
@@ -162,6 +164,9 @@ struct LeaderboardLoadingValues {
 };
 
 struct LeaderboardValues {
+    /// Bytes a reply from the leaderboard server may hold: three top lists of 50 with the
+    /// longest names come to tens of kilobytes, so only a broken or hostile server reaches this.
+    size_t maxReplyBytes = 4 << 20;
     LeaderboardOpenValues open;
     LeaderboardCardValues card;
     LeaderboardTabValues tabs;

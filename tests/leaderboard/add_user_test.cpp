@@ -2,6 +2,10 @@
 // the end of a list, replies that change nothing, the own row emptied, and names cut to fit.
 #include "leaderboard/add_user.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leaderboard_screen_fixture.hpp"
 #include "platform/render/text/script.hpp"
@@ -154,6 +158,101 @@ TEST(ShortenToLines, StopsWithOneCharacterBeforeTheDots) {
         ShortenToLines(*text, full, 1);
         EXPECT_EQ(text->text, shown) << full;
     }
+}
+
+// The cut as it was first written, one character a pass: the answer every faster cut must give.
+std::string CutOneByOne(const std::string& full, const std::function<bool(const std::string&)>& fits) {
+    std::string shown = full;
+    const std::u32string chars = engine::text::DecodeUtf8(full);
+    size_t counter = chars.size();
+    while (!fits(shown) && counter >= 3) {
+        --counter;
+        shown = engine::text::EncodeUtf8(chars.substr(0, counter - 1)) + "..";
+    }
+    return shown;
+}
+
+// A measurer of known widths: a combining mark takes no room, a wide character two units, an
+// emoji three; it counts how often it is asked.
+struct CountingMeasurer {
+    float width = 0;
+    int asked = 0;
+    bool operator()(const std::string& text) {
+        ++asked;
+        float used = 0;
+        for (char32_t c : engine::text::DecodeUtf8(text))
+            used += (c >= 0x300 && c < 0x370) ? 0 : c >= 0x1F300 ? 3 : c >= 0x2E80 ? 2 : 1;
+        return used <= width;
+    }
+};
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(ShortenedToFit, GivesWhatTheOneByOneCutGivesForEveryNameAndWidth) {
+    const std::vector<std::string> names = {
+        "", "M", "Mi", "Mai", "Watermelon", "Lê Văn Nguyễn Thị", "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+        "今日は良い天気ですね", "🍉🍉🍉 melon 🍉🍉", "مرحبا بالعالم", "a\u0308\u0301bc\u0327d\u0301e",
+        Repeat("Grandmaster ", 20), Repeat("漢", 300), Repeat("x", 1000),
+    };
+    for (const float width : {0.f, 1.f, 2.f, 3.f, 4.f, 5.f, 7.f, 10.f, 13.f, 20.f, 64.f, 999.f, 1e6f})
+        for (const std::string& name : names) {
+            CountingMeasurer fast{width}, slow{width};
+            const std::string shown = ShortenedToFit(name, std::ref(fast));
+            EXPECT_EQ(shown, CutOneByOne(name, std::ref(slow))) << name.substr(0, 40) << " at " << width;
+            const std::u32string decoded = engine::text::DecodeUtf8(shown);
+            EXPECT_EQ(engine::text::EncodeUtf8(decoded), shown) << "cut inside a character: " << name.substr(0, 40);
+        }
+}
+
+// The questions grow with the logarithm of the name's length, whatever the box holds, and each is
+// about a text not much longer than what the box shows.
+TEST(ShortenedToFit, AsksALogarithmicNumberOfQuestionsOnShortTexts) {
+    for (const int length : {1000, 100000})
+        for (const float width : {1.f, 12.f, 300.f, float(length) - 3}) {
+            CountingMeasurer fits{width};
+            size_t longestAsked = 0;
+            auto measure = [&](const std::string& text) {
+                longestAsked = std::max(longestAsked, text.size());
+                return fits(text);
+            };
+            const std::string shown = ShortenedToFit(std::string(size_t(length), 'w'), measure);
+            EXPECT_EQ(shown, std::string(size_t(std::max(1.f, width - 2)), 'w') + "..") << length << " at " << width;
+            EXPECT_LE(fits.asked, 3 * int(std::ceil(std::log2(length))) + 2) << length << " at " << width;
+            if (width < 1000) {
+                EXPECT_LE(longestAsked, 2 * size_t(width) + 4) << length << " at " << width;
+            }
+        }
+    for (const std::string& name : std::vector<std::string>{"M", "Mai", "Nguyen Van Anh", std::string(20, 'x')}) {
+        CountingMeasurer fits{20};
+        EXPECT_EQ(ShortenedToFit(name, std::ref(fits)), name);
+        EXPECT_LE(fits.asked, int(std::ceil(std::log2(name.size() + 1))) + 1) << name;
+    }
+}
+
+// On a real label, with the fonts the game draws with.
+TEST(ShortenToLines, ShowsWhatTheOneByOneCutShowsOnARow) {
+    Scene scene;
+    auto* go = scene.CreateObject<RectTransform>("label");
+    AsRect(go->transform)->sizeDelta = {440, 100};
+    auto* label = go->AddComponent<Text>();
+    label->fontSize = 42;
+    for (const std::string& name :
+         {std::string("Grandmaster of the Falling Blocks Extraordinaire"), std::string("Nguyễn Thị Minh Khai Hoàng"),
+          std::string("e\u0301le\u0301gante e\u0301le\u0301phant"), std::string("東京都渋谷区神宮前一丁目二番地"),
+          std::string("مرحبا بالعالم من لاعب طويل الاسم"), std::string("🍉🍉🍉🍉🍉🍉🍉🍉🍉🍉🍉🍉🍉🍉"), Repeat("Wide ", 200)})
+        for (const int lines : {1, 2}) {
+            ShortenToLines(*label, name, lines);
+            const std::string fast = label->text;
+            const std::string slow = CutOneByOne(name, [&](const std::string& shown) {
+                label->text = shown;
+                return label->LineCountAt(440) <= lines;
+            });
+            EXPECT_EQ(fast, slow) << name.substr(0, 40) << " in " << lines;
+        }
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(LeaderBoardTest, AFailureShowsTheNoticeOnceTheOverlayIsGoneAndRetriesTwoS
     EXPECT_EQ(Row(1).nameTxt->text, "P2");
 }
 
+// A reply that is not a record reaches the failure as its whole text; the log keeps a line of it.
+TEST_F(LeaderBoardTest, AFailedReplysBodyIsLoggedAsAShortExcerpt) {
+    Open();
+    const std::string body = "<html>" + std::string(3 << 20, 'x');
+    TakeLog();
+    table->APIGetTopCallFailed(body);
+    const std::vector<std::string> lines = TakeLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("k load dc data: <html>xxx")) << lines[0].substr(0, 80);
+    EXPECT_TRUE(lines[0].ends_with(".. (" + std::to_string(body.size()) + " bytes)")) << lines[0].substr(0, 80);
+    EXPECT_LT(lines[0].size(), 300u);
+}
+
 TEST_F(LeaderBoardTest, AFailureThenALateSuccessWhileLoadingShowsNoNotice) {
     lb->minTimeLoading = 1;
     Open();

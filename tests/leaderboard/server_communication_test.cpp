@@ -84,6 +84,23 @@ TEST(ParseResponse, EmptyHandlersDropTheOutcome) {
     ServerCommunication::ParseResponse<ResponseGetTop>("{}", nullptr, nullptr);
 }
 
+// A failure's text goes to the log whole only when it is short; a long one keeps its first bytes,
+// never half a character, and says how long it was. Control characters never break the line.
+TEST(LogExcerpt, KeepsShortTextsAndCutsLongOnesWithTheirLength) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"HTTP/1.1 429", "HTTP/1.1 429"},
+        {"line\none\r\t", "line one  "},
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(201, 'x'), std::string(200, 'x') + ".. (201 bytes)"},
+        {std::string(199, 'x') + "é" + "tail", std::string(199, 'x') + ".. (205 bytes)"},
+        {std::string(3 << 20, '{'), std::string(200, '{') + ".. (3145728 bytes)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ServerCommunication::LogExcerpt(c.text), c.shown) << c.text.substr(0, 40);
+}
+
 TEST(PlayerScore, OrdersHigherScoresFirstAndTiesEqually) {
     const PlayerScore high{"a", 900, "A", 5}, low{"b", 100, "B", 1}, tie{"c", 900, "Z", 99};
     EXPECT_EQ(high.CompareTo(low), -1);

@@ -49,6 +49,7 @@ protected:
         HttpClient::caFile.clear();
         ServerConfig::connectTimeoutSeconds = savedTimeouts[0];
         ServerConfig::timeoutSeconds = savedTimeouts[1];
+        ServerConfig::maxReplyBytes = savedMaxReplyBytes;
         ServerCommunication::ResetForTest();
     }
     void Use(const std::string& baseAddress, const std::filesystem::path& caFile) {
@@ -88,6 +89,7 @@ protected:
     leaderboard::testing::TempDir dir;
     ServerCommunication* service = nullptr;
     const long savedTimeouts[2] = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
+    const size_t savedMaxReplyBytes = ServerConfig::maxReplyBytes;
 };
 
 TEST_F(ExchangeTest, GetTopIsAFormPostOfTheDeviceAndItsBest) {
@@ -236,6 +238,27 @@ TEST_F(ExchangeTest, AnUnansweredExchangeFailsAtItsTimeOutAndClosesItsConnection
     EXPECT_GE(seconds, 1.9);
     EXPECT_LT(seconds, 3.5);
     ASSERT_EQ(late.ReceivedSoFar().size(), 1u) << "connected and sent, then waited past the whole exchange's time-out";
+}
+
+// A reply past the limit fails as no connection does (the screen retries it), the same for either
+// exchange; one within the limit is read as before.
+TEST_F(ExchangeTest, AReplyPastTheLimitFailsAsAnUnreachableServer) {
+    ServerConfig::maxReplyBytes = 64 << 10;
+    const std::string padded = R"({"posToday":5,"pad":")" + std::string(60 << 10, 'p') + "\"}";
+    const std::string huge = R"({"posToday":5,"pad":")" + std::string(32 << 20, 'p') + "\"}";
+    ScriptedHttpsServer server(dir.Path(),
+                               {{200, padded, 0ms, "device_id=fits"}, {200, huge, 0ms, "device_id=huge"}, {200, huge}});
+    Use(server.BaseAddress(), server.CaFile());
+    const auto fits = GetTop({"fits", 1});
+    ASSERT_TRUE(fits.success && *fits.success) << fits.failure.value_or("").substr(0, 80);
+    EXPECT_EQ((*fits.success)->posToday, 5);
+    const auto top = GetTop({"huge", 1});
+    const auto renamed = Rename({"huge", "Mai"});
+    for (const auto& failure : {top.failure, renamed.failure}) {
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(*failure, "reply larger than 65536 bytes");
+        EXPECT_FALSE(ServerCommunication::IsRefusal(*failure));
+    }
 }
 
 TEST_F(ExchangeTest, TwoExchangesAnswerInTheOrderTheyFinish) {

@@ -48,7 +48,7 @@ TEST(Display, HeadlessDisplayStepsFixedFramesOffScreen) {
         display->PumpEvents(scene);
         EXPECT_EQ(display->NextFrameSeconds(), 1.0 / 60.0);
         display->Render(scene);
-        display->Pace();
+        display->Pace(scene);
     }
     const auto shot = std::filesystem::path(::testing::TempDir()) / "display_test_frame.png";
     ASSERT_TRUE(display->Screenshot(shot.string(), error)) << error;

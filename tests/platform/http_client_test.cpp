@@ -1,10 +1,13 @@
-// The HTTP client against a one-shot loopback server: what is sent, statuses, transport failures.
+// The HTTP client against a one-shot loopback server: what is sent, statuses, transport failures,
+// and replies past their size limit.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -14,19 +17,43 @@
 namespace engine::net {
 namespace {
 
+// Reads until the headers and the announced body are in.
+std::string ReadRequest(int c) {
+    timeval patience{5, 0};  // a client that never sends a whole request is dropped
+    ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string request;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(c, buf, sizeof buf);
+        if (n <= 0) break;
+        request.append(buf, size_t(n));
+        auto end = request.find("\r\n\r\n");
+        if (end == std::string::npos) continue;
+        auto cl = request.find("Content-Length: ");
+        size_t want = cl == std::string::npos ? 0 : std::stoul(request.substr(cl + 16));
+        if (request.size() >= end + 4 + want) break;
+    }
+    return request;
+}
+
+int ListenOnLoopback(int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    ::listen(fd, 1);
+    return fd;
+}
+
 // Accepts one connection, keeps the request it read, and answers `reply`.
 class OneShotServer {
 public:
     explicit OneShotServer(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        ::listen(fd_, 1);
+        fd_ = ListenOnLoopback(port);
         thread_ = std::thread([this] { Serve(); });
     }
     ~OneShotServer() {
@@ -39,25 +66,48 @@ public:
 private:
     void Serve() {
         int c = ::accept(fd_, nullptr, nullptr);
-        timeval patience{5, 0};  // a client that never sends a whole request is dropped
-        ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        char buf[4096];
-        // Read until the headers and the announced body are in.
-        for (;;) {
-            ssize_t n = ::read(c, buf, sizeof buf);
-            if (n <= 0) break;
-            request.append(buf, size_t(n));
-            auto end = request.find("\r\n\r\n");
-            if (end == std::string::npos) continue;
-            auto cl = request.find("Content-Length: ");
-            size_t want = cl == std::string::npos ? 0 : std::stoul(request.substr(cl + 16));
-            if (request.size() >= end + 4 + want) break;
-        }
+        request = ReadRequest(c);
         ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         ::close(c);
     }
     int fd_ = -1;
     std::string reply_;
+    std::thread thread_;
+};
+
+// Answers one request with `head` and then a body of `bodyBytes` filler bytes, sent until the
+// client stops taking them; counts the body's bytes the connection accepted.
+class FloodServer {
+public:
+    FloodServer(std::string head, size_t bodyBytes) : head_(std::move(head)), bodyBytes_(bodyBytes) {
+        fd_ = ListenOnLoopback(port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FloodServer() {
+        thread_.join();
+        ::close(fd_);
+    }
+    int port = 0;
+    std::atomic<size_t> bodySent = 0;
+
+private:
+    void Serve() {
+        int c = ::accept(fd_, nullptr, nullptr);
+        ReadRequest(c);
+        timeval patience{5, 0};
+        ::setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        ::send(c, head_.data(), head_.size(), MSG_NOSIGNAL);
+        const std::string block(64 << 10, 'x');
+        while (bodySent < bodyBytes_) {
+            const ssize_t n = ::send(c, block.data(), std::min(block.size(), bodyBytes_ - bodySent), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            bodySent += size_t(n);
+        }
+        ::close(c);
+    }
+    int fd_ = -1;
+    std::string head_;
+    size_t bodyBytes_;
     std::thread thread_;
 };
 
@@ -116,6 +166,49 @@ TEST(HttpClient, TransportFailuresAreReported) {
     auto tls = Finish(HttpClient::Send({"GET", "https://127.0.0.1:" + std::to_string(plain.port) + "/", {}, {}, 2}));
     EXPECT_TRUE(tls->transportError);
     EXPECT_NE(tls->error, "");
+}
+
+// A reply past the limit fails as a transport failure and keeps nothing; the transfer stops
+// soon after the limit (what the sockets had buffered aside), whether the reply announced its
+// length or streamed it without one. A reply of exactly the limit is taken whole.
+TEST(HttpClient, AReplyPastItsLimitFailsAndStopsTheTransfer) {
+    constexpr size_t kLimit = 1 << 20;
+    constexpr size_t kFlood = size_t(256) << 20;
+    const struct {
+        const char* what;
+        std::string head;
+        size_t bodyBytes;
+        bool fails;
+    } cases[] = {
+        {"announced", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kFlood) + "\r\nConnection: close\r\n\r\n",
+         kFlood, true},
+        {"streamed", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kFlood, true},
+        {"an error status", "HTTP/1.1 500 Oops\r\nConnection: close\r\n\r\n", kFlood, true},
+        {"exactly the limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kLimit) + "\r\nConnection: close\r\n\r\n", kLimit,
+         false},
+        {"the limit, streamed", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kLimit, false},
+    };
+    for (const auto& c : cases) {
+        FloodServer server(c.head, c.bodyBytes);
+        HttpRequest req;
+        req.url = "http://127.0.0.1:" + std::to_string(server.port) + "/";
+        req.timeoutSeconds = 20;
+        req.maxReplyBytes = kLimit;
+        auto r = Finish(HttpClient::Send(req));
+        ASSERT_TRUE(r->done) << c.what;
+        if (!c.fails) {
+            EXPECT_FALSE(r->failed()) << c.what << ": " << r->error;
+            EXPECT_EQ(r->body.size(), kLimit) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(r->transportError) << c.what;
+        EXPECT_NE(r->error.find("larger than " + std::to_string(kLimit)), std::string::npos)
+            << c.what << ": " << r->error;
+        EXPECT_TRUE(r->body.empty()) << c.what;
+        EXPECT_EQ(r->body.capacity(), std::string().capacity()) << c.what << ": its memory is given back";
+        EXPECT_LT(server.bodySent.load(), kFlood / 8) << c.what << ": the transfer was not stopped";
+    }
 }
 
 }  // namespace

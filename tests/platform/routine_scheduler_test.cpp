@@ -1,6 +1,8 @@
 // Routine semantics: first step inside the start call, resumption order, game and real time,
 // ends by deactivation and by stopping, nested waits.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,72 @@ TEST_F(RoutineTest, StoppedChildLetsItsWaiterGoOn) {
     r->StartCoroutine(r->WaitOn(child));
     other->gameObject->SetActive(false);
     EXPECT_EQ(r->log, std::vector<std::string>{"waited@0"});
+}
+
+TEST_F(RoutineTest, TheNextStepIsDueAtTheEarliestDeadlineOnTheRealClock) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        float timeScale;
+        double game, real;  // seconds of a game-time and a real-time wait; < 0: none
+        bool nextFrame;
+        double due;
+    };
+    const Case cases[] = {
+        {"nothing waits", 1, -1, -1, false, never},
+        {"a game-time wait", 1, 2, -1, false, 2},
+        {"at half speed game time is due later", 0.5f, 2, -1, false, 4},
+        {"the earlier of two waits", 1, 3, 1.5, false, 1.5},
+        {"frozen game time never comes", 0, 2, -1, false, never},
+        {"frozen game time beside a real-time wait", 0, 2, 5, false, 5},
+        {"a routine on the next frame", 1, 2, -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        Scene fresh;
+        Time::Reset();
+        Time::timeScale = c.timeScale;
+        auto* r = fresh.CreateObject("r")->AddComponent<Recorder>();
+        if (c.game >= 0) r->StartCoroutine(r->AfterGameSeconds(c.game));
+        if (c.real >= 0) r->StartCoroutine(r->AfterRealSeconds(c.real));
+        if (c.nextFrame) r->StartCoroutine(r->Steps("s", 3));
+        EXPECT_DOUBLE_EQ(fresh.routines.SecondsToNextStep(), c.due) << c.what;
+        // Half a second later the same deadline is half a second nearer.
+        Time::Advance(0.5);
+        if (std::isfinite(c.due) && c.due > 0) {
+            EXPECT_DOUBLE_EQ(fresh.routines.SecondsToNextStep(), c.due - 0.5) << c.what;
+        }
+    }
+}
+
+TEST_F(RoutineTest, ARoutineWaitingOnAnotherIsDueWhenThatOneIs) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->Parent());
+    EXPECT_DOUBLE_EQ(scene.routines.SecondsToNextStep(), 0.1);
+}
+
+TEST_F(RoutineTest, ConditionsAndEndOfFrameWaitsAreDueEveryFrame) {
+    Recorder* r = MakeRecorder();
+    bool flag = false;
+    r->StartCoroutine(r->Until(&flag));
+    EXPECT_EQ(scene.routines.SecondsToNextStep(), 0);
+    Scene other;
+    auto* e = other.CreateObject("e")->AddComponent<Recorder>();
+    e->StartCoroutine(e->EndOfFrame());
+    EXPECT_EQ(other.routines.SecondsToNextStep(), 0);
+}
+
+TEST_F(RoutineTest, TimeThatPassesWithoutFramesBringsDeadlinesOnAsFramesWould) {
+    Recorder* r = MakeRecorder();
+    r->StartCoroutine(r->AfterGameSeconds(60));
+    r->StartCoroutine(r->AfterRealSeconds(1));
+    // A window asleep for a minute less one frame, then one ordinary frame.
+    Time::Pass(60 - 1.0 / 60.0);
+    EXPECT_EQ(Time::frameCount, 0);
+    EXPECT_TRUE(r->log.empty());
+    Step();
+    EXPECT_EQ(r->log, (std::vector<std::string>{"game@1", "real@1"}));
+    EXPECT_FLOAT_EQ(Time::deltaTime, 1.0f / 60.0f);
+    EXPECT_NEAR(Time::time, 60.0, 1e-4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -362,6 +363,133 @@ TEST_F(SceneTest, ALostPointerSendsNoReleaseToThePressedObject) {
     Input::PointerUp(on);
     dispatch.Dispatch(scene);
     EXPECT_EQ(calls, std::vector<std::string>{"box.OnMouseDown"});
+}
+
+// An Update that moves its object while `moving` says so, as a tween in an Update would.
+struct Mover : Component {
+    bool moving = true;
+    int steps = 0;
+    bool Animating() const override { return moving; }
+    void Update() override {
+        if (!moving) return;
+        transform()->localPosition.x += 1;
+        if (++steps == 3) moving = false;
+    }
+};
+
+// An Update that only answers input.
+struct Listener : Component {
+    int presses = 0;
+    bool Animating() const override { return false; }
+    void Update() override { presses += Input::GetMouseButtonDown(0); }
+};
+
+struct Waiter : Component {
+    Routine Wait(double s) { co_await WaitForSeconds(s); }
+};
+
+class ChangeMark : public EngineTest {
+protected:
+    // The scene as a window leaves it after drawing a still frame.
+    void Settle() {
+        Step();
+        scene.ClearChanged();
+    }
+};
+
+TEST_F(ChangeMark, AStillSceneCanWaitForInputAsLongAsItLikes) {
+    auto* go = scene.CreateObject("still");
+    go->AddComponent<Listener>();
+    go->AddComponent<Waiter>();
+    EXPECT_TRUE(scene.changed()) << "a new scene has never been drawn";
+    Settle();
+    EXPECT_FALSE(scene.changed());
+    EXPECT_EQ(scene.IdleSeconds(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(ChangeMark, EveryChangeOfWhatIsDrawnMarksTheSceneUntilItIsDrawn) {
+    auto* parent = scene.CreateObject("parent");
+    auto* child = scene.CreateObject("child");
+    auto* renderer = child->AddComponent<SpriteRenderer>();
+    auto* waiter = child->AddComponent<Waiter>();
+    auto material = Material::Create("m");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an object made", [&] { scene.CreateObject("new"); }},
+        {"an object hidden", [&] { child->SetActive(false); }},
+        {"an object shown", [&] { child->SetActive(true); }},
+        {"a component disabled", [&] { renderer->SetEnabled(false); }},
+        {"a component enabled", [&] { renderer->SetEnabled(true); }},
+        {"a new parent", [&] { child->transform->SetParent(parent->transform); }},
+        {"a world position", [&] { child->transform->SetPosition({1, 2, 0}); }},
+        {"a material colour", [&] { material->SetColor("_Color", Color::white()); }},
+        {"a material float", [&] { material->SetFloat("_alpha", 0.5f); }},
+        {"a global keyword", [] { Material::EnableKeyword("GRAYSCALE_ON"); }},
+        {"a global float", [] { Material::SetGlobalFloat("_GrayScaleFactor", 0.5f); }},
+        {"a new screen size", [&] { scene.SendScreenResize(); }},
+        {"the application paused", [&] { scene.SendApplicationPause(true); }},
+        {"a routine's first step", [&] { waiter->StartCoroutine(waiter->Wait(0)); }},
+        {"a routine's later step", [&] {
+             waiter->StartCoroutine(waiter->Wait(0.05));
+             scene.ClearChanged();
+             Steps(3);
+         }},
+        {"a component's Start", [&] {
+             scene.CreateObject("late")->AddComponent<Listener>();
+             scene.ClearChanged();
+             Step();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        Settle();
+        ASSERT_FALSE(scene.changed()) << "before " << what;
+        change();
+        EXPECT_TRUE(scene.changed()) << what;
+        EXPECT_EQ(scene.IdleSeconds(), 0) << what;
+        scene.ClearChanged();
+        EXPECT_FALSE(scene.changed()) << "drawn after " << what;
+    }
+    Material::ResetGlobals();
+}
+
+TEST_F(ChangeMark, AnAnimatingUpdateMarksEveryFrameItRunsUpToTheOneThatEndsIt) {
+    auto* mover = scene.CreateObject("mover")->AddComponent<Mover>();
+    Settle();  // its first step
+    std::vector<bool> marked;
+    for (int frame = 0; frame < 4; ++frame) {
+        const bool awake = scene.IdleSeconds() == 0;
+        Step();
+        marked.push_back(scene.changed());
+        scene.ClearChanged();
+        EXPECT_EQ(awake, frame < 2) << "frame " << frame;
+    }
+    EXPECT_EQ(mover->steps, 3);
+    EXPECT_EQ(marked, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(scene.IdleSeconds(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(ChangeMark, AnUpdateThatOnlyAnswersInputLeavesTheSceneStill) {
+    auto* listener = scene.CreateObject("listener")->AddComponent<Listener>();
+    Settle();
+    Steps(10);
+    EXPECT_FALSE(scene.changed());
+    EXPECT_EQ(scene.IdleSeconds(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(listener->presses, 0);
+}
+
+TEST_F(ChangeMark, AWaitingRoutineGivesTheTimeToWakeUp) {
+    auto* waiter = scene.CreateObject("waiter")->AddComponent<Waiter>();
+    waiter->StartCoroutine(waiter->Wait(2));
+    Settle();
+    EXPECT_NEAR(scene.IdleSeconds(), 2 - 1.0 / 60.0, 1e-9);
+    Time::timeScale = 0.5f;
+    EXPECT_NEAR(scene.IdleSeconds(), (2 - 1.0 / 60.0) / 0.5, 1e-9);
+}
+
+TEST_F(ChangeMark, AnUnstartedComponentNeedsTheNextFrame) {
+    Settle();
+    scene.CreateObject("late")->AddComponent<Listener>();
+    scene.ClearChanged();
+    EXPECT_EQ(scene.IdleSeconds(), 0);
 }
 
 }  // namespace

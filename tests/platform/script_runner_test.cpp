@@ -19,7 +19,8 @@ struct NoDisplay : Display {
         return false;
     }
     double NextFrameSeconds() override { return 1.0 / 60.0; }
-    void Pace() override {}
+    void Pace(const Scene&) override {}
+    long PresentedFrames() const override { return 0; }
     bool Resize(int width, int height, std::string&) override {
         Screen::width = width;
         Screen::height = height;

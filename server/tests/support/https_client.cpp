@@ -152,6 +152,40 @@ std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) {
   }
 }
 
+IdleConnection::IdleConnection(unsigned short port, const char* sourceAddress)
+    : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  ::inet_pton(AF_INET, sourceAddress, &source.sin_addr);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd_ >= 0) ::close(fd_);
+    throw std::runtime_error("connect failed");
+  }
+}
+
+IdleConnection::~IdleConnection() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+IdleConnection::IdleConnection(IdleConnection&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+IdleConnection& IdleConnection::operator=(IdleConnection&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  return *this;
+}
+
+bool IdleConnection::ClosedByServer(int timeoutMs) {
+  pollfd ready{fd_, POLLIN, 0};
+  if (::poll(&ready, 1, timeoutMs) <= 0) return false;
+  char byte = 0;
+  return ::recv(fd_, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
 int StatusOf(const std::string& response) {
   if (response.rfind("HTTP/1.1 ", 0) != 0 || response.size() < 12) return 0;
   return std::stoi(response.substr(9, 3));

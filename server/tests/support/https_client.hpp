@@ -61,6 +61,22 @@ private:
   std::unique_ptr<State> state_;
 };
 
+/// A plain TCP connection that sends nothing: what an idle or stalled client holds open.
+class IdleConnection {
+public:
+  /// sourceAddress: the loopback address to connect from, to stand for another client.
+  explicit IdleConnection(unsigned short port, const char* sourceAddress = "127.0.0.1");
+  ~IdleConnection();
+  IdleConnection(IdleConnection&& other) noexcept;
+  IdleConnection& operator=(IdleConnection&& other) noexcept;
+
+  /// Whether the server closes it (or resets it) within timeoutMs.
+  bool ClosedByServer(int timeoutMs);
+
+private:
+  int fd_;
+};
+
 /// The status code in the first line of a raw HTTP response; 0 if there is none.
 int StatusOf(const std::string& response);
 

@@ -104,6 +104,8 @@ struct AdNetwork {
     /// A tap or the back key while a placeholder interstitial is up closes it; true when the
     /// press was taken (the game must then not see it).
     static bool ConsumeTap();
+    /// Events are waiting for the next Poll: the frame loop must not sleep.
+    static bool HasPendingEvents() { return !pending_.empty(); }
     /// The banner and the interstitial shown now (null when none), for drawing and tests.
     static const BannerView* VisibleBanner();
     /// The unit id of the interstitial on screen, or empty. It stays up until tapped, even after

@@ -27,6 +27,8 @@ public:
     ~AudioSource() override;
     void Awake() override;
     void Update() override;
+    /// Its Update only hands the volume to the mixer: nothing is drawn.
+    bool Animating() const override { return false; }
     void OnDisable() override { Stop(); }
 
 private:

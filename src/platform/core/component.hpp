@@ -34,6 +34,12 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     /// The screen took a new size (`Screen::width` and `height` already hold it).
     virtual void OnScreenResize() {}
+    /// Whether a frame without input could change what this component shows: asked, before and
+    /// after its Update, of a component whose Update runs. While one says yes the window keeps
+    /// drawing frames; once none does (and no routine is due) it sleeps until input or a
+    /// deadline. An Update that only answers input, or does the same each frame, says no; one
+    /// that moves, counts or fades over time says yes while it does, which is what is assumed.
+    virtual bool Animating() const { return true; }
     /// The primary pointer was pressed on a collider of this object.
     virtual void OnMouseDown() {}
     /// The pointer that pressed this object's collider is still held (called each frame).

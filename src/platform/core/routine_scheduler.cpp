@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "component.hpp"
 #include "time.hpp"
@@ -68,6 +69,7 @@ void RoutineScheduler::Resume(Record& r) {
     promise.waitKind = WaitKind::None;
     promise.waitCondition = nullptr;
     Guard guard(*this);
+    ++resumes_;
     r.running = true;
     r.handle.resume();
     r.running = false;
@@ -118,6 +120,25 @@ bool RoutineScheduler::IsRunning(Coroutine c) const { return Find(c.id) != nullp
 
 size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(records_.begin(), records_.end(), [](const auto& r) { return bool(r->handle); }));
+}
+
+double RoutineScheduler::SecondsToNextStep() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    double soonest = never;
+    for (const auto& r : records_) {
+        if (!r->handle) continue;
+        const auto& p = r->handle.promise();
+        switch (p.waitKind) {
+            case WaitKind::GameTime:
+                if (Time::timeScale > 0)
+                    soonest = std::min(soonest, std::max(0.0, (p.waitUntil - Time::PreciseTime()) / Time::timeScale));
+                break;
+            case WaitKind::RealTime: soonest = std::min(soonest, std::max(0.0, p.waitUntil - Time::PreciseRealtime())); break;
+            case WaitKind::Routine: break;  // the one it waits on says when
+            default: return 0;              // the next frame, the end of one, a condition, or running now
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::StepFrame() {

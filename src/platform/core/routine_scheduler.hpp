@@ -29,6 +29,15 @@ public:
     /// Resumes the routines waiting for the end of this frame.
     void StepEndOfFrame();
 
+    /// Real seconds until some routine needs a routine step: 0 when one waits on the next frame,
+    /// the end of a frame or a condition (asked each frame); the time to the earliest deadline of
+    /// one waiting on game time (at the current time scale) or real time; infinity when every
+    /// routine waits on another or there is none.
+    double SecondsToNextStep() const;
+    /// Resumes so far, the first steps of started routines included: a routine that ran may have
+    /// changed anything.
+    uint64_t resumes() const { return resumes_; }
+
     /// Ends every routine at once (the scene is closing).
     void Clear();
     /// Number of routines not yet ended.
@@ -60,6 +69,7 @@ private:
     // Records of ended routines, kept for the next ones: a move starts and ends several routines.
     std::vector<std::unique_ptr<Record>> spare_;
     uint64_t nextId_ = 1;
+    uint64_t resumes_ = 0;
     int stepDepth_ = 0;
     bool needsCompact_ = false;
 };

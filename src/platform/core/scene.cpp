@@ -2,6 +2,7 @@
 #include "scene.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "collider.hpp"
 
@@ -46,6 +47,7 @@ void GameObject::CollectSubtree(std::vector<std::pair<GameObject*, bool>>& out) 
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    scene_->MarkChanged();
     const bool parentActive = !transform->parent() || transform->parent()->gameObject->activeInHierarchy();
     // The subtree with each object's activity before the change goes on the scene's stack, which
     // the OnEnable and OnDisable calls below may grow and shrink back with SetActive calls of their
@@ -73,6 +75,7 @@ void GameObject::SetActive(bool value) {
 
 GameObject* Scene::Create(std::string name, std::unique_ptr<Transform> t, bool transformUpdates, Transform* parent) {
     SceneBuild build(*this);
+    MarkChanged();
     objects_.push_back(
         std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::move(t), transformUpdates)));
     GameObject* go = objects_.back().get();
@@ -198,9 +201,10 @@ void Scene::RunUpdates() {
     // Components created during this step (by a Start or an Update) start and update from the
     // next frame on.
     const auto end = static_cast<uint32_t>(components_.size());
-    WalkInOrder(unstarted_, unstartedMoves_, end, [](Component* c) {
+    WalkInOrder(unstarted_, unstartedMoves_, end, [this](Component* c) {
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            changed_ = true;
             c->Start();
         }
     });
@@ -210,8 +214,11 @@ void Scene::RunUpdates() {
         c->queued_ = false;
         return true;
     });
-    WalkInOrder(updating_, updatingMoves_, end, [](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    // Asked before the step: the Update that ends an animation still changes the picture.
+    WalkInOrder(updating_, updatingMoves_, end, [this](Component* c) {
+        if (!c->started_ || !c->isActiveAndEnabled()) return;
+        if (c->Animating()) changed_ = true;
+        c->Update();
     });
     std::erase_if(updating_, [](Component* c) {
         if (c->isActiveAndEnabled()) return false;
@@ -221,15 +228,26 @@ void Scene::RunUpdates() {
 }
 
 void Scene::SendApplicationPause(bool paused) {
+    MarkChanged();
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i)
         if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
 }
 
 void Scene::SendScreenResize() {
+    MarkChanged();
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i)
         if (components_[i]->awoken_) components_[i]->OnScreenResize();
+}
+
+double Scene::IdleSeconds() const {
+    if (changed()) return 0;
+    for (const Component* c : unstarted_)
+        if (!c->started_ && c->isActiveAndEnabled()) return 0;
+    for (const Component* c : updating_)
+        if (c->started_ && c->isActiveAndEnabled() && c->Animating()) return 0;
+    return routines.SecondsToNextStep();
 }
 
 GameObject* Scene::Find(const std::string& name) const {
@@ -246,6 +264,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!gameObject) return;
+    scene().MarkChanged();
     activeAndEnabled_ = value && gameObject->activeInHierarchy();
     if (value) scene().Listen(this);
     if (!awoken_ || !gameObject->activeInHierarchy()) return;

@@ -60,6 +60,22 @@ public:
     /// size: a hidden panel is laid out again too, and what fits the camera hears after the camera.
     void SendScreenResize();
 
+    /// Notes that what the scene shows may have changed, so that the next frame is drawn. Setters
+    /// that change what is drawn, the activation, creation and enabling of objects and components,
+    /// the Update of an animating component, every routine step and every input event mark it.
+    void MarkChanged() { changed_ = true; }
+    /// Whether the scene may look different from its last drawn frame.
+    bool changed() const { return changed_ || routines.resumes() != drawnResumes_; }
+    /// The frame has been drawn: the mark is cleared.
+    void ClearChanged() {
+        changed_ = false;
+        drawnResumes_ = routines.resumes();
+    }
+    /// Real seconds the scene can go without a frame when no input comes: 0 when it has changed
+    /// since it was drawn, or a component is animating, or a routine waits on the next frame;
+    /// else the time to the earliest routine deadline; infinity when only input can change it.
+    double IdleSeconds() const;
+
     RoutineScheduler routines;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -104,6 +120,8 @@ private:
     std::vector<std::pair<GameObject*, bool>> activationStack_;
     std::vector<GameObject*> pendingAwake_;
     int buildDepth_ = 0;
+    bool changed_ = true;
+    uint64_t drawnResumes_ = 0;
 };
 
 /// A build scope: `SceneBuild build(scene);` defers Awake until it closes.

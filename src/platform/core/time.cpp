@@ -17,6 +17,13 @@ void Time::Advance(double realSeconds) {
     ++frameCount;
 }
 
+void Time::Pass(double realSeconds) {
+    gameClock += realSeconds * timeScale;
+    realClock += realSeconds;
+    time = static_cast<float>(gameClock);
+    realtimeSinceStartup = static_cast<float>(realClock);
+}
+
 void Time::Reset() {
     gameClock = realClock = 0;
     deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;

@@ -21,6 +21,10 @@ struct Time {
 
     /// Advances both clocks by one frame of `realSeconds`.
     static void Advance(double realSeconds);
+    /// Moves both clocks on by `realSeconds` in which no frame ran (a window that slept while
+    /// nothing moved): the time passes as it would have in frames, but no frame is counted and the
+    /// deltas stay those of the last frame.
+    static void Pass(double realSeconds);
     /// Both clocks back to zero (a new run, or a test).
     static void Reset();
     /// Full-precision clocks, for routine deadlines.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game_object.hpp"
+#include "scene.hpp"
 
 namespace engine {
 
@@ -116,6 +117,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
+    if (gameObject) gameObject->scene().MarkChanged();
     localPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;
 }
 
@@ -133,6 +135,7 @@ float Transform::worldRotationZ() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (gameObject) gameObject->scene().MarkChanged();
     const Vector3 worldPosition = position();
     const Vector3 worldScale = lossyScale();
     const float worldZ = worldRotationZ();

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -81,12 +82,29 @@ struct Transfer {
     HttpRequest request;
     std::shared_ptr<HttpResult> result;
     char error[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 };
 
+// Taking less than offered aborts the transfer: a reply past its limit stops arriving at the
+// byte that crosses it, and the body's buffer is never grown past the limit either.
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    Transfer& t = *static_cast<Transfer*>(user);
+    std::string& body = t.result->body;
+    const size_t n = size * count;
+    const size_t limit = t.request.maxReplyBytes;
+    if (limit > 0) {
+        if (n > limit - body.size()) {
+            t.tooLarge = true;
+            return 0;
+        }
+        if (body.size() + n > body.capacity())
+            body.reserve(std::min(limit, std::max(body.size() + n, 2 * body.capacity())));
+    }
+    body.append(data, n);
+    return n;
 }
+
+std::string TooLarge(size_t limit) { return "reply larger than " + std::to_string(limit) + " bytes"; }
 
 // Without libcurl every request fails, as one that cannot connect does, on the next Poll.
 class Multi {
@@ -124,7 +142,9 @@ public:
         for (const auto& h : t->request.headers) t->headers = curl_->slistAppend(t->headers, h.c_str());
         if (t->headers) setopt(e, CURLOPT_HTTPHEADER, t->headers);
         setopt(e, CURLOPT_WRITEFUNCTION, Collect);
-        setopt(e, CURLOPT_WRITEDATA, &t->result->body);
+        setopt(e, CURLOPT_WRITEDATA, t.get());
+        // A reply that announces a length past the limit is refused before its body is read.
+        if (t->request.maxReplyBytes > 0) setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->request.maxReplyBytes));
         setopt(e, CURLOPT_ERRORBUFFER, t->error);
         setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -173,7 +193,12 @@ private:
     void Finish(Transfer& t, CURLcode code) {
         HttpResult& r = *t.result;
         curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
-        if (code != CURLE_OK) {
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            r.transportError = true;
+            r.error = TooLarge(t.request.maxReplyBytes);
+            r.body.clear();
+            r.body.shrink_to_fit();
+        } else if (code != CURLE_OK) {
             r.transportError = true;
             r.error = t.error[0] ? t.error : curl_->easyStrerror(code);
         } else if (r.status >= 400) {

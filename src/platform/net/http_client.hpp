@@ -3,6 +3,7 @@
 // TLS certificates are always verified (a CA file can be set); nothing here retries.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,9 @@ struct HttpRequest {
     long timeoutSeconds = 0;
     /// Seconds the connection may take to open (TCP and TLS handshake); 0 for libcurl's 300.
     long connectTimeoutSeconds = 0;
+    /// Bytes the reply's body may hold; past them the transfer is aborted and the request fails
+    /// (at once when the reply announces its length). 0 for no limit.
+    size_t maxReplyBytes = 0;
 };
 
 /// A request's outcome, filled in when it finishes.
@@ -30,7 +34,8 @@ struct HttpResult {
     long status = 0;             ///< HTTP status, 0 when no answer came
     std::string body;
     std::string error;           ///< empty on success
-    bool transportError = false;  ///< no connection, name not found, TLS refused, timed out
+    /// No connection, name not found, TLS refused, timed out, or a reply past its size limit.
+    bool transportError = false;
     /// A transport failure or a status of 400 or more.
     bool failed() const { return transportError || status >= 400; }
 };

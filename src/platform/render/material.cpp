@@ -1,7 +1,43 @@
 // Property lookups with the defaults the renderer assumes for a property a material lacks.
 #include "material.hpp"
 
+#include "platform/core/scene.hpp"
+
 namespace engine {
+namespace {
+
+// Materials and the global state are shared, not owned by an object: a change marks the scene the
+// game runs in, for the window to draw it.
+void MarkChanged() {
+    if (Scene* scene = Scene::Current()) scene->MarkChanged();
+}
+
+}  // namespace
+
+void Material::SetColor(const std::string& property, Color value) {
+    colors_[property] = value;
+    MarkChanged();
+}
+
+void Material::SetFloat(const std::string& property, float value) {
+    floats_[property] = value;
+    MarkChanged();
+}
+
+void Material::EnableKeyword(const std::string& keyword) {
+    keywords_.insert(keyword);
+    MarkChanged();
+}
+
+void Material::DisableKeyword(const std::string& keyword) {
+    keywords_.erase(keyword);
+    MarkChanged();
+}
+
+void Material::SetGlobalFloat(const std::string& property, float value) {
+    globalFloats_[property] = value;
+    MarkChanged();
+}
 
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);

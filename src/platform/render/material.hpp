@@ -23,10 +23,10 @@ public:
     bool HasProperty(const std::string& property) const { return colors_.count(property) || floats_.count(property); }
     /// The colour property, or white when it is not set.
     Color GetColor(const std::string& property) const;
-    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
+    void SetColor(const std::string& property, Color value);
     /// The float property, or `fallback` when it is not set.
     float GetFloat(const std::string& property, float fallback = 0) const;
-    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    void SetFloat(const std::string& property, float value);
 
     /// The tint the renderer applies: "_Color" (white if unset) with its alpha times "_alpha" (1 if unset).
     Color Tint() const;
@@ -38,10 +38,10 @@ public:
     }
 
     /// Global shader keywords and floats.
-    static void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
-    static void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+    static void EnableKeyword(const std::string& keyword);
+    static void DisableKeyword(const std::string& keyword);
     static bool IsKeywordEnabled(const std::string& keyword) { return keywords_.count(keyword) > 0; }
-    static void SetGlobalFloat(const std::string& property, float value) { globalFloats_[property] = value; }
+    static void SetGlobalFloat(const std::string& property, float value);
     static float GetGlobalFloat(const std::string& property, float fallback = 0);
     /// How far the world is drawn towards gray: "_GrayScaleFactor" (0–1) while "GRAYSCALE_ON" is on, else 0.
     static float GrayAmount();

@@ -103,6 +103,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// While emitting or with live particles.
+    bool Animating() const override { return IsAlive(); }
 
 private:
     /// A collider's world bounds.

@@ -1,6 +1,7 @@
 // The headless runner's display: an off-screen software frame, drawn as in a window but never
 // shown. No events come in, and every frame stands for exactly 1/60 s, so a scripted run replays.
 #include "platform/core/display_backends.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/sdl/sdl_context.hpp"
 
 namespace engine {
@@ -22,14 +23,18 @@ public:
     void PumpEvents(Scene&) override {}
 
     void Render(Scene& scene) override {
-        if (render_) DrawScene(scene, context_);
+        if (!render_) return;
+        DrawScene(scene, context_);
+        scene.ClearChanged();
+        ++presented_;
     }
 
     bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
 
     double NextFrameSeconds() override { return 1.0 / 60.0; }
 
-    void Pace() override {}
+    void Pace(const Scene&) override {}
+    long PresentedFrames() const override { return presented_; }
 
     bool Resize(int width, int height, std::string& error) override {
         CloseContext(context_);
@@ -39,6 +44,7 @@ public:
 private:
     SdlContext context_;
     bool render_ = true;
+    long presented_ = 0;
 };
 
 }  // namespace

@@ -1,16 +1,22 @@
 // The game in a window: a portrait SDL window, its events mapped to Input and to the
 // application's pause, the input method placed by the focused field, frame pacing, F12 screenshots.
+// A still game draws nothing and sleeps until input or its next deadline.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
+#include "platform/ads/ads.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/display_backends.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/screen.hpp"
+#include "platform/core/system_ui.hpp"
 #include "platform/core/time.hpp"
+#include "platform/net/http_client.hpp"
 #include "platform/sdl/sdl_context.hpp"
 
 namespace engine {
@@ -18,6 +24,40 @@ namespace {
 
 // Longest frame the game is told about: after a stall, time jumps at most this far.
 constexpr double kMaxFrameSeconds = 0.1;
+// Frames drawn after the last change: an Update that follows what another changed late in a frame
+// (a layout after its texts) moves things one frame later, without a mark of its own.
+constexpr int kSettleFrames = 2;
+// The longest sleep of a still window: a stop signal does not end a wait for input, so the frame
+// loop looks at it this often.
+constexpr double kLongestSleep = 0.5;
+
+class SystemClock final : public FrameClock {
+public:
+    double Now() override { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+    void Sleep(double seconds) override {
+        if (seconds > 0) SDL_Delay(Uint32(seconds * 1000.0));
+    }
+    // Rounded up, so that a wait for a deadline does not end just before it.
+    void WaitForEvent(double seconds) override {
+        if (std::isinf(seconds)) SDL_WaitEvent(nullptr);
+        else SDL_WaitEventTimeout(nullptr, int(std::min(std::ceil(seconds * 1000.0), double(INT_MAX))));
+    }
+};
+
+// What the platform draws over the game; a change of it is a change of the picture.
+struct Overlays {
+    const ads::BannerView* banner = nullptr;
+    std::string interstitial;
+    std::string notice;
+    float noticeLeft = 0;
+    bool operator==(const Overlays&) const = default;
+
+    static Overlays Now() {
+        const std::string notice = SystemUi::CurrentNotice();
+        return {ads::AdNetwork::VisibleBanner(), ads::AdNetwork::VisibleInterstitial(), notice,
+                notice.empty() ? 0.0f : SystemUi::NoticeSecondsLeft()};
+    }
+};
 
 class WindowDisplay final : public Display {
 public:
@@ -27,6 +67,7 @@ public:
     }
 
     bool Open(const DisplayOptions& o, std::string& error) {
+        clock_ = o.clock ? o.clock : std::make_shared<SystemClock>();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are read as fingers, once
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -41,37 +82,62 @@ public:
         vsync_ = SDL_GetRendererInfo(context_.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         SDL_StartTextInput();
         UpdateSize();
-        lastCounter_ = SDL_GetPerformanceCounter();
+        frameStart_ = clock_->Now();
         return true;
     }
 
+    // Every event may change the picture (an exposed window needs drawing again, too).
     void PumpEvents(Scene& scene) override {
         PlaceTextInput();
-        for (SDL_Event e; SDL_PollEvent(&e);) Handle(scene, e);
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            scene.MarkChanged();
+            Handle(scene, e);
+        }
     }
 
     void Render(Scene& scene) override {
+        Overlays overlays = Overlays::Now();
+        const bool changed = scene.changed();
+        const bool draw = changed || settle_ > 0 || !(overlays == overlays_);
+        if (changed) settle_ = kSettleFrames;
+        else if (settle_ > 0) --settle_;
+        if (!draw) return;
+        overlays_ = std::move(overlays);
         DrawScene(scene, context_);
         SDL_RenderPresent(context_.renderer);
+        scene.ClearChanged();
+        ++presented_;
     }
+
+    long PresentedFrames() const override { return presented_; }
 
     bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
 
     double NextFrameSeconds() override {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
-        lastCounter_ = now;
+        const double now = clock_->Now();
+        const double seconds = now - frameStart_;
+        frameStart_ = now;
         return std::clamp(seconds, 0.0, kMaxFrameSeconds);
     }
 
-    void Pace() override {
-        // Sleep to the next frame's deadline so that an idle game leaves the core free. With vsync
+    void Pace(const Scene& scene) override {
+        // Sleep to the next frame's deadline so that the core is free between frames. With vsync
         // the present has waited already, unless the renderer only claims it (the software
         // renderer does, on virtual displays too): a frame done in under half its time did not wait.
         const double frame = 1.0 / std::max(1, Time::targetFrameRate);
-        const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(SDL_GetPerformanceFrequency());
-        if (vsync_ && elapsed >= frame * 0.5) return;
-        if (elapsed < frame) SDL_Delay(Uint32((frame - elapsed) * 1000.0));
+        const double elapsed = clock_->Now() - frameStart_;
+        if (!(vsync_ && elapsed >= frame * 0.5) && elapsed < frame) clock_->Sleep(frame - elapsed);
+        // A still game sleeps on until input or the next frame that has work, which the next
+        // frame's own step of time then reaches.
+        const double wait = std::min(StillSeconds(scene), kLongestSleep) - (clock_->Now() - frameStart_);
+        if (wait <= 0) return;
+        const double start = clock_->Now();
+        clock_->WaitForEvent(wait);
+        // The sleep passes on the game's clocks as the frames it stands for would have, and the
+        // next frame is as long as an ordinary one: nothing that moves jumps.
+        const double slept = clock_->Now() - start;
+        Time::Pass(slept);
+        frameStart_ += slept;
     }
 
     // The window manager has the last word: the new size arrives as a size event.
@@ -81,6 +147,15 @@ public:
     }
 
 private:
+    // Real seconds, from this frame's start, that the game can go without a frame: none while it
+    // has changed lately, animates, or waits on what arrives without an event (ad events, replies).
+    double StillSeconds(const Scene& scene) const {
+        if (settle_ > 0 || ads::AdNetwork::HasPendingEvents() || net::HttpClient::Pending() > 0 ||
+            !overlays_.notice.empty())
+            return 0;
+        return scene.IdleSeconds();
+    }
+
     void UpdateSize() {
         SDL_GetRendererOutputSize(context_.renderer, &context_.width, &context_.height);
         Screen::width = context_.width;
@@ -202,10 +277,14 @@ private:
     }
 
     SdlContext context_;
+    std::shared_ptr<FrameClock> clock_;
     bool vsync_ = false;
     bool paused_ = false;
     SDL_FingerID finger_ = -1;
-    Uint64 lastCounter_ = 0;
+    double frameStart_ = 0;  ///< on clock_, where this frame's time began
+    int settle_ = 0;         ///< frames still to draw after the last change
+    Overlays overlays_;      ///< as last drawn
+    long presented_ = 0;
     TextInputArea placed_;
 };
 

@@ -49,6 +49,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// It follows the screen and hands out presses: a resize or a touch wakes the window.
+    bool Animating() const override { return false; }
 
 private:
     // The scaler found on the object, looked for again only when components have been added

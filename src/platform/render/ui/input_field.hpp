@@ -41,6 +41,8 @@ public:
 
     ~InputField() override;
     void Update() override;
+    /// While focused: its caret blinks.
+    bool Animating() const override { return focused_; }
     void OnDisable() override;
 
 private:

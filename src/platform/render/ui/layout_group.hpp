@@ -18,6 +18,8 @@ public:
     /// Places the children now (it also runs every frame).
     void SetLayout();
     void Update() override { SetLayout(); }
+    /// It only follows its children, which change in frames that are drawn anyway.
+    bool Animating() const override { return false; }
 };
 
 }  // namespace engine

@@ -59,6 +59,12 @@ bool ScrollRect::PressLandsHere() const {
     return !hit || IsUnder(hit->transform(), transform());
 }
 
+bool ScrollRect::Animating() const {
+    if (!content) return false;
+    const float y = content->anchoredPosition.y;
+    return tracking_ || velocity_ != 0 || y != std::clamp(y, 0.0f, MaxScroll());
+}
+
 void ScrollRect::Update() {
     if (!content) return;
     const float dt = Time::unscaledDeltaTime;

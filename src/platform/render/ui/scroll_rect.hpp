@@ -37,6 +37,8 @@ public:
     void StopMovement();
 
     void Update() override;
+    /// While held, coasting or springing back into range.
+    bool Animating() const override;
     void OnDisable() override;
 
 private:
