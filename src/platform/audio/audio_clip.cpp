@@ -40,8 +40,7 @@ struct SoundEffectBank {
     // The only writer of each clip's samples, each written before its promise is kept.
     void PutInPlace() {
         const auto started = std::chrono::steady_clock::now();
-        const std::string path =
-            SoundFile::DefaultPath(std::to_string(kSoundSetVersion) + "-" + Application::version);
+        const std::string path = SoundFile::DefaultPath(std::to_string(kSoundSetVersion) + "-" + Application::version);
         kept = SoundFile::Open(path, kSoundEffectCount);
         if (kept) {
             for (int id = 0; id < kSoundEffectCount; ++id) {

@@ -1,5 +1,6 @@
 // SDL2_mixer at 44100 Hz, 16-bit stereo, the format the sounds are made in, so chunks play the
-// clips' own samples without a copy. Channels are handed out for good and reused after their source goes.
+// clips' own samples without a copy. Channels are handed out for good and reused after their
+// source goes.
 #include "mixer.hpp"
 
 #include <SDL2/SDL.h>

@@ -30,7 +30,8 @@ struct PcmView {
     std::span<const int16_t> samples;
 
     PcmView() = default;
-    PcmView(int rate, int channelCount, std::span<const int16_t> s) : sampleRate(rate), channels(channelCount), samples(s) {}
+    PcmView(int rate, int channelCount, std::span<const int16_t> s)
+        : sampleRate(rate), channels(channelCount), samples(s) {}
     PcmView(const PcmBuffer& pcm) : sampleRate(pcm.sampleRate), channels(pcm.channels), samples(pcm.samples) {}
 
     size_t frames() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }

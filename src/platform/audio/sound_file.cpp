@@ -125,7 +125,8 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path, size_t count
     file->length_ = length;
     const auto* samples = reinterpret_cast<const int16_t*>(static_cast<const uint8_t*>(base) + table);
     for (const Row& row : rows) {
-        file->sounds_.emplace_back(int(row.sampleRate), int(row.channels), std::span<const int16_t>(samples, size_t(row.samples)));
+        file->sounds_.emplace_back(int(row.sampleRate), int(row.channels),
+                                   std::span<const int16_t>(samples, size_t(row.samples)));
         samples += row.samples;
     }
     return file;

@@ -76,7 +76,8 @@ std::string StartupLog::Line() {
     char number[32];
     double total = 0;
     for (size_t i = 0; i < s.steps.size(); ++i) {
-        const double ms = s.running && i + 1 == s.steps.size() ? MillisecondsSince(s.stepStarted) : s.steps[i].milliseconds;
+        const double ms =
+            s.running && i + 1 == s.steps.size() ? MillisecondsSince(s.stepStarted) : s.steps[i].milliseconds;
         total += ms;
         std::snprintf(number, sizeof number, " %.1f ms", ms);
         line += (i ? ", " : " ") + s.steps[i].name + number;

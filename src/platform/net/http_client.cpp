@@ -152,8 +152,7 @@ public:
         setopt(e, CURLOPT_NOSIGNAL, 1L);
         if (!HttpClient::caFile.empty()) setopt(e, CURLOPT_CAINFO, HttpClient::caFile.c_str());
         if (t->request.timeoutSeconds > 0) setopt(e, CURLOPT_TIMEOUT, t->request.timeoutSeconds);
-        if (t->request.connectTimeoutSeconds > 0)
-            setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
+        if (t->request.connectTimeoutSeconds > 0) setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
         curl_->multiAddHandle(multi_, e);
         std::shared_ptr<const HttpResult> handle = t->result;
         transfers_[e] = std::move(t);

@@ -9,7 +9,8 @@ namespace {
 uint64_t nextTextureId = 1;
 }
 
-Texture::Texture(Bitmap image) : image_(std::move(image)), width_(image_.width), height_(image_.height), id_(nextTextureId++) {}
+Texture::Texture(Bitmap image)
+    : image_(std::move(image)), width_(image_.width), height_(image_.height), id_(nextTextureId++) {}
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint)
     : width_(width), height_(height), paint_(std::move(paint)), id_(nextTextureId++) {}
