@@ -90,7 +90,9 @@ TEST_F(SoundFileTest, LivesInTheUsersCacheFolder) {
     EXPECT_EQ(SoundFile::DefaultPath("3-1.0"), "/var/tmp/c/tessera/sounds-3-1.0.pcm");
     setenv("XDG_CACHE_HOME", "relative", 1);
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    if (!home.empty()) EXPECT_EQ(SoundFile::DefaultPath("k"), home + "/.cache/tessera/sounds-k.pcm");
+    if (!home.empty()) {
+        EXPECT_EQ(SoundFile::DefaultPath("k"), home + "/.cache/tessera/sounds-k.pcm");
+    }
     if (savedXdg) setenv("XDG_CACHE_HOME", keepXdg.c_str(), 1);
     else unsetenv("XDG_CACHE_HOME");
 }
