@@ -69,17 +69,17 @@ void BM_Frame(benchmark::State& state, Shown shown) {
     for (int i = 0; i < 120; ++i) Frame(*scene, frame);
     MainState::state = MainState::State::GameOver;
     if (shown != Shown::GameOver) {
-        canvas->lb->OpenLoeaderBoard();
-        canvas->lb->au->APIGetTopCallSucceed(FiftyRows());
+        canvas->Leaderboard()->OpenLoeaderBoard();
+        canvas->Leaderboard()->au->APIGetTopCallSucceed(FiftyRows());
     }
     for (int i = 0; i < 240; ++i) Frame(*scene, frame);
-    ScrollRect* scroll = canvas->lb->viewPortRect->parent()->gameObject->GetComponent<ScrollRect>();
+    ScrollRect* scroll = canvas->Leaderboard()->viewPortRect->parent()->gameObject->GetComponent<ScrollRect>();
     std::vector<double> ms;
     for (auto _ : state) {
         // A fling each second, down the list and back up.
         if (shown == Shown::Scrolling && Time::frameCount % 60 == 0) {
             const bool down = Time::frameCount % 120 == 0;
-            canvas->lb->viewPortRect->anchoredPosition.y = down ? 0 : scroll->MaxScroll();
+            canvas->Leaderboard()->viewPortRect->anchoredPosition.y = down ? 0 : scroll->MaxScroll();
             Input::PointerDown({270, 600});
             Frame(*scene, frame);
             for (int i = 1; i <= 3; ++i) {

@@ -13,6 +13,7 @@
 #include "platform/ads/ads.hpp"
 #include "platform/core/display.hpp"
 #include "platform/core/launch_options.hpp"
+#include "platform/core/startup_log.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/script_runner.hpp"
@@ -53,6 +54,7 @@ struct Game {
         scene.RunUpdates();               // Start and Update of every component
         scene.routines.StepFrame();       // routines waiting on this frame or on a time
         display->Render(scene);           // render
+        StartupLog::Finish();             // the first frame is on screen: the start is over
         scene.routines.StepEndOfFrame();  // end-of-frame waits
         Input::EndFrame();
         display->Pace(scene);
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
         std::cout << "tessera " << Application::version << "\n";
         return 0;
     }
+    StartupLog::Begin("options");
     ApplyOptions(o);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -150,16 +153,20 @@ int main(int argc, char** argv) {
     Game game;
     std::string error;
     DisplayOptions display{.width = o.width, .height = o.height, .headless = o.headless, .render = !o.noRender};
+    StartupLog::Begin("display");
     game.display = CreateDisplay(display, error);
     if (!game.display) {
         std::cerr << "tessera: cannot open the display: " << error << "\n";
         return 1;
     }
+    // Made on a worker while the scene is built and drawn, ready well before the first sound.
+    AudioClip::PrepareSoundEffects();
     tessera::BuildGameScene(game.scene);
     tessera::RegisterDumpFields();
     Time::timeScale = o.timeScale;
     const tessera::AutoPlay* selfPlay = tessera::scene::LaunchSelfPlay(
         game.scene, o.autoplay, o.timeScaleGiven ? std::optional<float>(o.timeScale) : std::nullopt);
+    StartupLog::Begin("first frame");
 
     if (o.headless) return RunHeadless(game, o, *selfPlay);
     while (!Application::quitRequested) game.Frame();

@@ -1,6 +1,10 @@
 // The start-up sequence and the start of each new game.
 #include "game/main_canvas.hpp"
 
+#include <chrono>
+#include <cmath>
+#include <utility>
+
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/settings.hpp"
@@ -28,6 +32,21 @@ void MainCanvas::Preload() {
     inGameScript->Preload();
     if (gamePanels) gamePanels->Preload();
     if (leaderboardPanel) leaderboardPanel->Preload();
+    preloaded_ = true;
+}
+
+LeaderBoard* MainCanvas::Leaderboard() {
+    if (lb || !buildLeaderboard) return lb;
+    const auto started = std::chrono::steady_clock::now();
+    // Taken out first: a builder that asked for the screen again would build it twice.
+    std::exchange(buildLeaderboard, nullptr)();
+    if (preloaded_ && leaderboardPanel) {
+        leaderboardPanel->Preload();
+        leaderboardPanel->Reset();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Log::Info("leaderboard screen built in ", std::lround(ms * 10) / 10.0, " ms");
+    return lb;
 }
 
 void MainCanvas::CheckPreloadTutorial() {

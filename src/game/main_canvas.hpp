@@ -2,6 +2,8 @@
 // game: the start-up sequence when the scene starts, and `Reset` for each new game.
 #pragma once
 
+#include <functional>
+
 #include "game/screen_panel.hpp"
 #include "platform/engine.hpp"
 
@@ -25,6 +27,7 @@ public:
     LostScript* lostScript = nullptr;
     PauseScript* pauseScript = nullptr;
     FaderControl* faderScript = nullptr;
+    /// The leaderboard screen once it is built; `Leaderboard()` builds it.
     LeaderBoard* lb = nullptr;
 
     /// Runs the start-up sequence when the scene starts. The game's scene sets it; a scene built
@@ -39,8 +42,16 @@ public:
     /// builds them; none: nothing.
     ScreenPanel* gamePanels = nullptr;
     /// The leaderboard screen's part: its table and texts built, then hidden for every game.
-    /// The scene points it at `lb`; none: nothing.
+    /// The scene points it at `lb` once the screen is built; none: nothing.
     ScreenPanel* leaderboardPanel = nullptr;
+    /// Builds the leaderboard screen's objects and sets `lb` and `leaderboardPanel`. The scene
+    /// sets it, so that the screen costs nothing at start-up and is made when first opened (or
+    /// first looked at); none: `lb` is all there is.
+    std::function<void()> buildLeaderboard;
+
+    /// The leaderboard screen, built on the first call when the scene left that for later; one
+    /// built after the start-up sequence is prepared and hidden as that sequence would have.
+    LeaderBoard* Leaderboard();
 
     /// The registry, stored at creation.
     static MainCanvas* Main() { return mainCanvas; }
@@ -68,6 +79,7 @@ public:
 
 private:
     Coroutine pendingDeal;
+    bool preloaded_ = false;
 };
 
 }  // namespace tessera

@@ -1,4 +1,4 @@
-// The scene's shared UI builders.
+// The scene's shared UI builders. Their pictures are painted when first shown.
 #include "scene/canvas_parts.hpp"
 
 #include <algorithm>
@@ -18,12 +18,15 @@ float CanvasPixels(const CanvasValues& canvas) { return static_cast<float>(Scree
 
 std::shared_ptr<Sprite> PanelSprite(float px, Vector2 size, float radius, Color top, Color bottom) {
     const int w = Pixels(size.x, px), h = Pixels(size.y, px);
-    return Sprite::FromImage(engine::art::DrawPanel(w, h, radius * px, top, bottom), static_cast<float>(w) / size.x);
+    return Sprite::Painted(w, h, static_cast<float>(w) / size.x, {0.5f, 0.5f}, [w, h, r = radius * px, top, bottom] {
+        return engine::art::DrawPanel(w, h, r, top, bottom);
+    });
 }
 
 std::shared_ptr<Sprite> RoundSprite(float px, Color color, float size) {
     const int n = Pixels(size, px);
-    return Sprite::FromImage(engine::art::DrawRoundButton(color, n), static_cast<float>(n) / size);
+    return Sprite::Painted(n, n, static_cast<float>(n) / size, {0.5f, 0.5f},
+                           [color, n] { return engine::art::DrawRoundButton(color, n); });
 }
 
 RectTransform* PlaceRect(GameObject* go, Vector2 position, Vector2 size) {

@@ -54,11 +54,15 @@ Bitmap Shelf(Color color) {
 
 // The board's empty cells as one picture, so the whole board costs a single draw.
 std::shared_ptr<Sprite> BoardBack(const Sprite& cell, int rows, int cols) {
-    const Bitmap& cellImage = cell.texture->image();
-    Bitmap board(cellImage.width * cols, cellImage.height * rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) board.DrawOver(cellImage, c * cellImage.width, r * cellImage.height);
-    return Sprite::FromImage(std::move(board), cell.pixelsPerUnit);
+    const std::shared_ptr<Texture> cellTexture = cell.texture;
+    const int w = cellTexture->width(), h = cellTexture->height();
+    return Sprite::Painted(w * cols, h * rows, cell.pixelsPerUnit, {0.5f, 0.5f}, [cellTexture, w, h, rows, cols] {
+        const Bitmap& cellImage = cellTexture->image();
+        Bitmap board(w * cols, h * rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) board.DrawOver(cellImage, c * w, r * h);
+        return board;
+    });
 }
 
 // The background (the gradient mesh "BG" the panels side builds) hangs from a holder over the

@@ -179,7 +179,7 @@ LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues
                              art.IconSprite(Icon::Leaderboard), {RowX(v, 3), v.rowY}, v.rowButtonSize);
     // The screen reads the registry when pressed: it is built after this panel (BuildGameScene).
     MainCanvas* panels = &registry;
-    board->onClick.push_back([panels] { panels->lb->OpenLoeaderBoard(); });
+    board->onClick.push_back([panels] { panels->Leaderboard()->OpenLoeaderBoard(); });
     lost->playButton = play->gameObject;
     lost->rateButton = rate->gameObject;
     lost->soundButton = sound->gameObject;

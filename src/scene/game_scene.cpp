@@ -15,6 +15,7 @@
 #include "game/main_state.hpp"
 #include "pieces/next_viewer.hpp"
 #include "pieces/next_viewer_control.hpp"
+#include "platform/core/startup_log.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/ui/canvas.hpp"
 #include "scene/board_scene.hpp"
@@ -51,8 +52,11 @@ void BuildGameScene(Scene& scene) {
     const auto& values = scene::Values();
     // Loaded before the build opens, so that a broken catalogue stops start-up with its own
     // message before any component has been made.
+    StartupLog::Begin("catalogue");
     const PattemTableObj& catalogue = scene::PieceCatalogue();
+    StartupLog::Begin("art");
     const engine::art::GameArt art = DrawArt(values);
+    StartupLog::Begin("board");
     SceneBuild build(scene);
 
     GameObject* cameraObject = scene.CreateObject("Main Camera");
@@ -80,15 +84,16 @@ void BuildGameScene(Scene& scene) {
     canvasRegistry->startOnSceneStart = true;
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 
+    StartupLog::Begin("tray");
     scene::BuildTraySide(scene, *registry, *canvasRegistry, values, art);
     scene::BuildTutorial(scene, *registry, values, art);
+    StartupLog::Begin("panels");
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
+    StartupLog::Begin("sounds and layout");
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
     // The game-over panel stays below the score, which the top bar carries.
     canvasRegistry->lostScript->GetComponent<PanelFit>()->keepBelow = registry->screenCtr->topRec;
-    // Last under the canvas, so that it draws over the score display and every panel; and made
-    // after the back-key listener, so that each frame the listener sees the leaderboard's state
-    // before the leaderboard's own back key closes it back to `GameOver`.
+    // Built when first opened: until then the screen costs neither time nor memory.
     scene::BuildLeaderboard(scene, *canvasRegistry, values, art);
     HangTrayFromBottomArea(*registry);
 

@@ -225,12 +225,11 @@ void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
     close->onClick.push_back([panel] { panel->CloseLeaderBorad(); });
 }
 
-}  // namespace
-
-void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
-    const LeaderboardValues& v = values.leaderboard;
-    ServerConfig::maxReplyBytes = v.maxReplyBytes;
-    const Look look{CanvasPixels(values.canvas)};
+// The screen's objects under the canvas, last, so that it draws over the score display and every
+// panel; and after the back-key listener, so that each frame the listener sees the leaderboard's
+// state before the leaderboard's own back key closes it back to `GameOver`.
+void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, const Look& look, const GameArt& art) {
+    SceneBuild build(scene);
     GameObject* root = scene.CreateObject<RectTransform>("Leaderboard", canvas.transform());
     auto* rect = AsRect(root->transform);
     rect->anchorMin = {0, 0};
@@ -260,6 +259,16 @@ void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& value
     fit->margin = v.card.screenMargin;
     canvas.lb = lb;
     canvas.leaderboardPanel = lb;
+}
+
+}  // namespace
+
+void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
+    // Every request to the server is held to this, whether or not the screen is built yet.
+    ServerConfig::maxReplyBytes = values.leaderboard.maxReplyBytes;
+    canvas.buildLeaderboard = [&scene, &canvas, v = values.leaderboard, look = Look{CanvasPixels(values.canvas)}, art] {
+        BuildScreen(scene, canvas, v, look, art);
+    };
 }
 
 namespace {
@@ -293,20 +302,20 @@ bool LeaderboardShown() {
 
 void RegisterLeaderboardDumpFields() {
     StateDump::Set("ownEntry", [] {
-        const PlayerData* own = MainCanvas::Main()->lb->au->mainPlayer;
+        const PlayerData* own = MainCanvas::Main()->Leaderboard()->au->mainPlayer;
         return Json{{"position", own->countTxt->text}, {"name", own->nameTxt->text}, {"score", own->scoreTxt->text}};
     });
     StateDump::Set("leaderboardStatus", [] {
-        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        const LeaderBoard* lb = MainCanvas::Main()->Leaderboard();
         return Json{{"loading", lb->fadePanel->activeSelf()}, {"notice", lb->noInternetObj->activeSelf()}};
     });
     StateDump::Set("leaderboardTabs", [] {
-        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        const LeaderBoard* lb = MainCanvas::Main()->Leaderboard();
         return Json{lb->todayText->text, lb->thisWeekText->text, lb->allTimeText->text};
     });
     // Whether the name's box and its pencil lie within the card, whatever the name.
     StateDump::Set("nameFieldInCard", [] {
-        const LeaderBoard* lb = MainCanvas::Main()->lb;
+        const LeaderBoard* lb = MainCanvas::Main()->Leaderboard();
         // The box's parent is the name field, and the field's the card.
         const RectTransform* card = AsRect(lb->rectViewRect->parent()->parent());
         return Json(card && Inside(*lb->editRect, *card) && Inside(*lb->rectViewRect, *card));

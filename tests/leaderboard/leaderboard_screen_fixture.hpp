@@ -40,7 +40,7 @@ protected:
         ServerConfig::timeoutSeconds = 0;
         Log::sink = [this](LogLevel, std::string_view line) { logged.emplace_back(line); };
         GamePanelsTest::SetUp();
-        lb = canvas->lb;
+        lb = canvas->Leaderboard();
         table = lb->au;
         mine = table->mainPlayer;
         pendingAtStart = engine::net::HttpClient::Pending();

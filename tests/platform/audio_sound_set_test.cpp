@@ -85,6 +85,24 @@ TEST(SoundSet, LoopsJoinWithoutAClick) {
     EXPECT_TRUE(SoundEffectLoops(1));
 }
 
+// The sounds as shipped, sample for sample: a change to the synthesiser or to where and when it
+// runs must not change a single sample the player hears. A change meant to be heard comes with a
+// new kSoundSetVersion, so that no copy kept on disk by an older run is played.
+TEST(SoundSet, EverySampleIsAsShipped) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](uint64_t v) {
+        for (int i = 0; i < 8; ++i) hash = (hash ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    };
+    for (int id = 0; id < kSoundEffectCount; ++id) {
+        const PcmBuffer p = SynthesizeSoundEffect(id);
+        mix(uint64_t(p.sampleRate));
+        mix(uint64_t(p.channels));
+        mix(p.samples.size());
+        for (int16_t s : p.samples) mix(uint64_t(uint16_t(s)));
+    }
+    EXPECT_EQ(hash, 0xb11fb3ea0fa5bac0ull);
+}
+
 TEST(Wav, HeaderDescribesTheSamples) {
     const PcmBuffer p = SynthesizeSoundEffect(2);
     const std::vector<uint8_t> wav = EncodeWav(p);

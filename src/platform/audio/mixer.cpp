@@ -1,5 +1,6 @@
-// SDL2_mixer at 44100 Hz, 16-bit stereo, the format the sounds are made in, so chunks are used as
-// they are. Channels are handed out for good and reused after their source goes.
+// SDL2_mixer at 44100 Hz, 16-bit stereo, the format the sounds are made in, so chunks play the
+// clips' own samples without a copy. Channels are handed out for good and reused after their
+// source goes.
 #include "mixer.hpp"
 
 #include <SDL2/SDL.h>
@@ -20,6 +21,13 @@ bool tried = false;
 bool open = false;
 std::vector<bool> used;
 
+bool DeviceTakes(const PcmView& pcm) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == pcm.sampleRate && channels == pcm.channels &&
+           format == AUDIO_S16SYS;
+}
+
 bool Open() {
     if (tried) return open;
     tried = true;
@@ -36,10 +44,20 @@ bool Open() {
     return true;
 }
 
+// In the device's own format the chunk plays the clip's samples where they lie; a device that
+// took another rate or layout gets a converted copy.
 Mix_Chunk* ChunkOf(AudioClip& clip) {
     if (!clip.native) {
-        const std::vector<uint8_t> wav = EncodeWav(clip.pcm);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+        const PcmView pcm = clip.pcm();
+        Mix_Chunk* chunk = nullptr;
+        if (DeviceTakes(pcm)) {
+            // The mixer only reads the samples, which may lie in a read-only mapping.
+            auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data()));
+            chunk = Mix_QuickLoad_RAW(bytes, Uint32(pcm.samples.size_bytes()));
+        } else {
+            const std::vector<uint8_t> wav = EncodeWav(pcm.Copy());
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+        }
         if (!chunk) {
             Log::Warn("audio: cannot load ", clip.name, ": ", Mix_GetError());
             return nullptr;

@@ -9,6 +9,9 @@ namespace engine {
 
 /// Number of sound effects; identifiers run from 0 to kSoundEffectCount − 1.
 constexpr int kSoundEffectCount = 21;
+/// Grows with every change to a sound or to the synthesiser: the sounds kept on disk between runs
+/// are named by it (and by the game's version), so a changed sound is never played from there.
+constexpr int kSoundSetVersion = 1;
 
 /// The sound of identifier `id`, 44100 Hz 16-bit stereo; empty for an unknown identifier.
 PcmBuffer SynthesizeSoundEffect(int id);

@@ -1,16 +1,80 @@
-// Requests on one libcurl multi handle, driven without blocking from the frame loop.
+// Requests on one libcurl multi handle, driven without blocking from the frame loop. libcurl is
+// loaded with the first request rather than linked: a run that never goes online never maps it,
+// nor the TLS, Kerberos and directory libraries it brings (about 5 MB of a window's memory).
 #include "platform/net/http_client.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/core/log.hpp"
 
 namespace engine::net {
 namespace {
+
+// The library's stable name since libcurl 7.16.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The libcurl calls made here, looked up once.
+struct CurlApi {
+    CURLcode (*globalInit)(long);
+    void (*globalCleanup)();
+    CURL* (*easyInit)();
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...);
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...);
+    void (*easyCleanup)(CURL*);
+    const char* (*easyStrerror)(CURLcode);
+    CURLM* (*multiInit)();
+    CURLMcode (*multiAddHandle)(CURLM*, CURL*);
+    CURLMcode (*multiRemoveHandle)(CURLM*, CURL*);
+    CURLMcode (*multiPerform)(CURLM*, int*);
+    CURLMsg* (*multiInfoRead)(CURLM*, int*);
+    CURLMcode (*multiCleanup)(CURLM*);
+    curl_slist* (*slistAppend)(curl_slist*, const char*);
+    void (*slistFreeAll)(curl_slist*);
+
+    // Null, once logged, when the library or one of its calls is missing.
+    static const CurlApi* Load() {
+        void* lib = ::dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            Log::Warn("http: cannot load ", kCurlLibrary, ": ", ::dlerror());
+            return nullptr;
+        }
+        static CurlApi api;
+        bool found = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            found = found && fn;
+        };
+        get(api.globalInit, "curl_global_init");
+        get(api.globalCleanup, "curl_global_cleanup");
+        get(api.easyInit, "curl_easy_init");
+        get(api.easySetopt, "curl_easy_setopt");
+        get(api.easyGetinfo, "curl_easy_getinfo");
+        get(api.easyCleanup, "curl_easy_cleanup");
+        get(api.easyStrerror, "curl_easy_strerror");
+        get(api.multiInit, "curl_multi_init");
+        get(api.multiAddHandle, "curl_multi_add_handle");
+        get(api.multiRemoveHandle, "curl_multi_remove_handle");
+        get(api.multiPerform, "curl_multi_perform");
+        get(api.multiInfoRead, "curl_multi_info_read");
+        get(api.multiCleanup, "curl_multi_cleanup");
+        get(api.slistAppend, "curl_slist_append");
+        get(api.slistFreeAll, "curl_slist_free_all");
+        if (!found) {
+            Log::Warn("http: ", kCurlLibrary, " lacks a call this game makes");
+            return nullptr;
+        }
+        return &api;
+    }
+};
 
 struct Transfer {
     CURL* easy = nullptr;
@@ -42,47 +106,54 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 
 std::string TooLarge(size_t limit) { return "reply larger than " + std::to_string(limit) + " bytes"; }
 
+// Without libcurl every request fails, as one that cannot connect does, on the next Poll.
 class Multi {
 public:
-    Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+    Multi() : curl_(CurlApi::Load()) {
+        if (!curl_) return;
+        curl_->globalInit(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_->multiInit();
     }
     ~Multi() {
+        if (!curl_) return;
         for (auto& [easy, t] : transfers_) Release(*t);
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl_->multiCleanup(multi_);
+        curl_->globalCleanup();
     }
 
     std::shared_ptr<const HttpResult> Add(HttpRequest request) {
+        if (!curl_) {
+            auto result = std::make_shared<HttpResult>();
+            unsent_.push_back(result);
+            return result;
+        }
         auto t = std::make_unique<Transfer>();
         t->request = std::move(request);
         t->result = std::make_shared<HttpResult>();
-        t->easy = curl_easy_init();
+        t->easy = curl_->easyInit();
         CURL* e = t->easy;
-        curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->request.method.c_str());
+        auto* const setopt = curl_->easySetopt;
+        setopt(e, CURLOPT_URL, t->request.url.c_str());
+        setopt(e, CURLOPT_CUSTOMREQUEST, t->request.method.c_str());
         if (t->request.method == "POST" || t->request.method == "PUT") {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, long(t->request.body.size()));
+            setopt(e, CURLOPT_POSTFIELDS, t->request.body.c_str());
+            setopt(e, CURLOPT_POSTFIELDSIZE, long(t->request.body.size()));
         }
-        for (const auto& h : t->request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
-        if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        for (const auto& h : t->request.headers) t->headers = curl_->slistAppend(t->headers, h.c_str());
+        if (t->headers) setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        setopt(e, CURLOPT_WRITEFUNCTION, Collect);
+        setopt(e, CURLOPT_WRITEDATA, t.get());
         // A reply that announces a length past the limit is refused before its body is read.
-        if (t->request.maxReplyBytes > 0)
-            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->request.maxReplyBytes));
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        if (!HttpClient::caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, HttpClient::caFile.c_str());
-        if (t->request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, t->request.timeoutSeconds);
-        if (t->request.connectTimeoutSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
-        curl_multi_add_handle(multi_, e);
+        if (t->request.maxReplyBytes > 0) setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->request.maxReplyBytes));
+        setopt(e, CURLOPT_ERRORBUFFER, t->error);
+        setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(e, CURLOPT_NOSIGNAL, 1L);
+        if (!HttpClient::caFile.empty()) setopt(e, CURLOPT_CAINFO, HttpClient::caFile.c_str());
+        if (t->request.timeoutSeconds > 0) setopt(e, CURLOPT_TIMEOUT, t->request.timeoutSeconds);
+        if (t->request.connectTimeoutSeconds > 0) setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
+        curl_->multiAddHandle(multi_, e);
         std::shared_ptr<const HttpResult> handle = t->result;
         transfers_[e] = std::move(t);
         return handle;
@@ -93,14 +164,19 @@ public:
     void Advance() {
         if (transfers_.empty()) return;
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multiPerform(multi_, &running);
     }
 
     void Poll() {
+        for (const std::shared_ptr<HttpResult>& r : std::exchange(unsent_, {})) {
+            r->transportError = true;
+            r->error = std::string("cannot send: ") + kCurlLibrary + " is missing";
+            r->done = true;
+        }
         if (transfers_.empty()) return;
         Advance();
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* msg = curl_->multiInfoRead(multi_, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             auto it = transfers_.find(msg->easy_handle);
             if (it == transfers_.end()) continue;
@@ -110,12 +186,12 @@ public:
         }
     }
 
-    int Pending() const { return int(transfers_.size()); }
+    int Pending() const { return int(transfers_.size() + unsent_.size()); }
 
 private:
     void Finish(Transfer& t, CURLcode code) {
         HttpResult& r = *t.result;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
         if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             r.transportError = true;
             r.error = TooLarge(t.request.maxReplyBytes);
@@ -123,7 +199,7 @@ private:
             r.body.shrink_to_fit();
         } else if (code != CURLE_OK) {
             r.transportError = true;
-            r.error = t.error[0] ? t.error : curl_easy_strerror(code);
+            r.error = t.error[0] ? t.error : curl_->easyStrerror(code);
         } else if (r.status >= 400) {
             r.error = "HTTP/1.1 " + std::to_string(r.status);
         }
@@ -132,20 +208,29 @@ private:
     }
 
     void Release(Transfer& t) {
-        curl_multi_remove_handle(multi_, t.easy);
-        curl_easy_cleanup(t.easy);
-        curl_slist_free_all(t.headers);
+        curl_->multiRemoveHandle(multi_, t.easy);
+        curl_->easyCleanup(t.easy);
+        curl_->slistFreeAll(t.headers);
         t.easy = nullptr;
         t.headers = nullptr;
     }
 
+    const CurlApi* curl_;
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    std::vector<std::shared_ptr<HttpResult>> unsent_;
 };
 
-Multi& Shared() {
-    static Multi multi;
+// Made with the first request: a run that never sends one never loads libcurl.
+std::optional<Multi>& Made() {
+    static std::optional<Multi> multi;
     return multi;
+}
+
+Multi& Shared() {
+    std::optional<Multi>& multi = Made();
+    if (!multi) multi.emplace();
+    return *multi;
 }
 }  // namespace
 
@@ -155,8 +240,14 @@ std::shared_ptr<const HttpResult> HttpClient::Send(HttpRequest request) {
     return result;
 }
 
-void HttpClient::Poll() { Shared().Poll(); }
-int HttpClient::Pending() { return Shared().Pending(); }
+void HttpClient::Poll() {
+    if (std::optional<Multi>& multi = Made()) multi->Poll();
+}
+
+int HttpClient::Pending() {
+    const std::optional<Multi>& multi = Made();
+    return multi ? multi->Pending() : 0;
+}
 
 std::string HttpClient::FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
     auto encode = [](const std::string& s) {

@@ -1,6 +1,7 @@
 // A sprite: a rectangle of a texture, its size in world units (pixels per unit) and its pivot.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/math.hpp"
@@ -29,6 +30,9 @@ public:
 
     /// The whole of `image` as one sprite.
     static std::shared_ptr<Sprite> FromImage(Bitmap image, float pixelsPerUnit, Vector2 pivot = {0.5f, 0.5f});
+    /// A whole `width` × `height` picture that `paint` draws when it is first shown (see Texture).
+    static std::shared_ptr<Sprite> Painted(int width, int height, float pixelsPerUnit, Vector2 pivot,
+                                           std::function<Bitmap()> paint);
 };
 
 }  // namespace engine

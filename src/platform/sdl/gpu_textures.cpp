@@ -122,6 +122,7 @@ SDL_Texture* GpuTextures::Get(const std::shared_ptr<Texture>& texture, bool gray
         }
         if (!gray && !u.color) u.color = Upload(texture->image());
         if (gray && !u.gray) u.gray = Upload(Grayed(texture->image()));
+        texture->Uploaded();
     }
     return gray ? u.gray : u.color;
 }
@@ -131,6 +132,7 @@ SDL_Texture* GpuTextures::Tinted(const std::shared_ptr<Texture>& texture, Color 
     Upload_& u = uploads_[texture->id()];
     const uint32_t rgb = RgbKey(tint);
     TintedCopy& copy = u.tinted[rgb];
+    // A picture drawn in a tint keeps its pixels: a tint that changes makes a copy each time.
     if (!copy.texture) copy.texture = Upload(engine::Tinted(texture->image(), rgb));
     copy.lastUsed = frame_;
     return copy.texture;

@@ -1,4 +1,6 @@
 // Sizes are rounded up to whole pixels and never below a few, so a tiny window still gets art.
+// Pictures are painted when first shown; the two made from text are drawn here, as their size is
+// the text's.
 #include "game_art.hpp"
 
 #include <algorithm>
@@ -17,26 +19,34 @@ std::shared_ptr<Sprite> Make(Bitmap bitmap, float units, Vector2 pivot = {0.5f, 
     return Sprite::FromImage(std::move(bitmap), ppu, pivot);
 }
 
+// A square picture `px` pixels a side, `units` wide, painted when first shown.
+template <class Paint>
+std::shared_ptr<Sprite> Square(int px, float units, Paint paint, Vector2 pivot = {0.5f, 0.5f}) {
+    return Sprite::Painted(px, px, float(px) / units, pivot, [px, paint] { return paint(px); });
+}
+
 }  // namespace
 
 GameArt GameArt::Build(float world, float canvas) {
     GameArt a;
     const int cell = Pixels(1, world);
     for (int id = 0; id < kGemCount; ++id)
-        for (int g = 0; g < kGrayLevels; ++g) a.blocks.push_back(Make(DrawBlock(GemGray(id, g), cell), 1));
-    a.boardCell = Make(DrawBoardCell(cell), 1);
-    a.shadowCell = Make(DrawShadowCell(cell), 1);
-    a.hintMarker = Make(DrawHintMarker(cell), 1);
-    a.finger = Make(DrawFinger(Pixels(1.6f, world)), 1.6f, {0.38f, 0.92f});
+        for (int g = 0; g < kGrayLevels; ++g)
+            a.blocks.push_back(Square(cell, 1, [color = GemGray(id, g)](int px) { return DrawBlock(color, px); }));
+    a.boardCell = Square(cell, 1, DrawBoardCell);
+    a.shadowCell = Square(cell, 1, DrawShadowCell);
+    a.hintMarker = Square(cell, 1, DrawHintMarker);
+    a.finger = Square(Pixels(1.6f, world), 1.6f, DrawFinger, {0.38f, 0.92f});
     const int particle = Pixels(0.5f, world);
-    a.softDot = Make(DrawSoftDot(particle), 0.5f);
-    a.spark = Make(DrawSpark(particle), 0.5f);
-    a.ring = Make(DrawRing(particle), 0.5f);
-    for (Icon icon : kAllIcons) a.icons[size_t(icon)] = Make(DrawIcon(icon, Pixels(128, canvas)), 128);
-    a.roundButton = Make(DrawRoundButton(GemColor(5), Pixels(160, canvas)), 160);
-    a.cup = Make(DrawCup(Pixels(120, canvas)), 120);
-    a.crown = Make(DrawCrown(Pixels(96, canvas)), 96);
-    a.spinner = Make(DrawSpinner(Pixels(120, canvas)), 120);
+    a.softDot = Square(particle, 0.5f, DrawSoftDot);
+    a.spark = Square(particle, 0.5f, DrawSpark);
+    a.ring = Square(particle, 0.5f, DrawRing);
+    for (Icon icon : kAllIcons)
+        a.icons[size_t(icon)] = Square(Pixels(128, canvas), 128, [icon](int px) { return DrawIcon(icon, px); });
+    a.roundButton = Square(Pixels(160, canvas), 160, [](int px) { return DrawRoundButton(GemColor(5), px); });
+    a.cup = Square(Pixels(120, canvas), 120, DrawCup);
+    a.crown = Square(Pixels(96, canvas), 96, DrawCrown);
+    a.spinner = Square(Pixels(120, canvas), 120, DrawSpinner);
     text::TextRasterizer& text = text::TextRasterizer::Default();
     const Bitmap label = text.Render("NEW\nBEST", {Pixels(48, canvas), true, text::HorizontalAlign::Center, 0.85f});
     a.newBest = Make(DrawNewBest(Pixels(200, canvas), label), 200);

@@ -1,5 +1,6 @@
-// The game's sprites, drawn once at start-up at the size they take on screen: world sprites at
-// the camera's pixels per world unit, UI sprites at the canvas's pixels per canvas unit.
+// The game's sprites, made at start-up at the size they take on screen: world sprites at the
+// camera's pixels per world unit, UI sprites at the canvas's pixels per canvas unit. Each picture
+// is painted when it is first shown (see Texture).
 #pragma once
 
 #include <array>
@@ -29,7 +30,7 @@ struct GameArt {
     const std::shared_ptr<Sprite>& Block(int id, int gray) const { return blocks[size_t(id * kGrayLevels + gray)]; }
     const std::shared_ptr<Sprite>& IconSprite(Icon icon) const { return icons[size_t(icon)]; }
 
-    /// Draws everything: `worldPixels` screen pixels per world unit, `canvasPixels` per canvas unit.
+    /// Makes every sprite: `worldPixels` screen pixels per world unit, `canvasPixels` per canvas unit.
     static GameArt Build(float worldPixels, float canvasPixels);
 };
 
