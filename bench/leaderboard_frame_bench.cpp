@@ -15,6 +15,7 @@
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/server_communication.hpp"
 #include "leaderboard/server_config.hpp"
+#include "offscreen_frame.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/offscreen.hpp"
@@ -42,15 +43,6 @@ ResponseGetTop FiftyRows() {
 
 enum class Shown { GameOver, Leaderboard, Scrolling };
 
-void Frame(Scene& scene, OffscreenFrame& frame) {
-    Time::Advance(1.0 / 60.0);
-    scene.RunUpdates();
-    scene.routines.StepFrame();
-    frame.Draw(scene);
-    scene.routines.StepEndOfFrame();
-    Input::EndFrame();
-}
-
 void BM_Frame(benchmark::State& state, Shown shown) {
     Time::Reset();
     Input::Reset();
@@ -63,16 +55,16 @@ void BM_Frame(benchmark::State& state, Shown shown) {
     OffscreenFrame frame(540, 1080);
     auto scene = std::make_unique<Scene>();
     BuildGameScene(*scene);
-    Frame(*scene, frame);
+    StepOffscreenFrame(*scene, frame);
     MainCanvas* canvas = MainCanvas::Main();
     canvas->lostScript->GameOver(false);
-    for (int i = 0; i < 120; ++i) Frame(*scene, frame);
+    for (int i = 0; i < 120; ++i) StepOffscreenFrame(*scene, frame);
     MainState::state = MainState::State::GameOver;
     if (shown != Shown::GameOver) {
         canvas->Leaderboard()->OpenLoeaderBoard();
         canvas->Leaderboard()->au->APIGetTopCallSucceed(FiftyRows());
     }
-    for (int i = 0; i < 240; ++i) Frame(*scene, frame);
+    for (int i = 0; i < 240; ++i) StepOffscreenFrame(*scene, frame);
     ScrollRect* scroll = canvas->Leaderboard()->viewPortRect->parent()->gameObject->GetComponent<ScrollRect>();
     std::vector<double> ms;
     for (auto _ : state) {
@@ -81,15 +73,15 @@ void BM_Frame(benchmark::State& state, Shown shown) {
             const bool down = Time::frameCount % 120 == 0;
             canvas->Leaderboard()->viewPortRect->anchoredPosition.y = down ? 0 : scroll->MaxScroll();
             Input::PointerDown({270, 600});
-            Frame(*scene, frame);
+            StepOffscreenFrame(*scene, frame);
             for (int i = 1; i <= 3; ++i) {
                 Input::PointerMove({270, 600 + (down ? 60.0f : -60.0f) * float(i)});
-                Frame(*scene, frame);
+                StepOffscreenFrame(*scene, frame);
             }
             Input::PointerUp({270, 600 + (down ? 180.0f : -180.0f)});
         }
         const double t0 = ThreadSeconds();
-        Frame(*scene, frame);
+        StepOffscreenFrame(*scene, frame);
         ms.push_back((ThreadSeconds() - t0) * 1000);
     }
     std::sort(ms.begin(), ms.end());

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "offscreen_frame.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/art/game_art.hpp"
@@ -32,16 +33,6 @@ double ThreadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// One whole frame of the game: updates, routines, drawing, end of frame.
-void Frame(Scene& scene, OffscreenFrame& frame) {
-    Time::Advance(1.0 / 60.0);
-    scene.RunUpdates();
-    scene.routines.StepFrame();
-    frame.Draw(scene);
-    scene.routines.StepEndOfFrame();
-    Input::EndFrame();
-}
-
 // The game's own scene playing itself at a player's pace: the board's cells and the blocks on
 // them, the score, the pause button, the tray's pieces picked up, carried and dropped, the
 // landing shadow, and the bursts when lines clear. One iteration is one whole frame.
@@ -57,12 +48,12 @@ void BM_FullFrame(benchmark::State& state) {
     tessera::BuildGameScene(*scene);
     tessera::scene::LaunchSelfPlay(*scene, true, 1.0f);
     // Past the deal, and a few moves in, so that the board holds blocks.
-    for (int i = 0; i < 600; ++i) Frame(*scene, frame);
+    for (int i = 0; i < 600; ++i) StepOffscreenFrame(*scene, frame);
     std::vector<double> ms;
     FrameStats most;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
-        Frame(*scene, frame);
+        StepOffscreenFrame(*scene, frame);
         ms.push_back((ThreadSeconds() - t0) * 1000);
         const FrameStats s = frame.stats();
         most.sprites = std::max(most.sprites, s.sprites);

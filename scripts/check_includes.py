@@ -34,6 +34,9 @@ ALLOWED = {
     "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
     "tests/e2e": {"tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules",
                   "platform"},
+    # The scene's own tests play to a game over with the end-to-end tests' moves.
+    "tests/scene": {"tests/scene", "tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game",
+                    "rules", "platform"},
     # The leaderboard client against real servers started from the server's own test support, and
     # the whole game against them, driven as the end-to-end tests drive it.
     "tests/leaderboard_net": {"tests/leaderboard_net", "tests/e2e", "server", "scene", "leaderboard", "flow",

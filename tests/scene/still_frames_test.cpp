@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/sparse_move.hpp"
 #include "game/deal_seeds.hpp"
 #include "leaderboard/server_config.hpp"
 #include "platform/ads/ads.hpp"
@@ -121,28 +122,11 @@ protected:
         return Json::parse(out_.str());
     }
 
-    // Drops pieces on the first cell where they fit, on a sparse pattern first, so that the board
-    // fills with holes and the game ends.
+    // Plays sparse moves, so that the board fills with holes and the game ends.
     void PlayToGameOver() {
         Json state = Dump();
         for (int moves = 0; moves < 150 && state["state"] == "Ingame"; ++moves) {
-            std::string move;
-            const auto board = state["board"].get<std::vector<std::string>>();
-            for (int pass = 0; pass < 2 && move.empty(); ++pass)
-                for (int k = 0; k < 3 && move.empty(); ++k) {
-                    const Json& slot = state["tray"][size_t(k)];
-                    if (slot["state"] != "Show") continue;
-                    const int r0 = slot["cells"][0][0].get<int>(), c0 = slot["cells"][0][1].get<int>();
-                    for (int r = 0; r < 8 && move.empty(); ++r)
-                        for (int c = 0; c < 8 && move.empty(); ++c) {
-                            bool fits = pass == 1 || (r + c) % 3 == 0;
-                            for (const Json& cell : slot["cells"]) {
-                                const int rr = r + cell[0].get<int>() - r0, cc = c + cell[1].get<int>() - c0;
-                                fits = fits && rr >= 0 && cc >= 0 && rr < 8 && cc < 8 && board[size_t(rr)][size_t(cc)] == '.';
-                            }
-                            if (fits) move = "drag " + std::to_string(k) + " " + std::to_string(r) + " " + std::to_string(c);
-                        }
-                }
+            const std::string move = tessera::testing::SparseMove(state);
             ASSERT_FALSE(move.empty());
             Run(move);
             Run("wait 0.6");
