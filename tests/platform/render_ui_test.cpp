@@ -2,6 +2,7 @@
 // and covering graphics, the headless script's buttons, and editing an input field (and where it
 // tells the input method it is).
 #include <cmath>
+#include <limits>
 
 #include "engine_fixture.hpp"
 #include "platform/render/ui/button.hpp"
@@ -202,6 +203,36 @@ TEST_F(UiTest, InputFieldEditsAtTheCaretAndReportsTheEnd) {
     Step();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ends, std::vector<std::string>{"Ờ12Tú"});
+}
+
+// A field being edited keeps the window awake only for its caret's turns: the frames at which the
+// caret appears or goes are drawn, and between them the scene waits for the next turn.
+TEST_F(UiTest, AFieldBeingEditedWakesTheFrameOnlyAtTheCaretsTurns) {
+    RectTransform* rt = Rect("Name", nullptr, {600, 100}, {0, 0});
+    auto* field = rt->gameObject->AddComponent<InputField>();
+    Step();
+    field->ActivateInputField();
+    Step();
+    scene.ClearChanged();
+    int drawn = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const bool shownBefore = field->caretShown();
+        const bool dueThisFrame = scene.IdleSeconds() <= 1.0 / 60.0 + 1e-6;
+        EXPECT_LE(scene.IdleSeconds(), InputField::kCaretBlinkSeconds) << frame;
+        Step();
+        if (field->caretShown() != shownBefore) {
+            EXPECT_TRUE(scene.changed()) << "the caret turned in frame " << frame << " and nothing drew it";
+        }
+        if (scene.changed()) ++drawn;
+        EXPECT_TRUE(dueThisFrame || !scene.changed()) << "frame " << frame << " changed before its wake-up";
+        scene.ClearChanged();
+    }
+    // Three seconds hold six turns, and a frame is drawn for each of them alone.
+    EXPECT_EQ(drawn, 6);
+    field->DeactivateInputField();
+    Step();
+    scene.ClearChanged();
+    EXPECT_EQ(scene.IdleSeconds(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(UiTest, TextMeasuresInCanvasUnits) {

@@ -560,7 +560,7 @@ void SceneRenderer::DrawCaret(const std::string& shown, const InputField& field,
         const SDL_FRect sel{line.x + offset(lo), line.y, offset(hi) - offset(lo), lineHeight};
         list_.Fill(sel, {90, 150, 255, 90});
     }
-    if (std::fmod(Time::realtimeSinceStartup, 1.0f) > 0.55f) return;
+    if (!field.caretShown()) return;
     const float x = line.x + offset(field.caretPosition() + composed);
     const SDL_FRect caret{x, line.y + lineHeight * 0.1f, std::max(2.0f, style.pixelSize * 0.06f), lineHeight * 0.8f};
     list_.Fill(caret, Mods(color));

@@ -34,12 +34,15 @@ void InputField::ActivateInputField() {
     Input::inputString.clear();
     PlaceImeWindow(*this);
     Refresh();
+    blink_ = StartCoroutine(Blink());
     if (onSelect) onSelect(text);
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (blink_) StopCoroutine(blink_);
+    blink_ = {};
     composition_.clear();
     Refresh();
     if (onEndEdit) onEndEdit(text);
@@ -48,6 +51,16 @@ void InputField::DeactivateInputField() {
 void InputField::OnDisable() { DeactivateInputField(); }
 
 InputField::~InputField() { UiEvents::Forget(this); }
+
+// Each turn is a routine step, which marks the scene changed: the frame of the turn draws it.
+Routine InputField::Blink() {
+    for (;;) {
+        caretShown_ = true;
+        co_await WaitForSecondsRealtime(kCaretShownSeconds);
+        caretShown_ = false;
+        co_await WaitForSecondsRealtime(kCaretBlinkSeconds - kCaretShownSeconds);
+    }
+}
 
 void InputField::SetTextWithoutNotify(const std::string& value) {
     text = value;

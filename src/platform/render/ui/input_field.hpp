@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
+#include "platform/core/routine.hpp"
 
 namespace engine {
 
@@ -41,8 +42,15 @@ public:
 
     ~InputField() override;
     void Update() override;
-    /// While focused: its caret blinks.
-    bool Animating() const override { return focused_; }
+    /// Typing wakes the frame as any input does, and the caret's blink wakes it at each turn,
+    /// so a field being edited draws only when its picture changes.
+    bool Animating() const override { return false; }
+
+    /// The caret shows for the first part of each blink, counted in real time from the start of
+    /// editing.
+    static constexpr double kCaretBlinkSeconds = 1.0;
+    static constexpr double kCaretShownSeconds = 0.55;
+    bool caretShown() const { return focused_ && caretShown_; }
     void OnDisable() override;
 
 private:
@@ -50,8 +58,11 @@ private:
     void Erase(int from, int to);
     void Apply(bool changed);
     void Refresh();
+    Routine Blink();
 
     bool focused_ = false;
+    bool caretShown_ = false;
+    Coroutine blink_;
     int caret_ = 0;
     int anchor_ = 0;
     std::string composition_;
