@@ -9,25 +9,17 @@
 #include <vector>
 
 #include "e2e/game_process.hpp"
+#include "e2e/sparse_move.hpp"
 #include "scene/scene_values.hpp"
 
 namespace tessera::testing {
 namespace {
 
-using Board = std::vector<std::string>;
+using Board = DumpedBoard;
 
 struct Move {
     int slot = 0, row = 0, col = 0;
 };
-
-bool Fits(const Board& board, const Json& cells, int row, int col) {
-    const int r0 = cells[0][0].get<int>(), c0 = cells[0][1].get<int>();
-    for (const Json& cell : cells) {
-        const int r = row + cell[0].get<int>() - r0, c = col + cell[1].get<int>() - c0;
-        if (r < 0 || c < 0 || r >= 8 || c >= 8 || board[size_t(r)][size_t(c)] != '.') return false;
-    }
-    return true;
-}
 
 // A move that spreads the pieces over the board, anchors on a checkerboard first, so that the
 // board fills with holes and the game ends soon.
@@ -39,7 +31,7 @@ std::optional<Move> SpreadingMove(const Json& state) {
         if (slot["state"] != "Show") continue;
         for (int r = 7; r >= 0; --r)
             for (int c = 0; c < 8; ++c) {
-                if (!Fits(board, slot["cells"], r, c)) continue;
+                if (!FitsOnDump(board, slot["cells"], r, c)) continue;
                 if ((r + c) % 3 == 0) return Move{k, r, c};
                 if (!fallback) fallback = Move{k, r, c};
             }
