@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "platform/core/user_files.hpp"
 
 namespace engine {
 namespace {
@@ -64,17 +66,6 @@ bool ReadAt(int fd, void* out, size_t n, off_t at) {
         p += got;
         n -= size_t(got);
         at += got;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    while (n > 0) {
-        const ssize_t put = ::write(fd, p, n);
-        if (put <= 0) return false;
-        p += put;
-        n -= size_t(put);
     }
     return true;
 }
@@ -133,8 +124,6 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path, size_t count
 }
 
 bool SoundFile::Write(const std::string& path, const std::vector<PcmView>& sounds) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::vector<uint8_t> table(kRow * sounds.size());
     for (size_t i = 0; i < sounds.size(); ++i) {
         const Row row{uint32_t(sounds[i].sampleRate), uint32_t(sounds[i].channels), uint64_t(sounds[i].samples.size())};
@@ -152,25 +141,15 @@ bool SoundFile::Write(const std::string& path, const std::vector<PcmView>& sound
     std::memcpy(header.data() + 8, &count, 4);
     std::memcpy(header.data() + 16, &checksum, 8);
 
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (fd.get() < 0) return false;
-    bool ok = WriteAll(fd.get(), header.data(), header.size()) && WriteAll(fd.get(), table.data(), table.size());
-    for (const PcmView& s : sounds) ok = ok && WriteAll(fd.get(), s.samples.data(), s.samples.size_bytes());
-    ok = ok && ::fsync(fd.get()) == 0;
-    ok = ::close(fd.release()) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(tmp.c_str());
-    return false;
+    auto bytes = [](const void* data, size_t size) { return std::string_view(static_cast<const char*>(data), size); };
+    std::vector<std::string_view> parts = {bytes(header.data(), header.size()), bytes(table.data(), table.size())};
+    for (const PcmView& s : sounds) parts.push_back(bytes(s.samples.data(), s.samples.size_bytes()));
+    std::string error;
+    return WriteFileAtomically(path, parts, error);
 }
 
 std::string SoundFile::DefaultPath(const std::string& key) {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    std::string base;
-    if (xdg && *xdg == '/') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.cache";
-    else base = ".";
-    return base + "/tessera/sounds-" + key + ".pcm";
+    return UserFilePath("XDG_CACHE_HOME", ".cache", "tessera/sounds-" + key + ".pcm");
 }
 
 SoundFile::~SoundFile() {

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "log.hpp"
+#include "user_files.hpp"
 
 namespace engine {
 namespace {
@@ -33,71 +34,9 @@ bool ValidEntries(const nlohmann::ordered_json& j) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes `text` to `path` so that a crash at any moment leaves either the old or the new file.
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmp.data());  // created with mode 0600
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-// A crash between creating a temporary file and renaming it leaves the temporary behind.
-void RemoveStaleTemporaries(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = target.filename().string() + ".tmp-";
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
-}
 }  // namespace
 
-std::string PlayerPrefs::DefaultPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (xdg && *xdg == '/') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-    else base = ".";
-    return base + "/tessera/prefs.json";
-}
+std::string PlayerPrefs::DefaultPath() { return UserFilePath("XDG_DATA_HOME", ".local/share", "tessera/prefs.json"); }
 
 void PlayerPrefs::Open(const std::string& path) {
     filePath = path;
@@ -105,7 +44,7 @@ void PlayerPrefs::Open(const std::string& path) {
     lastWriteOk = true;
     warnedUnwritable = false;
     if (path.empty()) return;
-    RemoveStaleTemporaries(path);
+    RemoveLeftTemporaries(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (std::filesystem::exists(path)) Log::Warn("preferences: cannot read ", path, "; starting empty");
@@ -181,7 +120,7 @@ void PlayerPrefs::Save() {
         return;
     }
     std::string error;
-    lastWriteOk = WriteAtomically(filePath, entries.dump(2) + "\n", error);
+    lastWriteOk = WriteFileAtomically(filePath, {entries.dump(2) + "\n"}, error);
     if (!lastWriteOk && !warnedUnwritable) {
         warnedUnwritable = true;
         Log::Error("preferences: cannot write ", filePath, " (", error, "); keeping them in memory for this run");
