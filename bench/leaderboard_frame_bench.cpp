@@ -92,9 +92,18 @@ void BM_Frame(benchmark::State& state, Shown shown) {
     scene.reset();
     ServerCommunication::ResetForTest();
 }
-BENCHMARK_CAPTURE(BM_Frame, game_over_panel, Shown::GameOver)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Frame, leaderboard_still, Shown::Leaderboard)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Frame, leaderboard_scrolling, Shown::Scrolling)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Frame, game_over_panel, Shown::GameOver)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Frame, leaderboard_still, Shown::Leaderboard)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Frame, leaderboard_scrolling, Shown::Scrolling)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

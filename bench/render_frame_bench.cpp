@@ -117,7 +117,8 @@ void BM_IdleWindowCpuShare(benchmark::State& state) {
         if (child == 0) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(binary.c_str(), binary.c_str(), "--prefs", prefs.c_str(), "--log-level", "error", static_cast<char*>(nullptr));
+            execl(binary.c_str(), binary.c_str(), "--prefs", prefs.c_str(), "--log-level", "error",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -30,8 +30,8 @@ void BM_RoutineFrame(benchmark::State& state) {
         scene.routines.StepFrame();
     }
     state.SetItemsProcessed(state.iterations() * live);
-    state.counters["ns_per_step"] =
-        benchmark::Counter(double(state.iterations()) * live, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_step"] = benchmark::Counter(double(state.iterations()) * live,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineFrame)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 

@@ -76,7 +76,9 @@ struct Bench {
     }
 
     // The pointer point that puts the bar's anchor on (row, col).
-    Vector2 At(float row, float col) const { return drag->PointerFor(0, 0) + Vector2(col, row) + Vector2(0, drag->distanceTouch); }
+    Vector2 At(float row, float col) const {
+        return drag->PointerFor(0, 0) + Vector2(col, row) + Vector2(0, drag->distanceTouch);
+    }
 };
 
 void DragSameCell(benchmark::State& state) {

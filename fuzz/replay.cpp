@@ -1,13 +1,14 @@
 // A game's record as a client sends it to the leaderboard server: decoding never crashes, a
 // decoded record encodes to a text that decodes to the same record, and playing it back by the
 // shipped rules ends in a game or a reason, never in a crash.
+#include "rules/replay.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "require.hpp"
 #include "rules/game.hpp"
-#include "rules/replay.hpp"
 #include "rules/rules.hpp"
 #include "scene/shipped_board.hpp"
 #include "scene/shipped_rules.hpp"

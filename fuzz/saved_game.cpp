@@ -1,11 +1,12 @@
 // The saved game's text as the preferences file may hold it after any damage: reading never
 // crashes, anything it accepts keeps the limits it promises, and what it accepts is written
 // back as a text that reads as the same game.
+#include "board/saved_game.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "board/saved_game.hpp"
 #include "require.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // Tessera's entry point: the command line, the choice of window or headless runner, and the frame
 // loop — input, updates, routines, render, end of frame.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -43,10 +43,10 @@ struct Game {
 
     void Frame() {
         Time::Advance(display->NextFrameSeconds());
-        display->PumpEvents(scene);       // input
-        ads::AdNetwork::Poll();           // ad events due this frame
-        net::HttpClient::Poll();          // requests that finished
-        Application::CollectOpeners();    // address openers that ended
+        display->PumpEvents(scene);     // input
+        ads::AdNetwork::Poll();         // ad events due this frame
+        net::HttpClient::Poll();        // requests that finished
+        Application::CollectOpeners();  // address openers that ended
         // A full-screen ad lies over the game: a tap or the back key closes it and reaches nothing else.
         if (Input::GetMouseButtonDown(0) && ads::AdNetwork::ConsumeTap()) Input::SwallowPress();
         if (Input::backKeyDown && ads::AdNetwork::ConsumeTap()) Input::backKeyDown = false;
@@ -70,8 +70,8 @@ void ApplyOptions(const LaunchOptions& o) {
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::level = level;
-    const uint64_t seed = o.seed ? *o.seed
-                                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t seed =
+        o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
     tessera::DealSeeds::Init(seed);
     Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
@@ -106,7 +106,8 @@ int RunSelfPlaySummary(Game& game, int games, const tessera::AutoPlay& selfPlay)
 int RunHeadless(Game& game, const LaunchOptions& o, const tessera::AutoPlay& selfPlay) {
     if (o.games > 0) return RunSelfPlaySummary(game, o.games, selfPlay);
     if (!o.script.empty()) {
-        ScriptRunner runner(game.scene, *game.display, [&game] { game.Frame(); }, std::cout);
+        ScriptRunner runner(
+            game.scene, *game.display, [&game] { game.Frame(); }, std::cout);
         if (o.script == "-") return runner.Run(std::cin, std::cerr);
         std::ifstream file(o.script);
         if (!file) {

@@ -49,9 +49,9 @@ void BM_CheckPlayedInFull(benchmark::State& state) {
   }
   state.counters["moves"] = game.moves;
   state.counters["bytes"] = static_cast<double>(game.replay.size());
-  state.counters["ns_per_move"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * game.moves,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_move"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * game.moves,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CheckPlayedInFull)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,8 @@ namespace {
 std::unique_ptr<Store> OpenStore(const Config& config, const Clock& clock) {
   if (config.redisUrl) {
     const auto address = ParseRedisUrl(*config.redisUrl);
-    if (!address) throw std::runtime_error("--redis takes redis://[[user]:password@]host[:port][/db]");
+    if (!address)
+      throw std::runtime_error("--redis takes redis://[[user]:password@]host[:port][/db]");
     LogEvent("store", {{"kind", "redis"}, {"host", address->host}, {"port", address->port}});
     return std::make_unique<RedisStore>(*address);
   }

@@ -67,8 +67,7 @@ const std::map<std::string, Setter>& Setters() {
       {"--device-burst", NumberInto(&Config::limits, &ClientLimits::deviceBurst, 1, 1'000'000)},
       {"--address-rate",
        NumberInto(&Config::limits, &ClientLimits::addressPerMinute, 0, 100'000'000)},
-      {"--address-burst",
-       NumberInto(&Config::limits, &ClientLimits::addressBurst, 1, 100'000'000)},
+      {"--address-burst", NumberInto(&Config::limits, &ClientLimits::addressBurst, 1, 100'000'000)},
       {"--scores",
        [](Config& c, const std::string& v) {
          if (v != "verified" && v != "open") return false;
@@ -145,7 +144,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     const auto setter = Setters().find(arg);
     if (setter == Setters().end()) return fail("unknown option " + arg);
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
-    if (!setter->second(line.config, args[++i])) return fail("bad value for " + arg + ": " + args[i]);
+    if (!setter->second(line.config, args[++i]))
+      return fail("bad value for " + arg + ": " + args[i]);
   }
   const Config& config = line.config;
   if (config.replayFile) return line.action = CommandLine::Action::CheckReplay, line;

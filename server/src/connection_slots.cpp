@@ -44,7 +44,8 @@ void ConnectionSlots::GiveBack(const std::string& address) {
   {
     std::lock_guard lock(mutex_);
     --open_;
-    if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0) {
+    if (const auto found = byAddress_.find(address);
+        found != byAddress_.end() && --found->second == 0) {
       byAddress_.erase(found);
     }
     resume = std::exchange(resume_, nullptr);

@@ -53,8 +53,9 @@ Handlers::Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy polic
 
 Router Handlers::MakeRouter() {
   Router router;
-  router.Add("POST", "/api/leaderboards/getTop", [this](const auto& r) { return GetTop(r); },
-             kMaxGetTopBodyBytes);
+  router.Add(
+      "POST", "/api/leaderboards/getTop", [this](const auto& r) { return GetTop(r); },
+      kMaxGetTopBodyBytes);
   router.Add("PUT", "/api/leaderboards/updateName",
              [this](const auto& r) { return UpdateName(r); });
   router.Add("GET", "/healthz", [this](const auto& r) { return Health(r); });
@@ -64,8 +65,7 @@ Router Handlers::MakeRouter() {
 // The device is limited by its public id, so the limiter's table holds no device ids either.
 std::optional<HttpReply> Handlers::Throttled(const HttpRequest& request,
                                              const std::string& deviceId) {
-  if (addresses_.Allow(request.remoteAddress) &&
-      devices_.Allow(rankings_.PublicId(deviceId))) {
+  if (addresses_.Allow(request.remoteAddress) && devices_.Allow(rankings_.PublicId(deviceId))) {
     return std::nullopt;
   }
   return ErrorReply(429, ResultCode::TooManyRequests, "Too many requests; slow down.");
@@ -99,7 +99,8 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
     const auto started = std::chrono::steady_clock::now();
     check = replays_.Check(publicId, replay->second, *score);
     LogCheck(*check, std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::steady_clock::now() - started).count());
+                         std::chrono::steady_clock::now() - started)
+                         .count());
     if (!check->Proven()) return Rejected(*check, *score);
     if (policy_ == ScorePolicy::Verified) ranked = check->score;
     if (!check->remembered) kept = KeptReplay{check->score, check->hash, Compress(replay->second)};
@@ -125,8 +126,7 @@ HttpReply Handlers::UpdateName(const HttpRequest& request) {
   }
   const auto device = body->find("device_id");
   const auto name = body->find("name");
-  if (device == body->end() || !device->is_string() || name == body->end() ||
-      !name->is_string()) {
+  if (device == body->end() || !device->is_string() || name == body->end() || !name->is_string()) {
     return BadRequest("The body needs the strings device_id and name.");
   }
   const std::string& deviceId = device->get_ref<const std::string&>();

@@ -19,14 +19,16 @@ struct ClientLimits {
 };
 
 /// The largest getTop body: a replay at its limit, form-encoded at three bytes a character,
-/// would fit many times; a larger replay still arrives and gets its 422, anything beyond this a 413.
+/// would fit many times; a larger replay still arrives and gets its 422, anything beyond this a
+/// 413.
 inline constexpr std::size_t kMaxGetTopBodyBytes = 2 * 1024 * 1024;
 
 /// The leaderboard's endpoints over one Rankings.
 class Handlers {
 public:
   /// policy: what getTop ranks; every replay sent is checked by `replays` whatever the policy.
-  Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy, const ClientLimits& limits);
+  Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy,
+           const ClientLimits& limits);
 
   /// A router with every endpoint of the leaderboard.
   Router MakeRouter();

@@ -30,7 +30,8 @@ std::string PathOf(std::string_view target) {
 
 }  // namespace
 
-std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const SessionLimits& limits) {
+std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router,
+                              const SessionLimits& limits) {
   parser.header_limit(static_cast<std::uint32_t>(limits.maxHeaderBytes));
   const std::size_t limit = router.LargestBodyLimit(limits.maxBodyBytes);
   parser.body_limit(limit);
@@ -40,7 +41,8 @@ std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const
 // g++ 12 takes boost::optional's storage for uninitialised once content_length() is inlined here.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits) {
+RequestRoute LimitByRoute(RequestParser& parser, const Router& router,
+                          const SessionLimits& limits) {
   RequestRoute route;
   route.method = std::string(parser.get().method_string());
   route.path = PathOf(parser.get().target());
@@ -114,9 +116,8 @@ HttpSession::~HttpSession() { context_.registry.Remove(this); }
 void HttpSession::Run() {
   net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
     beast::get_lowest_layer(self->stream_).expires_after(self->limits_.handshakeTimeout);
-    self->stream_.async_handshake(
-        net::ssl::stream_base::server,
-        beast::bind_front_handler(&HttpSession::OnHandshake, self));
+    self->stream_.async_handshake(net::ssl::stream_base::server,
+                                  beast::bind_front_handler(&HttpSession::OnHandshake, self));
   });
 }
 
@@ -157,12 +158,11 @@ void HttpSession::ReadHeader() {
   bodyLimit_ = LimitBeforeHeader(*parser_, context_.router, limits_);
   requestStart_ = Clock::now();
   ArmDeadline(limits_.headerTimeout);
-  http::async_read_header(stream_, buffer_, *parser_,
-                          beast::bind_front_handler(
-                              [](std::shared_ptr<HttpSession> self, error_code e, std::size_t) {
-                                self->OnHeader(e);
-                              },
-                              shared_from_this()));
+  http::async_read_header(
+      stream_, buffer_, *parser_,
+      beast::bind_front_handler(
+          [](std::shared_ptr<HttpSession> self, error_code e, std::size_t) { self->OnHeader(e); },
+          shared_from_this()));
 }
 
 void HttpSession::OnHeader(error_code error) {
@@ -191,11 +191,9 @@ void HttpSession::OnHeader(error_code error) {
 void HttpSession::ReadBody() {
   ArmDeadline(limits_.bodyTimeout);
   http::async_read(stream_, buffer_, *parser_,
-                   beast::bind_front_handler(
-                       [](std::shared_ptr<HttpSession> self, error_code e, std::size_t) {
-                         self->OnBody(e);
-                       },
-                       shared_from_this()));
+                   beast::bind_front_handler([](std::shared_ptr<HttpSession> self, error_code e,
+                                                std::size_t) { self->OnBody(e); },
+                                             shared_from_this()));
 }
 
 void HttpSession::OnBody(error_code error) {
@@ -213,9 +211,10 @@ void HttpSession::RespondToReadError(error_code error) {
     return Respond(ErrorReply(408, ResultCode::Timeout, "The request took too long."), false);
   }
   if (error == http::error::body_limit) {
-    return Respond(ErrorReply(413, ResultCode::TooLarge,
-                              "The body is larger than " + std::to_string(bodyLimit_ / 1024) + " KiB."),
-                   false);
+    return Respond(
+        ErrorReply(413, ResultCode::TooLarge,
+                   "The body is larger than " + std::to_string(bodyLimit_ / 1024) + " KiB."),
+        false);
   }
   if (error == http::error::header_limit) {
     return Respond(ErrorReply(431, ResultCode::TooLarge, "The header is too large."), false);
@@ -239,10 +238,9 @@ void HttpSession::Handle() {
   const bool keepAlive = request.keep_alive();
   net::post(context_.work, [self = shared_from_this(), plain = std::move(plain), keepAlive] {
     HttpReply reply = self->context_.router.Dispatch(plain);
-    net::dispatch(self->stream_.get_executor(),
-                  [self, reply = std::move(reply), keepAlive] {
-                    self->Respond(reply, keepAlive && !self->stopping_);
-                  });
+    net::dispatch(self->stream_.get_executor(), [self, reply = std::move(reply), keepAlive] {
+      self->Respond(reply, keepAlive && !self->stopping_);
+    });
   });
 }
 
@@ -267,8 +265,7 @@ void HttpSession::OnWrite(error_code error, bool keepAlive) {
   const auto micros =
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - requestStart_).count();
   const unsigned status = response_->result_int();
-  LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_, status,
-             micros);
+  LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_, status, micros);
   response_.reset();
   // After an error reply the client may still be sending; a TLS close lets it read the reply
   // before the connection goes.
@@ -292,11 +289,12 @@ void HttpSession::Drain() {
   auto& tcp = beast::get_lowest_layer(stream_);
   error_code ignored;
   tcp.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
-  tcp.async_read_some(net::buffer(drained_), [self = shared_from_this()](error_code e, std::size_t n) {
-    self->drainedBytes_ += n;
-    if (e || self->drainedBytes_ > kMaxDrainedBytes) return self->CloseSocket();
-    self->Drain();
-  });
+  tcp.async_read_some(net::buffer(drained_),
+                      [self = shared_from_this()](error_code e, std::size_t n) {
+                        self->drainedBytes_ += n;
+                        if (e || self->drainedBytes_ > kMaxDrainedBytes) return self->CloseSocket();
+                        self->Drain();
+                      });
 }
 
 void HttpSession::CloseSocket() {

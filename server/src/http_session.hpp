@@ -46,7 +46,8 @@ using RequestParser = boost::beast::http::request_parser<boost::beast::http::str
 /// Readies a parser for a request's header: which route the body is for is known only after the
 /// header, so the body may be as large as the largest any route takes until then. Returns that
 /// limit.
-std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router, const SessionLimits& limits);
+std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router,
+                              const SessionLimits& limits);
 
 /// What the header names, and the body it allows.
 struct RequestRoute {

@@ -13,9 +13,7 @@ std::optional<nlohmann::json> ParseJsonBody(std::string_view body) {
   bool duplicate = false;
   const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
     switch (event) {
-      case json::parse_event_t::object_start:
-        open.emplace_back();
-        break;
+      case json::parse_event_t::object_start: open.emplace_back(); break;
       case json::parse_event_t::object_end:
         if (!open.empty()) open.pop_back();
         break;
@@ -24,8 +22,7 @@ std::optional<nlohmann::json> ParseJsonBody(std::string_view body) {
           duplicate = true;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     return true;
   };

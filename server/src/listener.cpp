@@ -70,14 +70,13 @@ void Listener::Stop() {
 // descriptor and no work here, and is served as soon as a slot frees instead of being refused.
 void Listener::Accept() {
   if (!acceptor_.is_open()) return;
-  const bool full = slots_.WaitIfFull([this] {
-    net::post(acceptor_.get_executor(), [this] { Accept(); });
-  });
+  const bool full =
+      slots_.WaitIfFull([this] { net::post(acceptor_.get_executor(), [this] { Accept(); }); });
   if (full) return;
-  acceptor_.async_accept(net::make_strand(io_), [this](error_code error,
-                                                       net::ip::tcp::socket socket) {
-    OnAccept(error, std::move(socket));
-  });
+  acceptor_.async_accept(net::make_strand(io_),
+                         [this](error_code error, net::ip::tcp::socket socket) {
+                           OnAccept(error, std::move(socket));
+                         });
 }
 
 void Listener::OnAccept(error_code error, net::ip::tcp::socket socket) {

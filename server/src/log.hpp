@@ -16,7 +16,8 @@ namespace tessera::leaderboard {
 void LogRequest(std::string_view method, std::string_view path, unsigned status, int64_t micros);
 
 /// A server event ("listening", "shutdown", ...) with extra fields.
-void LogEvent(std::string_view event, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+void LogEvent(std::string_view event,
+              nlohmann::ordered_json fields = nlohmann::ordered_json::object());
 
 /// A failure that did not stop the server.
 void LogError(std::string_view where, std::string_view message);

@@ -46,19 +46,15 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLine line = ParseCommandLine(args, DataDirectory());
   switch (line.action) {
-    case CommandLine::Action::Help:
-      std::fputs(UsageText().c_str(), stdout);
-      return 0;
+    case CommandLine::Action::Help: std::fputs(UsageText().c_str(), stdout); return 0;
     case CommandLine::Action::Version:
       std::puts("tessera-leaderboard " TESSERA_LEADERBOARD_VERSION);
       return 0;
     case CommandLine::Action::Error:
       std::fprintf(stderr, "tessera-leaderboard: %s (see --help)\n", line.error.c_str());
       return 2;
-    case CommandLine::Action::CheckReplay:
-      return CheckReplayFile(line.config);
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::CheckReplay: return CheckReplayFile(line.config);
+    case CommandLine::Action::Run: break;
   }
   try {
     const SystemClock clock;

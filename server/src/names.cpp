@@ -45,8 +45,8 @@ std::optional<CodePoint> DecodeOne(std::string_view s) {
 
 bool IsSpace(char32_t c) {
   return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000 || c == 0xFEFF;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000 || c == 0xFEFF;
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -70,30 +70,28 @@ constexpr Range kDirectionControls[] = {
     {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
 
 // Unicode's format characters (general category Cf), as of Unicode 15.
-constexpr Range kFormatCharacters[] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F}};
+constexpr Range kFormatCharacters[] = {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+                                       {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+                                       {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},
+                                       {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+                                       {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+                                       {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+                                       {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}};
 
 // Characters that are not format characters but draw nothing: the fillers of Hangul, the blank
 // braille pattern, and those Unicode says to ignore when they cannot be shown (variation
 // selectors, the combining grapheme joiner, unassigned ignorables).
-constexpr Range kBlankCharacters[] = {
-    {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
-    {0x2065, 0x2065}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
-    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0xE0000, 0xE0FFF}};
+constexpr Range kBlankCharacters[] = {{0x034F, 0x034F}, {0x115F, 0x1160},  {0x17B4, 0x17B5},
+                                      {0x180B, 0x180F}, {0x2065, 0x2065},  {0x2800, 0x2800},
+                                      {0x3164, 0x3164}, {0xFE00, 0xFE0F},  {0xFFA0, 0xFFA0},
+                                      {0xFFF0, 0xFFF8}, {0xE0000, 0xE0FFF}};
 
 constexpr char32_t kZeroWidthNonJoiner = 0x200C;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 
 bool IsFormat(char32_t c) { return InRanges(c, kFormatCharacters); }
 
-bool IsVisible(char32_t c) {
-  return !IsSpace(c) && !IsFormat(c) && !InRanges(c, kBlankCharacters);
-}
+bool IsVisible(char32_t c) { return !IsSpace(c) && !IsFormat(c) && !InRanges(c, kBlankCharacters); }
 
 // The joiners are format characters that names need: they join or part the letters of Persian
 // and the Indic scripts, and build emoji such as families and flags. Between two characters that

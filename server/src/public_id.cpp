@@ -70,8 +70,7 @@ void WriteNewKey(const std::filesystem::path& file, bool replace) {
     throw std::runtime_error("no random bytes for a new id key");
   }
   const std::string text = Hex(random.data(), random.size()) + "\n";
-  const std::filesystem::path temporary =
-      file.string() + "." + std::to_string(::getpid()) + ".tmp";
+  const std::filesystem::path temporary = file.string() + "." + std::to_string(::getpid()) + ".tmp";
   const auto fail = [&](const std::string& what) {
     const std::string reason = std::strerror(errno);
     std::error_code ignored;
@@ -80,8 +79,8 @@ void WriteNewKey(const std::filesystem::path& file, bool replace) {
                              reason);
   };
   // A leftover of an earlier start with this process id is this process's to reuse.
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                        0600);
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) fail("create");
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   const bool synced = written && ::fsync(fd) == 0;

@@ -31,8 +31,7 @@ void RankIndex::Update(int64_t player, int32_t oldScore, int32_t newScore) {
 }
 
 int64_t RankIndex::CountAbove(int32_t score) const {
-  const auto atOrBelow =
-      tree_->entries.order_of_key({score, std::numeric_limits<int64_t>::max()});
+  const auto atOrBelow = tree_->entries.order_of_key({score, std::numeric_limits<int64_t>::max()});
   return static_cast<int64_t>(tree_->entries.size() - atOrBelow);
 }
 

@@ -72,10 +72,11 @@ std::vector<PlayerScore> Rankings::Shown(const std::vector<StoredEntry>& entries
 }
 
 ResponseGetTop Rankings::GetTop(const std::string& deviceId, int32_t bestscore,
-                               std::optional<KeptReplay> replay) {
+                                std::optional<KeptReplay> replay) {
   const int64_t now = clock_.NowMillis();
   const std::string publicId = hasher_.PublicId(deviceId);
-  const Report report{publicId, bestscore, now, PeriodsAt(now), DefaultPlayerName(), std::move(replay)};
+  const Report report{publicId,       bestscore,           now,
+                      PeriodsAt(now), DefaultPlayerName(), std::move(replay)};
   const ReportResult result = store_.Record(report);
 
   std::array<std::vector<PlayerScore>, 3> lists;

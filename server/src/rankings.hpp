@@ -58,8 +58,7 @@ private:
 
   std::vector<StoredEntry> TopWith(const Period& period, const StoredEntry& own);
   std::vector<PlayerScore> Shown(const std::vector<StoredEntry>& entries,
-                                 const std::string& ownPublicId,
-                                 const std::string& deviceId) const;
+                                 const std::string& ownPublicId, const std::string& deviceId) const;
 
   Store& store_;
   const Clock& clock_;

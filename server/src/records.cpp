@@ -65,8 +65,8 @@ void AppendNumber(std::string& out, std::string_view key, int64_t value) {
 
 std::string ToJson(const ResponseGetTop& reply) {
   std::string out;
-  out.reserve(256 + 120 * (reply.topTopday.size() + reply.topThisWeek.size() +
-                           reply.topAllTime.size()));
+  out.reserve(256 +
+              120 * (reply.topTopday.size() + reply.topThisWeek.size() + reply.topAllTime.size()));
   out += '{';
   AppendKey(out, "myScore");
   AppendEntry(out, reply.myScore);

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-
 namespace tessera::leaderboard {
 
 /// One leaderboard entry.
 struct PlayerScore {
-  std::string id;          ///< the requester's own device id on its own entries, else a public id
-  int32_t score = 0;       ///< the entry's score in its window
+  std::string id;     ///< the requester's own device id on its own entries, else a public id
+  int32_t score = 0;  ///< the entry's score in its window
   std::string name;
   int64_t updateTime = 0;  ///< ms since the epoch at which the entry reached its score
 };

@@ -134,7 +134,8 @@ std::optional<RedisAddress> ParseRedisUrl(const std::string& url) {
   }
   const size_t slash = rest.find('/');
   std::string_view hostPort = rest.substr(0, slash);
-  std::string_view path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+  std::string_view path =
+      slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
   if (!hostPort.empty() && hostPort.front() == '[') {
     const size_t close = hostPort.find(']');
     if (close == std::string_view::npos) return std::nullopt;
@@ -228,7 +229,8 @@ public:
     call.insert(call.end(), args.begin(), args.end());
     Append(call);
     Reply reply = NextReply();
-    if (reply->type == REDIS_REPLY_ERROR && std::string_view(reply->str, reply->len).starts_with("NOSCRIPT")) {
+    if (reply->type == REDIS_REPLY_ERROR &&
+        std::string_view(reply->str, reply->len).starts_with("NOSCRIPT")) {
       call[0] = "EVAL";
       call[1] = script;
       Append(call);
@@ -245,7 +247,9 @@ private:
 };
 
 RedisStore::RedisStore(RedisAddress address, std::string keyPrefix)
-    : address_(std::move(address)), prefix_(std::move(keyPrefix)), recordSha_(Sha1Hex(kRecordScript)) {
+    : address_(std::move(address)),
+      prefix_(std::move(keyPrefix)),
+      recordSha_(Sha1Hex(kRecordScript)) {
   Release(Acquire());
 }
 
@@ -300,8 +304,8 @@ ReportResult RedisStore::Record(const Report& report) {
   args.push_back(Decimal(report.nowMillis));
   args.push_back(report.defaultName);
   for (const Window window : {Window::Today, Window::ThisWeek}) {
-    args.push_back(Decimal(ExpirySeconds(report.periods[static_cast<std::size_t>(window)],
-                                         report.nowMillis)));
+    args.push_back(
+        Decimal(ExpirySeconds(report.periods[static_cast<std::size_t>(window)], report.nowMillis)));
   }
   args.push_back(report.replay ? Decimal(report.replay->score) : "");
   args.push_back(report.replay ? report.replay->hash : "");
@@ -332,7 +336,8 @@ std::vector<StoredEntry> RedisStore::Top(const Period& period, int count) {
     for (std::size_t i = 0; i + 1 < head->elements; i += 2) {
       StoredEntry entry;
       entry.publicId.assign(head->element[i]->str, head->element[i]->len);
-      entry.score = static_cast<int32_t>(ParseInteger({head->element[i + 1]->str, head->element[i + 1]->len}));
+      entry.score = static_cast<int32_t>(
+          ParseInteger({head->element[i + 1]->str, head->element[i + 1]->len}));
       entries.push_back(std::move(entry));
     }
     // Redis orders equal scores by member; when the tie runs past the cut, every tied player is
@@ -403,8 +408,9 @@ std::optional<KeptReplay> RedisStore::Kept(const std::string& publicId) {
     if (!proofText || !compressed) return std::nullopt;
     const std::size_t space = proofText->find(' ');
     if (space == std::string::npos) throw StoreError("redis: a kept replay's proof is damaged");
-    return KeptReplay{static_cast<int32_t>(ParseInteger(std::string_view(*proofText).substr(0, space))),
-                      proofText->substr(space + 1), *compressed};
+    return KeptReplay{
+        static_cast<int32_t>(ParseInteger(std::string_view(*proofText).substr(0, space))),
+        proofText->substr(space + 1), *compressed};
   });
 }
 

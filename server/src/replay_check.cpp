@@ -81,7 +81,8 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
     case ReplayVerdict::Proven:
       return "The replay proves a score of " + std::to_string(check.score) + ".";
     case ReplayVerdict::Malformed: return "The replay is not a replay of this game.";
-    case ReplayVerdict::UnknownVersion: return "The replay is of a version this server does not know.";
+    case ReplayVerdict::UnknownVersion:
+      return "The replay is of a version this server does not know.";
     case ReplayVerdict::BoardSize: return "The replay is of a game on another board size.";
     case ReplayVerdict::TooLarge:
       return "The replay is longer than " + std::to_string(kMaxReplayBytes / 1024) + " KiB.";
@@ -189,7 +190,8 @@ std::string DescribeReplay(const rules::Rules& rules, std::string_view text,
         const auto& dealt = game.record().groups[g].kinds;
         if (group.kinds) out += "set: " + KindNames(*group.kinds) + "\n";
         if (group.kinds != dealt) {
-          out += dealt ? "the seed deals " + KindNames(*dealt) + " here\n" : "the seed deals nothing here\n";
+          out += dealt ? "the seed deals " + KindNames(*dealt) + " here\n"
+                       : "the seed deals nothing here\n";
           break;
         }
         for (const rules::Move& move : group.moves) {

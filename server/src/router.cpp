@@ -25,8 +25,8 @@ HttpReply Router::Dispatch(const HttpRequest& request) const {
     allowed += allowed.empty() ? route.method : ", " + route.method;
   }
   if (allowed.empty()) return ErrorReply(404, ResultCode::NotFound, "No such endpoint.");
-  HttpReply reply = ErrorReply(405, ResultCode::MethodNotAllowed,
-                               "This endpoint takes " + allowed + ".");
+  HttpReply reply =
+      ErrorReply(405, ResultCode::MethodNotAllowed, "This endpoint takes " + allowed + ".");
   reply.allow = allowed;
   return reply;
 }

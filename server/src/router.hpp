@@ -28,16 +28,16 @@ enum class ResultCode : int {
 
 /// A request as the handlers see it: the body is complete and within the size limit.
 struct HttpRequest {
-  std::string method;         ///< upper case, e.g. "POST"
-  std::string path;           ///< the target without its query
-  std::string contentType;    ///< the Content-Type header, empty when absent
+  std::string method;       ///< upper case, e.g. "POST"
+  std::string path;         ///< the target without its query
+  std::string contentType;  ///< the Content-Type header, empty when absent
   std::string body;
   std::string remoteAddress;  ///< the peer's IP address
 };
 
 struct HttpReply {
   unsigned status = 200;
-  std::string body;  ///< JSON text
+  std::string body;   ///< JSON text
   std::string allow;  ///< the Allow header of a 405
 };
 

@@ -34,8 +34,8 @@ std::size_t DefaultMaxConnections(int workers) {
   constexpr rlim_t kCeiling = 1'000'000;
   rlimit limit{};
   const rlim_t soft = ::getrlimit(RLIMIT_NOFILE, &limit) != 0 ? 1024
-                      : limit.rlim_cur == RLIM_INFINITY      ? kCeiling
-                                                             : std::min(limit.rlim_cur, kCeiling);
+                      : limit.rlim_cur == RLIM_INFINITY       ? kCeiling
+                                                              : std::min(limit.rlim_cur, kCeiling);
   const rlim_t reserved = kReserved + static_cast<rlim_t>(std::max(0, workers));
   return static_cast<std::size_t>(soft > 2 * reserved ? soft - reserved : soft / 2);
 }
@@ -43,7 +43,7 @@ std::size_t DefaultMaxConnections(int workers) {
 Server::Server(const ServerOptions& options, net::ssl::context tls, Router router)
     : options_(options),
       slots_(options_.maxConnections > 0 ? options_.maxConnections
-                                          : DefaultMaxConnections(options_.workers),
+                                         : DefaultMaxConnections(options_.workers),
              options_.maxConnectionsPerAddress),
       tls_(std::move(tls)),
       router_(std::move(router)),
@@ -73,9 +73,9 @@ void Server::Run() {
                          {"port", Port()},
                          {"maxConnections", slots_.Total()},
                          {"maxConnectionsPerAddress", slots_.PerAddress()}});
-  const int threads =
-      options_.threads > 0 ? options_.threads
-                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = options_.threads > 0
+                          ? options_.threads
+                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back([this] { io_.run(); });
   io_.run();

@@ -109,26 +109,33 @@ struct SqliteStore::Statements {
         rollback(db, "ROLLBACK"),
         addPlayer(db, "INSERT INTO players (public_id, name) VALUES (?1, ?2)"),
         findPlayer(db, "SELECT id, name FROM players WHERE public_id = ?1"),
-        findScore(db, "SELECT score, time FROM period_scores "
-                      "WHERE kind = ?1 AND first_day = ?2 AND player = ?3"),
-        putScore(db, "INSERT INTO period_scores (kind, first_day, player, score, time) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (kind, first_day, player) "
-                     "DO UPDATE SET score = excluded.score, time = excluded.time"),
-        prune(db, "DELETE FROM period_scores WHERE (kind, first_day, player) IN ("
-                  "SELECT kind, first_day, player FROM period_scores "
-                  "WHERE kind = ?1 AND first_day < ?2 LIMIT ?3)"),
-        periodScores(db, "SELECT player, score FROM period_scores "
-                         "WHERE kind = ?1 AND first_day = ?2"),
-        top(db, "SELECT p.public_id, s.score, p.name, s.time FROM period_scores s "
-                "JOIN players p ON p.id = s.player WHERE s.kind = ?1 AND s.first_day = ?2 "
-                "ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
+        findScore(db,
+                  "SELECT score, time FROM period_scores "
+                  "WHERE kind = ?1 AND first_day = ?2 AND player = ?3"),
+        putScore(db,
+                 "INSERT INTO period_scores (kind, first_day, player, score, time) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (kind, first_day, player) "
+                 "DO UPDATE SET score = excluded.score, time = excluded.time"),
+        prune(db,
+              "DELETE FROM period_scores WHERE (kind, first_day, player) IN ("
+              "SELECT kind, first_day, player FROM period_scores "
+              "WHERE kind = ?1 AND first_day < ?2 LIMIT ?3)"),
+        periodScores(db,
+                     "SELECT player, score FROM period_scores "
+                     "WHERE kind = ?1 AND first_day = ?2"),
+        top(db,
+            "SELECT p.public_id, s.score, p.name, s.time FROM period_scores s "
+            "JOIN players p ON p.id = s.player WHERE s.kind = ?1 AND s.first_day = ?2 "
+            "ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
         rename(db, "UPDATE players SET name = ?2 WHERE public_id = ?1"),
-        keepReplay(db, "INSERT INTO kept_replays (player, score, hash, replay) "
-                       "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player) DO UPDATE SET "
-                       "score = excluded.score, hash = excluded.hash, replay = excluded.replay "
-                       "WHERE excluded.score > kept_replays.score"),
-        keptReplay(db, "SELECT r.score, r.hash, r.replay FROM kept_replays r "
-                       "JOIN players p ON p.id = r.player WHERE p.public_id = ?1"),
+        keepReplay(db,
+                   "INSERT INTO kept_replays (player, score, hash, replay) "
+                   "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player) DO UPDATE SET "
+                   "score = excluded.score, hash = excluded.hash, replay = excluded.replay "
+                   "WHERE excluded.score > kept_replays.score"),
+        keptReplay(db,
+                   "SELECT r.score, r.hash, r.replay FROM kept_replays r "
+                   "JOIN players p ON p.id = r.player WHERE p.public_id = ?1"),
         ping(db, "SELECT 1") {}
 
   Statement begin, commit, rollback, addPlayer, findPlayer, findScore, putScore, prune,
@@ -348,8 +355,7 @@ Standing SqliteStore::RecordIn(const Period& period, int64_t player, const Repor
       .Bind(4, report.score)
       .Bind(5, report.nowMillis)
       .Run();
-  changes.push_back({&index, player,
-                     stored ? std::optional<int32_t>(stored->score) : std::nullopt,
+  changes.push_back({&index, player, stored ? std::optional<int32_t>(stored->score) : std::nullopt,
                      report.score});
   return Standing{report.score, report.nowMillis, 0};
 }
@@ -475,7 +481,8 @@ std::optional<KeptReplay> SqliteStore::Kept(const std::string& publicId) {
   find.Bind(1, publicId);
   std::optional<KeptReplay> kept;
   try {
-    if (find.Step()) kept = KeptReplay{static_cast<int32_t>(find.Int(0)), find.Text(1), find.Blob(2)};
+    if (find.Step())
+      kept = KeptReplay{static_cast<int32_t>(find.Int(0)), find.Text(1), find.Blob(2)};
   } catch (...) {
     find.Reset();
     throw;

@@ -24,9 +24,9 @@ struct StoredEntry {
 
 /// A device's place in one window after a report.
 struct Standing {
-  int32_t score = 0;        ///< best score within the window
-  int64_t updateTime = 0;   ///< when that score was first reached, ms since the epoch
-  int32_t position = 0;     ///< 1 + the number of players with a higher score in the window
+  int32_t score = 0;       ///< best score within the window
+  int64_t updateTime = 0;  ///< when that score was first reached, ms since the epoch
+  int32_t position = 0;    ///< 1 + the number of players with a higher score in the window
 };
 
 /// What a store answers to a reported score.

@@ -54,8 +54,8 @@ Owned<X509, X509_free> MakeCertificate(EVP_PKEY* key) {
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
   X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("Tessera local play"), -1,
-                             -1, 0);
+                             reinterpret_cast<const unsigned char*>("Tessera local play"), -1, -1,
+                             0);
   X509_set_issuer_name(cert.get(), name);
   Check(X509_set_pubkey(cert.get(), key) == 1, "public key");
   // It is its own trust anchor: a client that is given this file as its CA verifies it.
@@ -110,8 +110,8 @@ boost::asio::ssl::context MakeServerContext(const TlsFiles& files) {
   namespace ssl = boost::asio::ssl;
   ssl::context context(ssl::context::tls_server);
   context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                      ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
-                      ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+                      ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 |
+                      ssl::context::single_dh_use);
   SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
   // TLS 1.2 offers only suites with forward secrecy and authenticated encryption; its CBC suites
   // with SHA-1 are what padding-oracle attacks feed on. TLS 1.3 keeps OpenSSL's suites, which
@@ -127,8 +127,7 @@ boost::asio::ssl::context MakeServerContext(const TlsFiles& files) {
   }
   context.use_private_key_file(files.key.string(), ssl::context::pem, error);
   if (error) {
-    throw std::runtime_error("cannot load the key " + files.key.string() + ": " +
-                             error.message());
+    throw std::runtime_error("cannot load the key " + files.key.string() + ": " + error.message());
   }
   return context;
 }

@@ -27,7 +27,8 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
 
 TEST(Config, ScorePolicyAndReplayCheck) {
   EXPECT_EQ(Parse({"--self-signed", "/tls", "--scores", "open"}).config.scores, ScorePolicy::Open);
-  EXPECT_EQ(Parse({"--self-signed", "/tls", "--scores", "trusting"}).action, CommandLine::Action::Error);
+  EXPECT_EQ(Parse({"--self-signed", "/tls", "--scores", "trusting"}).action,
+            CommandLine::Action::Error);
   const CommandLine check = Parse({"--check-replay", "game.z", "--claim", "120"});
   EXPECT_EQ(check.action, CommandLine::Action::CheckReplay) << check.error;
   EXPECT_EQ(*check.config.replayFile, "game.z");
@@ -36,13 +37,44 @@ TEST(Config, ScorePolicyAndReplayCheck) {
 }
 
 TEST(Config, ReadsEveryOption) {
-  const CommandLine line =
-      Parse({"--listen", "0.0.0.0", "--port", "8443", "--cert", "c.pem", "--key", "k.pem",
-             "--db", "/x.db", "--redis", "redis://r:6380", "--top", "10", "--threads", "3", "--workers", "9",
-             "--id-key", "/k", "--top-cache-ms", "0", "--device-rate", "5", "--address-rate", "0",
-             "--device-burst", "4", "--address-burst", "70",
-             "--header-timeout-ms", "500", "--body-timeout-ms", "700", "--max-connections", "500",
-             "--connections-per-address", "0"});
+  const CommandLine line = Parse({"--listen",
+                                  "0.0.0.0",
+                                  "--port",
+                                  "8443",
+                                  "--cert",
+                                  "c.pem",
+                                  "--key",
+                                  "k.pem",
+                                  "--db",
+                                  "/x.db",
+                                  "--redis",
+                                  "redis://r:6380",
+                                  "--top",
+                                  "10",
+                                  "--threads",
+                                  "3",
+                                  "--workers",
+                                  "9",
+                                  "--id-key",
+                                  "/k",
+                                  "--top-cache-ms",
+                                  "0",
+                                  "--device-rate",
+                                  "5",
+                                  "--address-rate",
+                                  "0",
+                                  "--device-burst",
+                                  "4",
+                                  "--address-burst",
+                                  "70",
+                                  "--header-timeout-ms",
+                                  "500",
+                                  "--body-timeout-ms",
+                                  "700",
+                                  "--max-connections",
+                                  "500",
+                                  "--connections-per-address",
+                                  "0"});
   ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
   const Config& c = line.config;
   EXPECT_EQ(c.server.address, "0.0.0.0");
@@ -69,8 +101,9 @@ TEST(Config, ReadsEveryOption) {
 TEST(Config, HelpAndVersion) {
   EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::Help);
   EXPECT_EQ(Parse({"--version"}).action, CommandLine::Action::Version);
-  for (const char* option : {"--self-signed DIR", "--device-rate N", "--device-burst N", "--address-burst N",
-                             "--max-connections N", "--connections-per-address N"})
+  for (const char* option :
+       {"--self-signed DIR", "--device-rate N", "--device-burst N", "--address-burst N",
+        "--max-connections N", "--connections-per-address N"})
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 

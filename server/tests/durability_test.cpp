@@ -32,8 +32,10 @@ TEST(Durability, EveryAnsweredWriteSurvivesKillNine) {
       writers.emplace_back([&, w] {
         HttpsClient client(dir.Path() / "tls" / "cert.pem", server.Port());
         for (int i = 0; i < 100'000 && !killed; ++i) {
-          const std::string device =
-              std::string("writer").append(std::to_string(w)).append("-").append(std::to_string(i % 50));
+          const std::string device = std::string("writer")
+                                         .append(std::to_string(w))
+                                         .append("-")
+                                         .append(std::to_string(i % 50));
           const long long score = i + 1;
           const HttpResult result = client.GetTop(device, score);
           if (result.status != 200) continue;

@@ -31,8 +31,8 @@ TEST(Form, ScoreIsADecimalInt32FromZero) {
   EXPECT_EQ(ParseScore("0"), 0);
   EXPECT_EQ(ParseScore("007"), 7);
   EXPECT_EQ(ParseScore("2147483647"), 2147483647);
-  for (const char* bad : {"", "-1", "+1", "2147483648", "99999999999999999", "1e3", " 1", "1.0",
-                          "0x10"}) {
+  for (const char* bad :
+       {"", "-1", "+1", "2147483648", "99999999999999999", "1e3", " 1", "1.0", "0x10"}) {
     EXPECT_FALSE(ParseScore(bad)) << bad;
   }
 }

@@ -56,7 +56,8 @@ std::vector<BadRequest> BadRequests() {
       {"blank name", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":"   "})", 400},
       {"name of 25 letters", "PUT", kUpdateName, kJson,
        R"({"device_id":"victim","name":")" + std::string(25, 'm') + R"("})", 400},
-      {"bell in name", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":"Mal\u0007"})", 400},
+      {"bell in name", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":"Mal\u0007"})",
+       400},
       {"bad UTF-8 in name", "PUT", kUpdateName, kJson,
        "{\"device_id\":\"victim\",\"name\":\"Mal\xC3\x28\"}", 400},
       {"lone surrogate in name", "PUT", kUpdateName, kJson,
@@ -69,9 +70,11 @@ std::vector<BadRequest> BadRequests() {
        R"({"device_id":"victim","name":"Mallory","x":[{"a":1,"a":2}]})", 400},
       {"key given twice as escape and text", "PUT", kUpdateName, kJson,
        R"({"device_id":"victim","name":"Victim","n\u0061me":"Mallory"})", 400},
-      {"device id not a string", "PUT", kUpdateName, kJson, R"({"device_id":7,"name":"Mallory"})", 400},
+      {"device id not a string", "PUT", kUpdateName, kJson, R"({"device_id":7,"name":"Mallory"})",
+       400},
       {"device id null", "PUT", kUpdateName, kJson, R"({"device_id":null,"name":"Mallory"})", 400},
-      {"name as an array", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":["M"]})", 400},
+      {"name as an array", "PUT", kUpdateName, kJson, R"({"device_id":"victim","name":["M"]})",
+       400},
       {"JSON string", "PUT", kUpdateName, kJson, R"("victim")", 400},
       {"empty JSON body", "PUT", kUpdateName, kJson, "", 400},
       {"JSON with trailing bytes", "PUT", kUpdateName, kJson,
@@ -80,9 +83,11 @@ std::vector<BadRequest> BadRequests() {
        "{\"device_id\":\"victim\",\"na\xFFme\":\"Mallory\"}", 400},
       {"overlong UTF-8 in name", "PUT", kUpdateName, kJson,
        "{\"device_id\":\"victim\",\"name\":\"\xC0\xAF\"}", 400},
-      {"raw bad byte in device id", "POST", kGetTop, kForm, "device_id=vic\xFFtim&bestscore=9", 400},
+      {"raw bad byte in device id", "POST", kGetTop, kForm, "device_id=vic\xFFtim&bestscore=9",
+       400},
       {"score with a plus", "POST", kGetTop, kForm, victim + "&bestscore=+9", 400},
-      {"device id given twice", "POST", kGetTop, kForm, "device_id=other&" + victim + "&bestscore=9", 400},
+      {"device id given twice", "POST", kGetTop, kForm,
+       "device_id=other&" + victim + "&bestscore=9", 400},
       {"name of a zero-width space", "PUT", kUpdateName, kJson,
        R"({"device_id":"victim","name":"\u200b"})", 400},
       {"name of zero-width and plain spaces", "PUT", kUpdateName, kJson,
@@ -108,9 +113,11 @@ std::vector<BadRequest> BadRequests() {
       {"body over 4 KiB", "PUT", kUpdateName, kJson,
        R"({"device_id":"victim","name":"Mallory","pad":")" + std::string(4100, 'p') + R"("})", 413},
       {"getTop by GET", "GET", kGetTop, "", "", 405},
-      {"updateName by POST", "POST", kUpdateName, kJson, R"({"device_id":"victim","name":"M"})", 405},
+      {"updateName by POST", "POST", kUpdateName, kJson, R"({"device_id":"victim","name":"M"})",
+       405},
       {"unknown path", "POST", "/api/leaderboards/setScore", kForm, victim + "&bestscore=9", 404},
-      {"path with a suffix", "POST", "/api/leaderboards/getTop/x", kForm, victim + "&bestscore=9", 404},
+      {"path with a suffix", "POST", "/api/leaderboards/getTop/x", kForm, victim + "&bestscore=9",
+       404},
   };
 }
 
@@ -168,7 +175,8 @@ std::vector<RawRequest> RawRequests() {
       {"chunked name with a direction control", rename + chunked,
        Chunked({R"({"device_id":"victim","name":"Mal\u202Dlory"})"}), 400},
       {"chunked body past 4 KiB", rename + chunked,
-       Chunked({R"({"device_id":"victim","name":"Mallory","pad":")", std::string(5000, 'p'), R"("})"}),
+       Chunked(
+           {R"({"device_id":"victim","name":"Mallory","pad":")", std::string(5000, 'p'), R"("})"}),
        413},
       {"bad chunk size", getTop + chunked, "zz\r\n" + raise + "\r\n0\r\n\r\n", 400},
       {"chunk size past 64 bits", getTop + chunked, "ffffffffffffffffff\r\n" + raise, 400},
@@ -177,8 +185,8 @@ std::vector<RawRequest> RawRequests() {
       {"negative length", getTop + "Content-Length: -28\r\n", raise, 400},
       {"length and chunked together", getTop + "Content-Length: 28\r\n" + chunked, Chunked({raise}),
        400},
-      {"header past 8 KiB", getTop + "X-Pad: " + std::string(9000, 'h') + "\r\nContent-Length: 28\r\n",
-       raise, 431},
+      {"header past 8 KiB",
+       getTop + "X-Pad: " + std::string(9000, 'h') + "\r\nContent-Length: 28\r\n", raise, 431},
       {"slow header", getTop.substr(0, 30), "", 408},
       {"slow body", getTop + "Content-Length: 60\r\n", raise, 408},
       {"chunked body that never ends", getTop + chunked, "1c\r\n" + raise + "\r\n", 408},
@@ -206,8 +214,9 @@ TEST_P(BadInput, RawRequestsAreAnsweredWithTheirStatusAndChangeNothing) {
     const std::string response = connection.ReadUntilClosed(5000);
     EXPECT_EQ(StatusOf(response), raw.status) << raw.what << ": " << response.substr(0, 300);
     if (raw.status != 0) {
-      const json reply = json::parse(response.substr(std::min(response.size(), response.find("\r\n\r\n") + 4)),
-                                     nullptr, false);
+      const json reply =
+          json::parse(response.substr(std::min(response.size(), response.find("\r\n\r\n") + 4)),
+                      nullptr, false);
       EXPECT_TRUE(reply.is_object() && reply["code"].is_number() && reply["code"] != 0)
           << raw.what << ": " << response.substr(0, 300);
     }

@@ -72,7 +72,8 @@ TEST_P(Rankings, ReplyHasExactlyTheRecordKeysInOrder) {
 
 TEST_P(Rankings, NewDeviceGetsPlayerAndFourDigits) {
   const json reply = Report("fresh-device", 0);
-  EXPECT_THAT(reply["myScore"]["name"].get<std::string>(), ::testing::MatchesRegex("Player[0-9]{4}"));
+  EXPECT_THAT(reply["myScore"]["name"].get<std::string>(),
+              ::testing::MatchesRegex("Player[0-9]{4}"));
   EXPECT_EQ(reply["posAllTime"], 1);
 }
 

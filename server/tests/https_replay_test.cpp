@@ -161,7 +161,8 @@ struct Tampered {
 };
 
 // Where each move of the replay text sits in it, in order: groups follow the fourth '.', split
-// by '/', each the three kinds dealt (none in the tutorial's first group) then two characters a move.
+// by '/', each the three kinds dealt (none in the tutorial's first group) then two characters a
+// move.
 std::vector<std::size_t> MoveOffsets(const std::string& replay) {
   std::size_t body = 0;
   for (int dots = 0; dots < 4; ++body) dots += replay[body] == '.';
@@ -218,7 +219,8 @@ std::vector<Tampered> TamperedGames() {
   const rules::Replay replay = *rules::DecodeReplay(text);
   const std::vector<rules::Move> moves = [&] {
     std::vector<rules::Move> all;
-    for (const auto& group : replay.groups) all.insert(all.end(), group.moves.begin(), group.moves.end());
+    for (const auto& group : replay.groups)
+      all.insert(all.end(), group.moves.begin(), group.moves.end());
     return all;
   }();
 
@@ -245,7 +247,8 @@ std::vector<Tampered> TamperedGames() {
       rules::ReplayError error{};
       const auto again = rules::PlayReplay(GameRules(), *rules::DecodeReplay(changed), &error);
       if (again && again->score >= score) continue;
-      cases.push_back({"a move to another free cell", changed, score, again ? "below-claim" : ReasonOf(error)});
+      cases.push_back(
+          {"a move to another free cell", changed, score, again ? "below-claim" : ReasonOf(error)});
       break;
     }
   }
@@ -327,13 +330,14 @@ TEST(RedisNodes, EachNodeChecksReplaysItself) {
   EXPECT_EQ(second.Client()->GetTop("roaming", played.game.score + 1, played.replay).status, 422);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, Replays,
-    ::testing::Combine(::testing::Values(Backend::Sqlite, Backend::Redis),
-                       ::testing::Values(ScorePolicy::Verified, ScorePolicy::Open)),
-    [](const auto& info) {
-      return BackendName(std::get<0>(info.param)) + PolicyName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Backends, Replays,
+                         ::testing::Combine(::testing::Values(Backend::Sqlite, Backend::Redis),
+                                            ::testing::Values(ScorePolicy::Verified,
+                                                              ScorePolicy::Open)),
+                         [](const auto& info) {
+                           return BackendName(std::get<0>(info.param)) +
+                                  PolicyName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace testing

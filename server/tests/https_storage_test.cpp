@@ -57,7 +57,8 @@ TEST(Storage, SqliteFilesHoldNoDeviceId) {
   const auto client = server.Client();
   ASSERT_EQ(client->GetTop(kSecretDevice, 12).status, 200);
   ASSERT_EQ(client->UpdateName(kSecretDevice, "Named").status, 200);
-  const std::string publicId = server.Client()->GetTop("someone-else", 1).Json()["topAllTime"][0]["id"];
+  const std::string publicId =
+      server.Client()->GetTop("someone-else", 1).Json()["topAllTime"][0]["id"];
   server.Stop();
   std::string bytes;
   for (const auto& file : std::filesystem::directory_iterator(server.Dir())) {

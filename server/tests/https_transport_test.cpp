@@ -148,14 +148,16 @@ TEST(Transport, DeviceRateLimitAnswers429ForThatDeviceOnly) {
 TEST(Transport, DeviceBurstFromTheCommandLineIsWhatADeviceMayAskAtOnce) {
   for (const int burst : {1, 4, 12}) {
     const CommandLine line = ParseCommandLine(
-        {"--self-signed", "/tls", "--device-rate", "1", "--device-burst", std::to_string(burst)}, "/data");
+        {"--self-signed", "/tls", "--device-rate", "1", "--device-burst", std::to_string(burst)},
+        "/data");
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     TestServer server(Backend::Sqlite, [&](Config& config) {
       config.limits.devicePerMinute = line.config.limits.devicePerMinute;
       config.limits.deviceBurst = line.config.limits.deviceBurst;
     });
     const auto client = server.Client();
-    for (int i = 0; i < burst; ++i) EXPECT_EQ(client->GetTop("keen", i).status, 200) << burst << " #" << i;
+    for (int i = 0; i < burst; ++i)
+      EXPECT_EQ(client->GetTop("keen", i).status, 200) << burst << " #" << i;
     const HttpResult refused = client->GetTop("keen", burst);
     EXPECT_EQ(refused.status, 429) << burst;
     EXPECT_EQ(refused.Json()["code"], 3);
@@ -168,7 +170,8 @@ TEST(Transport, AddressRateLimitAnswers429) {
     config.limits.addressBurst = 3;
   });
   const auto client = server.Client();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(client->GetTop(std::string("d").append(std::to_string(i)), 1).status, 200);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(client->GetTop(std::string("d").append(std::to_string(i)), 1).status, 200);
   EXPECT_EQ(client->GetTop("d9", 1).status, 429);
   EXPECT_EQ(client->Get("/healthz").status, 200);
 }
@@ -194,12 +197,9 @@ TEST(Transport, Tls12TakesOnlyForwardSecretAeadSuites) {
     const char* suite;
     bool accepted;
   } cases[] = {
-      {"ECDHE-ECDSA-AES128-GCM-SHA256", true},
-      {"ECDHE-ECDSA-AES256-GCM-SHA384", true},
-      {"ECDHE-ECDSA-CHACHA20-POLY1305", true},
-      {"ECDHE-ECDSA-AES128-SHA", false},
-      {"ECDHE-ECDSA-AES256-SHA", false},
-      {"ECDHE-ECDSA-AES128-SHA256", false},
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", true}, {"ECDHE-ECDSA-AES256-GCM-SHA384", true},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", true}, {"ECDHE-ECDSA-AES128-SHA", false},
+      {"ECDHE-ECDSA-AES256-SHA", false},       {"ECDHE-ECDSA-AES128-SHA256", false},
       {"ECDHE-ECDSA-AES256-SHA384", false},
   };
   for (const auto& c : cases) {
@@ -216,7 +216,8 @@ TEST(Transport, PastTheConnectionCapANewClientWaitsUntilOneCloses) {
   });
   std::vector<IdleConnection> idle;
   for (int i = 0; i < 3; ++i) idle.emplace_back(server.Port());
-  auto waiting = std::async(std::launch::async, [&] { return server.Client()->GetTop("patient", 4); });
+  auto waiting =
+      std::async(std::launch::async, [&] { return server.Client()->GetTop("patient", 4); });
   EXPECT_EQ(waiting.wait_for(500ms), std::future_status::timeout) << "served past the cap";
   idle.pop_back();
   const HttpResult served = waiting.get();
@@ -225,9 +226,8 @@ TEST(Transport, PastTheConnectionCapANewClientWaitsUntilOneCloses) {
 }
 
 TEST(Transport, PastItsCapAnAddressIsClosedAtOnceAndOthersAreServed) {
-  TestServer server(Backend::Sqlite, [](Config& config) {
-    config.server.maxConnectionsPerAddress = 2;
-  });
+  TestServer server(Backend::Sqlite,
+                    [](Config& config) { config.server.maxConnectionsPerAddress = 2; });
   std::vector<IdleConnection> idle;
   for (int i = 0; i < 2; ++i) idle.emplace_back(server.Port());
   IdleConnection third(server.Port());
@@ -269,8 +269,8 @@ TEST(Transport, TakenPortIsAClearError) {
     App second(config, clock);
     FAIL() << "a second server bound the same port";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("cannot listen on 127.0.0.1 port " +
-                                             std::to_string(first.Port())),
+    EXPECT_NE(std::string(error.what())
+                  .find("cannot listen on 127.0.0.1 port " + std::to_string(first.Port())),
               std::string::npos)
         << error.what();
   }

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 namespace tessera::leaderboard {
 namespace {
 
@@ -23,7 +22,10 @@ TEST(Names, TrimsAndChecksTheName) {
   const Case cases[] = {
       {"plain", "Anna", true, "Anna"},
       {"spaces around", "  Anna B  ", true, "Anna B"},
-      {"tabs and ideographic space", "\t\xE3\x80\x80" "Anna\n", true, "Anna"},
+      {"tabs and ideographic space",
+       "\t\xE3\x80\x80"
+       "Anna\n",
+       true, "Anna"},
       {"one letter", "x", true, "x"},
       {"24 two-byte letters", e24, true, e24},
       {"CJK and emoji", "\xE7\x8E\xA9\xE5\xAE\xB6 \xF0\x9F\x8E\xAE", true,
@@ -40,7 +42,10 @@ TEST(Names, TrimsAndChecksTheName) {
       {"overlong slash", "\xC0\xAF", false, ""},
       {"surrogate", "\xED\xA0\x80", false, ""},
       {"past U+10FFFF", "\xF4\x90\x80\x80", false, ""},
-      {"stray continuation", "\x80" "Anna", false, ""},
+      {"stray continuation",
+       "\x80"
+       "Anna",
+       false, ""},
       {"only a zero-width space", "\xE2\x80\x8B", false, ""},
       {"zero-width spaces and spaces", " \xE2\x80\x8B \xE2\x80\x8B ", false, ""},
       {"zero-width space inside", "An\xE2\x80\x8Bna", false, ""},
@@ -50,18 +55,33 @@ TEST(Names, TrimsAndChecksTheName) {
       {"only a blank braille pattern", "\xE2\xA0\x80", false, ""},
       {"only a variation selector", "\xEF\xB8\x8F", false, ""},
       {"only a tag character", "\xF3\xA0\x81\xA1", false, ""},
-      {"right-to-left override", "Anna\xE2\x80\xAE" "moc.", false, ""},
-      {"left-to-right embedding", "\xE2\x80\xAA" "Anna", false, ""},
+      {"right-to-left override",
+       "Anna\xE2\x80\xAE"
+       "moc.",
+       false, ""},
+      {"left-to-right embedding",
+       "\xE2\x80\xAA"
+       "Anna",
+       false, ""},
       {"pop directional formatting", "Anna\xE2\x80\xAC", false, ""},
-      {"first strong isolate", "\xE2\x81\xA8" "Anna", false, ""},
+      {"first strong isolate",
+       "\xE2\x81\xA8"
+       "Anna",
+       false, ""},
       {"pop directional isolate", "Anna\xE2\x81\xA9", false, ""},
       {"left-to-right mark", "Anna\xE2\x80\x8E", false, ""},
-      {"right-to-left mark", "\xE2\x80\x8F" "Anna", false, ""},
+      {"right-to-left mark",
+       "\xE2\x80\x8F"
+       "Anna",
+       false, ""},
       {"Arabic letter mark", "\xD8\xA8\xD8\x9C", false, ""},
       {"byte order mark inside", "An\xEF\xBB\xBFna", false, ""},
       {"interlinear annotation", "Anna\xEF\xBF\xB9", false, ""},
       {"language tag", "Anna\xF3\xA0\x80\x81", false, ""},
-      {"byte order mark before", "\xEF\xBB\xBF" "Anna", true, "Anna"},
+      {"byte order mark before",
+       "\xEF\xBB\xBF"
+       "Anna",
+       true, "Anna"},
       {"Persian with a non-joiner", "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88\xD9\x85", true,
        "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88\xD9\x85"},
       {"family emoji", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", true,
@@ -70,7 +90,10 @@ TEST(Names, TrimsAndChecksTheName) {
        "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88"},
       {"letter with a variation selector", "A\xEF\xB8\x8F", true, "A\xEF\xB8\x8F"},
       {"joiner at the end", "Anna\xE2\x80\x8D", false, ""},
-      {"joiner at the start", "\xE2\x80\x8D" "Anna", false, ""},
+      {"joiner at the start",
+       "\xE2\x80\x8D"
+       "Anna",
+       false, ""},
       {"only a joiner", "\xE2\x80\x8D", false, ""},
       {"two joiners", "An\xE2\x80\x8D\xE2\x80\x8Dna", false, ""},
       {"joiner before a space", "An\xE2\x80\x8D na", false, ""},

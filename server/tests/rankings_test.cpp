@@ -5,7 +5,9 @@
 namespace tessera::leaderboard {
 namespace {
 
-StoredEntry E(std::string id, int32_t score, int64_t time) { return {std::move(id), score, "", time}; }
+StoredEntry E(std::string id, int32_t score, int64_t time) {
+  return {std::move(id), score, "", time};
+}
 
 std::vector<std::string> Ids(const std::vector<StoredEntry>& entries) {
   std::vector<std::string> ids;

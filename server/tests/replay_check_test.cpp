@@ -45,7 +45,8 @@ TEST(ReplayCheck, TheDescriptionListsEveryMoveThenScoreAndVerdict) {
   const int moves = played.game.record().MoveCount();
   EXPECT_NE(text.find("move " + std::to_string(moves) + ": "), std::string::npos) << text;
   EXPECT_EQ(text.find("move " + std::to_string(moves + 1) + ": "), std::string::npos) << text;
-  EXPECT_NE(text.find("score " + std::to_string(played.game.score) + ", game over"), std::string::npos)
+  EXPECT_NE(text.find("score " + std::to_string(played.game.score) + ", game over"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("verdict: proven"), std::string::npos) << text;
 
@@ -59,7 +60,8 @@ TEST(ReplayCheck, TheDescriptionListsEveryMoveThenScoreAndVerdict) {
 TEST(Compression, KeptGamesComeBackExactlyAndShrink) {
   const rules::Rules rules(ShippedBoardRules());
   PlayedGame played = SelfPlay(rules, 21);
-  for (uint64_t seed = 22; played.game.record().MoveCount() < 40; ++seed) played = SelfPlay(rules, seed);
+  for (uint64_t seed = 22; played.game.record().MoveCount() < 40; ++seed)
+    played = SelfPlay(rules, seed);
   const std::string packed = Compress(played.replay);
   EXPECT_TRUE(LooksCompressed(packed));
   EXPECT_FALSE(LooksCompressed(played.replay));

@@ -64,7 +64,8 @@ TEST(SqliteStore, ReopenedStoreRebuildsItsPositions) {
   testing::TempDir dir;
   {
     SqliteStore store(dir.Path() / "db");
-    for (int i = 0; i < 100; ++i) store.Record(At(std::string("p").append(std::to_string(i)), i * 10, kNoon));
+    for (int i = 0; i < 100; ++i)
+      store.Record(At(std::string("p").append(std::to_string(i)), i * 10, kNoon));
   }
   SqliteStore store(dir.Path() / "db");
   const ReportResult result = store.Record(At("new", 505, kNoon + 1));

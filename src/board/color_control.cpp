@@ -28,8 +28,6 @@ SpriteData ColorControl::GetRandSpriteData() {
     return data;
 }
 
-SpriteData ColorControl::GetNextSpriteData() const {
-    return sprites[static_cast<size_t>(count) % sprites.size()];
-}
+SpriteData ColorControl::GetNextSpriteData() const { return sprites[static_cast<size_t>(count) % sprites.size()]; }
 
 }  // namespace tessera

@@ -66,13 +66,15 @@ const rules::Footprint& Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit
         asked.offsets[static_cast<size_t>(2 * i + 1)] = static_cast<int8_t>(k->indexCol - first->indexCol);
     }
     const auto same = [&](const FootprintCache::Entry& e) {
-        return e.count == asked.count && std::equal(e.offsets.begin(), e.offsets.begin() + 2 * e.count, asked.offsets.begin());
+        return e.count == asked.count &&
+               std::equal(e.offsets.begin(), e.offsets.begin() + 2 * e.count, asked.offsets.begin());
     };
     for (const FootprintCache::Entry& e : footprints_.entries)
         if (same(e)) return e.footprint;
     std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
     for (int i = 0; i < asked.count; ++i)
-        cells[static_cast<size_t>(i)] = {asked.offsets[static_cast<size_t>(2 * i)], asked.offsets[static_cast<size_t>(2 * i + 1)]};
+        cells[static_cast<size_t>(i)] = {asked.offsets[static_cast<size_t>(2 * i)],
+                                         asked.offsets[static_cast<size_t>(2 * i + 1)]};
     asked.footprint = rules::Footprint(cells.data(), asked.count, game->board);
     FootprintCache::Entry& slot = footprints_.entries[footprints_.next];
     footprints_.next = (footprints_.next + 1) % footprints_.entries.size();
@@ -124,12 +126,14 @@ int Grid::insideBorder(const CubeUnit* cubeUnit) const {
 int Grid::GetRandGray() const { return Random::Range(0, 5); }
 
 std::vector<std::string> Grid::Rows() const {
-    std::vector<std::string> rows(static_cast<size_t>(std::max(numberRow, 0)), std::string(static_cast<size_t>(std::max(numberCol, 0)), '.'));
+    std::vector<std::string> rows(static_cast<size_t>(std::max(numberRow, 0)),
+                                  std::string(static_cast<size_t>(std::max(numberCol, 0)), '.'));
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.cols(); ++c)
             if (const CubeUnit* cube = grid(r, c)) {
                 const int id = cube->myData.ID;
-                rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = id >= 0 && id <= 9 ? static_cast<char>('0' + id) : '?';
+                rows[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                    id >= 0 && id <= 9 ? static_cast<char>('0' + id) : '?';
             }
     return rows;
 }

@@ -19,9 +19,7 @@
 namespace tessera {
 namespace {
 
-bool InGame() {
-    return MainState::state == MainState::State::Ingame || MainState::state == MainState::State::Pause;
-}
+bool InGame() { return MainState::state == MainState::State::Ingame || MainState::state == MainState::State::Pause; }
 
 SavedGame Snapshot(const rules::Game& game, const InGameScript& display) {
     SavedGame saved;
@@ -31,7 +29,8 @@ SavedGame Snapshot(const rules::Game& game, const InGameScript& display) {
     saved.score = display.scoreInt;
     for (size_t k = 0; k < game.tray.size(); ++k) {
         const rules::Piece& piece = game.tray[k];
-        if (!piece.Empty()) saved.slots[k] = SavedSlot{std::string(TypeName(static_cast<Types>(piece.kind))), piece.turns};
+        if (!piece.Empty())
+            saved.slots[k] = SavedSlot{std::string(TypeName(static_cast<Types>(piece.kind))), piece.turns};
     }
     saved.count = game.count;
     return saved;
@@ -54,7 +53,8 @@ rules::Game FromSave(const rules::Rules& rules, const SavedGame& saved) {
     for (size_t k = 0; k < tray.size(); ++k) {
         if (!saved.slots[k]) continue;
         const std::optional<Types> named = TypeFromName(saved.slots[k]->kind);
-        const int kind = named && rules.Knows(static_cast<int>(*named)) ? static_cast<int>(*named) : static_cast<int>(Types::O0);
+        const int kind =
+            named && rules.Knows(static_cast<int>(*named)) ? static_cast<int>(*named) : static_cast<int>(Types::O0);
         tray[k] = {kind, rules.EffectiveTurns(kind, saved.slots[k]->turns), 0};
     }
     return rules::Game::Resumed(rules, DealSeeds::Next(), board, tray, saved.count, saved.score);
@@ -101,8 +101,7 @@ void Grid::OnApplicationPause(bool paused) {
     Log::Info(game->count, " saved");
     if (!game->TrayEmpty() && !IsEmptyGrid())
         Settings::SetSavedGame(text, game->recorded() ? rules::EncodeReplay(game->record()) : "", 1);
-    else
-        Settings::SetContinue(0);
+    else Settings::SetContinue(0);
 }
 
 bool Grid::LoadDataSave() {

@@ -106,7 +106,8 @@ void InGameScript::FixSizeBestText(int currentScore) {
     FitText(*bestTxt, *bestRect, currentScore, boxBestSize, bestTextNormalScale, bestTextMinScale);
 }
 
-void InGameScript::FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale, float minScale) {
+void InGameScript::FitText(const Text& text, RectTransform& rect, int value, float box, float normalScale,
+                           float minScale) {
     if (value < kFitFrom) return;
     const float width = text.fittedWidth();
     if (width <= 0) return;

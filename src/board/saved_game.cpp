@@ -76,7 +76,8 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, int rows, int col
     const std::vector<std::string_view> fields = Split(text, kFieldSep);
     if (fields.size() != kFields || rows < 0 || cols < 0) return std::nullopt;
     SavedGame game;
-    std::optional<std::vector<int>> cells = Cells(fields[0], static_cast<size_t>(rows) * static_cast<size_t>(cols), paletteSize);
+    std::optional<std::vector<int>> cells =
+        Cells(fields[0], static_cast<size_t>(rows) * static_cast<size_t>(cols), paletteSize);
     const std::optional<int> score = Number(fields[1]);
     const std::optional<int> count = Number(fields[5]);
     if (!cells || !score || !count) return std::nullopt;

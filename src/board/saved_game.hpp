@@ -36,7 +36,9 @@ struct SavedGame {
     int count = 0;
 
     /// True when cell (row, col) of a board `cols` wide holds a block.
-    bool HasBlock(int row, int col, int cols) const { return cells[static_cast<size_t>(row * cols + col)] < kEmptyCell; }
+    bool HasBlock(int row, int col, int cols) const {
+        return cells[static_cast<size_t>(row * cols + col)] < kEmptyCell;
+    }
     int Cell(int row, int col, int cols) const { return cells[static_cast<size_t>(row * cols + col)]; }
 };
 

@@ -191,7 +191,9 @@ Routine EffectControl::FadeInCanvas(GameObject* obj, float duration) { return Fa
 
 Routine EffectControl::FadeOutCanvas(GameObject* obj, float duration) { return FadeGraphic(obj, duration, 1, 0); }
 
-Routine EffectControl::FadeInCanvasTo(GameObject* obj, float duration, float a) { return FadeGraphic(obj, duration, 0, a); }
+Routine EffectControl::FadeInCanvasTo(GameObject* obj, float duration, float a) {
+    return FadeGraphic(obj, duration, 0, a);
+}
 
 Routine EffectControl::DeActive(GameObject* obj, float duration, Callback0 fn) {
     co_await WaitForSeconds(duration);

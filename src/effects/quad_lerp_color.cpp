@@ -22,7 +22,8 @@ void QuadLerpColor::SetColor() {
     color5 = color8 = color11 = color0;
     color4 = color1;
     color9 = color10 = color67;
-    mesh->colors = {color0, color1, color23, color23, color4, color5, color67, color67, color8, color9, color10, color11};
+    mesh->colors = {color0,  color1,  color23, color23, color4,  color5,
+                    color67, color67, color8,  color9,  color10, color11};
 }
 
 }  // namespace tessera

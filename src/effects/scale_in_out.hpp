@@ -14,7 +14,6 @@ struct ScaleInOutSettings {
 
 class ScaleInOut : public Component, public ScaleInOutSettings {
 public:
-
     void StartAnim();
     void SetActive(bool isActive) { gameObject->SetActive(isActive); }
     bool iSActive() const { return gameObject->activeSelf(); }

@@ -23,7 +23,6 @@ struct AdsCrtSettings {
 
 class AdsCrt : public Component, public AdsCrtSettings {
 public:
-
     std::unique_ptr<engine::ads::BannerView> bannerView;
     std::unique_ptr<engine::ads::InterstitialAd> interstitial;
 

@@ -5,11 +5,15 @@
 namespace tessera {
 
 void FaderControl::Fade(Callback0 fn) { StartCoroutine(StartFade(std::move(fn))); }
-void FaderControl::FadeInPanel(CanvasGroup* group, Callback0 fn) { StartCoroutine(StartFadeInPanel(group, std::move(fn))); }
+void FaderControl::FadeInPanel(CanvasGroup* group, Callback0 fn) {
+    StartCoroutine(StartFadeInPanel(group, std::move(fn)));
+}
 void FaderControl::FadeInPanelFix(CanvasGroup* group, Callback0 fn) {
     StartCoroutine(StartFadeInPanelFix(group, std::move(fn)));
 }
-void FaderControl::FadeOutPanel(CanvasGroup* group, Callback0 fn) { StartCoroutine(StartFadeOutPanel(group, std::move(fn))); }
+void FaderControl::FadeOutPanel(CanvasGroup* group, Callback0 fn) {
+    StartCoroutine(StartFadeOutPanel(group, std::move(fn)));
+}
 void FaderControl::FadeOutPanelFix(CanvasGroup* group, Callback0 fn) {
     StartCoroutine(StartFadeOutPanelFix(group, std::move(fn)));
 }
@@ -20,10 +24,18 @@ void FaderControl::SwichPanelFix(CanvasGroup* group1, CanvasGroup* group2, Callb
     StartCoroutine(StartSwichPanelFix(group1, group2, std::move(fn)));
 }
 
-Routine FaderControl::StartFadeInPanel(CanvasGroup* group, Callback0 fn) { return PanelIn(group, std::move(fn), false); }
-Routine FaderControl::StartFadeInPanelFix(CanvasGroup* group, Callback0 fn) { return PanelIn(group, std::move(fn), true); }
-Routine FaderControl::StartFadeOutPanel(CanvasGroup* group, Callback0 fn) { return PanelOut(group, std::move(fn), false); }
-Routine FaderControl::StartFadeOutPanelFix(CanvasGroup* group, Callback0 fn) { return PanelOut(group, std::move(fn), true); }
+Routine FaderControl::StartFadeInPanel(CanvasGroup* group, Callback0 fn) {
+    return PanelIn(group, std::move(fn), false);
+}
+Routine FaderControl::StartFadeInPanelFix(CanvasGroup* group, Callback0 fn) {
+    return PanelIn(group, std::move(fn), true);
+}
+Routine FaderControl::StartFadeOutPanel(CanvasGroup* group, Callback0 fn) {
+    return PanelOut(group, std::move(fn), false);
+}
+Routine FaderControl::StartFadeOutPanelFix(CanvasGroup* group, Callback0 fn) {
+    return PanelOut(group, std::move(fn), true);
+}
 Routine FaderControl::StartSwichPanel(CanvasGroup* group1, CanvasGroup* group2, Callback0 fn) {
     return Swich(group1, group2, std::move(fn), false);
 }

@@ -45,7 +45,8 @@ void LostScript::Reset() {
     scoreText->text = std::to_string(0);  // a literal here trips g++ 12's false -Wrestrict
     SetActive(false);
     pressed = false;
-    for (GameObject* button : {playButton, rateButton, soundButton, shareButton}) button->transform->localScale = startScale;
+    for (GameObject* button : {playButton, rateButton, soundButton, shareButton})
+        button->transform->localScale = startScale;
     for (GameObject* button : {playButton, shareButton, rateButton, soundButton}) button->SetActive(false);
     if (leaderboardButton) {
         leaderboardButton->transform->localScale = startScale;

@@ -17,10 +17,8 @@ public:
 
     void Add(TypeAudio type) {
         ring_[(first_ + count_) % kCapacity] = type;
-        if (count_ < kCapacity)
-            ++count_;
-        else
-            first_ = (first_ + 1) % kCapacity;
+        if (count_ < kCapacity) ++count_;
+        else first_ = (first_ + 1) % kCapacity;
     }
     /// Everything recorded since the previous call, oldest first; the record is left empty.
     std::vector<TypeAudio> Take() {

@@ -78,10 +78,8 @@ void PauseScript::StopOpening() {
 void PauseScript::CheckSound() {
     const bool on = Settings::GetSound() != 0;
     ShowSoundIcon(on);
-    if (on)
-        Audio().SoundOn();
-    else
-        Audio().SoundOff();
+    if (on) Audio().SoundOn();
+    else Audio().SoundOff();
 }
 
 void PauseScript::SoundClick() {

@@ -50,10 +50,8 @@ void ScreenCtr::FixMultiScreen() {
     defaultScreen = kReference;
     const float ratio = static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
     currentScreen = ratio;
-    if (ratio > kReference + kTolerance)
-        TallerThanReference(ratio);
-    else if (ratio >= kWide - kTolerance && ratio < kReference - kTolerance)
-        BetweenWideAndReference(ratio);
+    if (ratio > kReference + kTolerance) TallerThanReference(ratio);
+    else if (ratio >= kWide - kTolerance && ratio < kReference - kTolerance) BetweenWideAndReference(ratio);
     else if (ratio < kWide - kTolerance) ratio >= kFourThirds ? WiderThanWide(ratio) : WiderThanTablet();
 }
 
@@ -125,8 +123,8 @@ void ScreenCtr::ScaleToFitBg() {
     auto* renderer = BG->GetComponent<SpriteRenderer>();
     const Vector2 size = renderer && renderer->sprite ? renderer->sprite->worldSize() : Vector2{1, 1};
     const float h = cam->orthographicSize;
-    BG->transform->localScale = {2 * h / static_cast<float>(Screen::height) * static_cast<float>(Screen::width) / size.x,
-                                 2 * h / size.y, 1};
+    BG->transform->localScale = {
+        2 * h / static_cast<float>(Screen::height) * static_cast<float>(Screen::width) / size.x, 2 * h / size.y, 1};
 }
 
 }  // namespace tessera

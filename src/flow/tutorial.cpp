@@ -64,8 +64,7 @@ void Tutorial::Next() {
             state = State::Step3;
             MainState::typePlay = MainState::TypePlay::Normal;
             break;
-        case State::Step3:
-            break;
+        case State::Step3: break;
     }
 }
 
@@ -154,7 +153,8 @@ void Tutorial::DealToMiddleSlot() {
     const auto type = static_cast<Types>(piece.kind);
     NextViewer* slot = registry->nextViewerCtr->listView[kMiddleSlot];
     const SpriteData colour = registry->colorControl->GetSpriteData(piece.colour);
-    slot->SetPattem(registry->pattemCreater->CreateInColour(type, slot->Position(), slot->scale, colour), type, piece.turns);
+    slot->SetPattem(registry->pattemCreater->CreateInColour(type, slot->Position(), slot->scale, colour), type,
+                    piece.turns);
     slot->state = NextViewer::State::Show;
 }
 

@@ -7,10 +7,9 @@ namespace tessera {
 namespace {
 
 constexpr std::array<std::string_view, kTypeAudioCount> kNames = {
-    "SoundBG",      "SoundScore",   "SoundClick",   "SoundLose",    "SoundStop",     "SoundCollect",
-    "SoundPutFall", "SoundBoom",    "SoundBop",     "SoundPopup",   "SoundFinishVideo", "SounCollect1",
-    "SounCollect2", "SounCollect3", "SounReady",    "SounCollect4", "SounCollect5",  "SoundOverBest",
-    "SoundGood",    "SoundExelent", "SoundPerfect",
+    "SoundBG",   "SoundScore",   "SoundClick",   "SoundLose",        "SoundStop",    "SoundCollect", "SoundPutFall",
+    "SoundBoom", "SoundBop",     "SoundPopup",   "SoundFinishVideo", "SounCollect1", "SounCollect2", "SounCollect3",
+    "SounReady", "SounCollect4", "SounCollect5", "SoundOverBest",    "SoundGood",    "SoundExelent", "SoundPerfect",
 };
 
 }  // namespace

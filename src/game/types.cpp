@@ -3,8 +3,8 @@
 
 namespace tessera {
 namespace {
-constexpr std::array<std::string_view, kTypesCount> kNames = {
-    "O0", "O1", "O2", "I0", "I1", "I2", "I3", "L0", "L1", "T0", "LB0", "Z0", "New1", "New2", "New3", "New4"};
+constexpr std::array<std::string_view, kTypesCount> kNames = {"O0", "O1", "O2",  "I0", "I1",   "I2",   "I3",   "L0",
+                                                              "L1", "T0", "LB0", "Z0", "New1", "New2", "New3", "New4"};
 }  // namespace
 
 std::string_view TypeName(Types type) {

@@ -197,7 +197,8 @@ void AddUser::APIGetTopCallSucceed(std::optional<ResponseGetTop> rs) {
     screen->CloseLoadingNow();
     myResponseGetTop = std::move(rs);
     if (myResponseGetTop) {
-        if (ServerCommunication* service = ServerCommunication::Instance()) service->SaveLeaderBoardToCached(myResponseGetTop);
+        if (ServerCommunication* service = ServerCommunication::Instance())
+            service->SaveLeaderBoardToCached(myResponseGetTop);
     }
     SetDataTopUsers(screen->typeView);
 }

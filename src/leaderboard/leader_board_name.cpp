@@ -45,8 +45,10 @@ void LeaderBoard::OnNameChange() {
 void LeaderBoard::UpdateUiEditButtonBoundName(bool setActiveEditIcon) {
     if (editIcon->activeSelf() != setActiveEditIcon) editIcon->SetActive(setActiveEditIcon);
     const float width = userEditName->textComponent->fittedWidth();
-    editRect->anchoredPosition.x = std::max(minEditButtonX, bonusEditPos + textInputRect->anchoredPosition.x + width / 2);
-    rectViewRect->sizeDelta.x = std::clamp(width + bonusRectView + editRect->sizeDelta.x / 2, minSizeEditText, maxSizeEditText);
+    editRect->anchoredPosition.x =
+        std::max(minEditButtonX, bonusEditPos + textInputRect->anchoredPosition.x + width / 2);
+    rectViewRect->sizeDelta.x =
+        std::clamp(width + bonusRectView + editRect->sizeDelta.x / 2, minSizeEditText, maxSizeEditText);
 }
 
 void LeaderBoard::UpdatePlayerName(std::string newName) {
@@ -68,7 +70,8 @@ void LeaderBoard::APIUpdateNameCallSucceed(std::optional<ResponseUpdateName>) {
     // The cache takes the new name at once, so that it shows on the next opening even if the
     // fetch below fails.
     if (!renamedTo_.empty()) au->mainPlayer->userName = renamedTo_;
-    if (ServerCommunication* service = ServerCommunication::Instance()) service->UpdateNamePlayerInCached(au->mainPlayer->userName);
+    if (ServerCommunication* service = ServerCommunication::Instance())
+        service->UpdateNamePlayerInCached(au->mainPlayer->userName);
     noInternetObj->SetActive(false);
     au->GetAllData();
 }

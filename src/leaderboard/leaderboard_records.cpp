@@ -79,9 +79,9 @@ void from_json(const Json& j, PlayerScore& r) {
 }
 
 void to_json(Json& j, const ResponseGetTop& r) {
-    j = Json{{"myScore", OrNull(r.myScore)},         {"posToday", r.posToday},
-             {"posThisWeek", r.posThisWeek},         {"posAllTime", r.posAllTime},
-             {"topTopday", OrNull(r.topTopday)},     {"topThisWeek", OrNull(r.topThisWeek)},
+    j = Json{{"myScore", OrNull(r.myScore)},      {"posToday", r.posToday},
+             {"posThisWeek", r.posThisWeek},      {"posAllTime", r.posAllTime},
+             {"topTopday", OrNull(r.topTopday)},  {"topThisWeek", OrNull(r.topThisWeek)},
              {"topAllTime", OrNull(r.topAllTime)}};
 }
 

@@ -15,26 +15,34 @@ using Tabs = std::array<int, 3>;
 constexpr std::array<LeaderboardTranslation, 17> kTranslations = {{
     {Translation::Vietnamese, {"HÔM NAY", "TUẦN NÀY", "MỌI LÚC", "Điểm số", "Xếp hạng", "Bạn"}, {}},
     {Translation::Japanese, {"今日", "今週", "全て", "スコア", "ランク", "自分"}, {.tabFontSizes = Tabs{60, 60, 60}}},
-    {Translation::Korean, {"오늘", "이번 주", "전체", "점수", "위", "나"},
+    {Translation::Korean,
+     {"오늘", "이번 주", "전체", "점수", "위", "나"},
      {.tabFontSizes = Tabs{60, 60, 60}, .scoreLabelX = 375}},
-    {Translation::Portuguese, {"Hoje", "Esta semana", "Todos", "Pontos", "Classif", "você"},
+    {Translation::Portuguese,
+     {"Hoje", "Esta semana", "Todos", "Pontos", "Classif", "você"},
      {.thisWeekScale = Vector3{0.85f, 1, 1}}},
-    {Translation::Spanish, {"Hoy", "Esta semana", "Todos los\ntiempos", "Puntaje", "Puesto", "tú"},
+    {Translation::Spanish,
+     {"Hoy", "Esta semana", "Todos los\ntiempos", "Puntaje", "Puesto", "tú"},
      {.thisWeekScale = Vector3{0.85f, 1, 1}, .allTimeScale = Vector3{1, 0.6f, 1}}},
-    {Translation::German, {"heute", "diese Woche", "Gesamt", "Punktzahl", "Rang", "Du"},
+    {Translation::German,
+     {"heute", "diese Woche", "Gesamt", "Punktzahl", "Rang", "Du"},
      {.thisWeekScale = Vector3{0.9f, 1, 1}}},
-    {Translation::Russian, {"За сегодня", "За неделю", "За все время", "Счет", "Рейтинг", "вы"},
+    {Translation::Russian,
+     {"За сегодня", "За неделю", "За все время", "Счет", "Рейтинг", "вы"},
      {.allTimeScale = Vector3{0.83f, 1, 1}}},
     {Translation::Indonesian, {"Hari ini", "Minggu ini", "Semua", "Skor", "Peringkat", "Anda"}, {}},
     {Translation::ChineseSimplified, {"今天", "本周", "不限时间", "得分", "", "您"}, {}},
     {Translation::ChineseTraditional, {"今天", "本週", "不限時間", "分數", "", "你"}, {}},
-    {Translation::French, {"Aujourd'hui", "Cette semaine", "Depuis le\n début", nullptr, "Rang", "Vous"},
+    {Translation::French,
+     {"Aujourd'hui", "Cette semaine", "Depuis le\n début", nullptr, "Rang", "Vous"},
      {.tabFontSizes = Tabs{44, 47, 47}, .thisWeekScale = Vector3{0.9f, 1, 1}, .allTimeScale = Vector3{1, 0.75f, 1}}},
     {Translation::Thai, {"วันนี้", "สัปดาห์นี้", "ตั้งแต่ต้น", "คะแนน", "อันดับ", "คุณ"}, {.tabFontSizes = Tabs{63, 63, 63}}},
     {Translation::Turkish, {"Bugün", "Bu Hafta", "Tümü", "Puan", "Sıra", "Siz"}, {}},
-    {Translation::Italian, {"Oggi", "Questa\nsettimana", "generale", "Punteggio", "Posizione", "tu"},
+    {Translation::Italian,
+     {"Oggi", "Questa\nsettimana", "generale", "Punteggio", "Posizione", "tu"},
      {.thisWeekScale = Vector3{1, 0.63f, 1}}},
-    {Translation::Hebrew, {"היום", "השבוע", "כל הזמנים", nullptr, nullptr, "את/ה"},
+    {Translation::Hebrew,
+     {"היום", "השבוע", "כל הזמנים", nullptr, nullptr, "את/ה"},
      {.tabFontSizes = Tabs{70, 70, 70}, .tabY = 8}},
     {Translation::Arabic, {"اليوم", "هذا الأسبوع", "جميع الأوقات", nullptr, nullptr, "أنت"}, {}},
     {Translation::Hindi, {"आज", "इस हफ़्ते", "हमेशा", "", "", "आप"}, {}},
@@ -69,7 +77,9 @@ const std::pair<const char*, Translation> kBySystemLanguage[] = {
 
 }  // namespace
 
-const LeaderboardTranslation& TranslationOf(Translation translation) { return kTranslations[static_cast<size_t>(translation)]; }
+const LeaderboardTranslation& TranslationOf(Translation translation) {
+    return kTranslations[static_cast<size_t>(translation)];
+}
 
 std::optional<Translation> TranslationForLanguage(const std::string& systemLanguage) {
     for (const auto& [name, translation] : kBySystemLanguage)

@@ -11,8 +11,23 @@
 namespace tessera {
 
 enum class Translation {
-    Vietnamese, Japanese, Korean, Portuguese, Spanish, German, Russian, Indonesian, ChineseSimplified,
-    ChineseTraditional, French, Thai, Turkish, Italian, Hebrew, Arabic, Hindi
+    Vietnamese,
+    Japanese,
+    Korean,
+    Portuguese,
+    Spanish,
+    German,
+    Russian,
+    Indonesian,
+    ChineseSimplified,
+    ChineseTraditional,
+    French,
+    Thai,
+    Turkish,
+    Italian,
+    Hebrew,
+    Arabic,
+    Hindi
 };
 
 /// One translation of the labels; a null text leaves the scene's text as it is, an empty one

@@ -42,7 +42,9 @@ int64_t MyGameUtils::CurrentTimeMillis() {
 
 int64_t MyGameUtils::StartOfCurrDayTimeMillis() { return StartOfDayMillis(CurrentTimeMillis()); }
 int64_t MyGameUtils::StartOfCurrWeekTimeMillis() { return StartOfWeekMillis(CurrentTimeMillis()); }
-int64_t MyGameUtils::StartOfBeforeMonthMillis(int beforMonth) { return StartOfMonthsMillis(CurrentTimeMillis(), beforMonth); }
+int64_t MyGameUtils::StartOfBeforeMonthMillis(int beforMonth) {
+    return StartOfMonthsMillis(CurrentTimeMillis(), beforMonth);
+}
 
 int64_t MyGameUtils::StartOfDayMillis(int64_t nowMillis) { return FloorDiv(nowMillis, kDayMillis) * kDayMillis; }
 

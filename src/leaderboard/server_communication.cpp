@@ -96,7 +96,8 @@ std::string ServerCommunication::LogExcerpt(std::string_view text) {
     return shown;
 }
 
-void ServerCommunication::GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
+void ServerCommunication::GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess,
+                                       Failed callbackOnFail) {
     SendRequestBodyGetTop(ServerConfig::SERVER_API_GET_TOP(), std::move(bodyGetTop), std::move(callbackOnSuccess),
                           std::move(callbackOnFail));
 }
@@ -107,16 +108,16 @@ void ServerCommunication::UpdatePlayerName(BodyUpdateName bodyUpdateName, Update
                           std::move(callbackOnSuccess), std::move(callbackOnFail));
 }
 
-void ServerCommunication::SendRequestBodyGetTop(std::string url, BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess,
-                                                Failed callbackOnFail) {
+void ServerCommunication::SendRequestBodyGetTop(std::string url, BodyGetTop bodyGetTop,
+                                                GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
     StartCoroutine(RequestRoutineBodyGetTop(std::move(url), std::move(bodyGetTop), std::move(callbackOnSuccess),
                                             std::move(callbackOnFail)));
 }
 
 void ServerCommunication::SendRequestUpdateName(std::string url, BodyUpdateName bodyUpdateName,
                                                 UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail) {
-    StartCoroutine(RequestRoutineBodyUpdateName(std::move(url), std::move(bodyUpdateName),
-                                                std::move(callbackOnSuccess), std::move(callbackOnFail)));
+    StartCoroutine(RequestRoutineBodyUpdateName(std::move(url), std::move(bodyUpdateName), std::move(callbackOnSuccess),
+                                                std::move(callbackOnFail)));
 }
 
 Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTop bodyGetTop,
@@ -126,12 +127,14 @@ Routine ServerCommunication::RequestRoutineBodyGetTop(std::string url, BodyGetTo
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
     co_await engine::net::WaitForHttp(result);
     if (result->status == kRecordRefused)
-        Log::Warn("the leaderboard refused the best game's record: ", RefusalExcerpt(result->body, bodyGetTop.device_id));
+        Log::Warn("the leaderboard refused the best game's record: ",
+                  RefusalExcerpt(result->body, bodyGetTop.device_id));
     Deliver<ResponseGetTop>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
 }
 
 Routine ServerCommunication::RequestRoutineBodyUpdateName(std::string url, BodyUpdateName bodyUpdateName,
-                                                          UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail) {
+                                                          UpdateNameSucceeded callbackOnSuccess,
+                                                          Failed callbackOnFail) {
     HttpRequest request = Request("PUT", std::move(url), "application/json");
     std::string whyNotSent;
     request.body = JsonBody(bodyUpdateName, whyNotSent);

@@ -69,7 +69,8 @@ Routine AutoPlay::StartAuto() {
         timer_ = 0;
         while (timer_ < kPointerGlide) {
             timer_ += Time::deltaTime;
-            planeView->faceMousePos = pointerStart_ + (pointerTarget_ - pointerStart_) * std::min(timer_ / kPointerGlide, 1.0f);
+            planeView->faceMousePos =
+                pointerStart_ + (pointerTarget_ - pointerStart_) * std::min(timer_ / kPointerGlide, 1.0f);
             co_await WaitForNextFrame{};
         }
         Drop();

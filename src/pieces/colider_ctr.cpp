@@ -40,7 +40,8 @@ GameObject* ColiderCtr::GetColider() {
 
 void ColiderCtr::DisableAll() {
     for (int id = 0; id < static_cast<int>(listBlockIndex.size()); ++id)
-        if (listBlockIndex[static_cast<size_t>(id)] && !listBlockIndex[static_cast<size_t>(id)]->empty()) DisableInList(id);
+        if (listBlockIndex[static_cast<size_t>(id)] && !listBlockIndex[static_cast<size_t>(id)]->empty())
+            DisableInList(id);
 }
 
 }  // namespace tessera

@@ -8,7 +8,9 @@
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
-std::vector<CubeUnit*>& NextViewerControl::WorkingList(int k) { return k == 0 ? listUnit0 : k == 1 ? listUnit1 : listUnit2; }
+std::vector<CubeUnit*>& NextViewerControl::WorkingList(int k) {
+    return k == 0 ? listUnit0 : k == 1 ? listUnit1 : listUnit2;
+}
 
 void NextViewerControl::Preload() {
     listUnit0 = {};

@@ -35,7 +35,8 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, Vector2 pos, float 
 
 std::vector<CubeUnit*> PattemCreater::CreateInColour(Types thisType, Vector2 pos, float scale, SpriteData colour) {
     const auto found = dataInfor.find(thisType);
-    if (found == dataInfor.end()) throw PattemTableError("piece catalogue has no kind " + std::string(TypeName(thisType)));
+    if (found == dataInfor.end())
+        throw PattemTableError("piece catalogue has no kind " + std::string(TypeName(thisType)));
     std::vector<CubeUnit*> piece;
     piece.reserve(found->second.size());
     for (const Vec2& cell : found->second) {
@@ -44,7 +45,8 @@ std::vector<CubeUnit*> PattemCreater::CreateInColour(Types thisType, Vector2 pos
         cube->thisType = thisType;
         cube->SetSprite(colour);
         cube->transform()->localScale = Vector3::one() * scale;
-        cube->transform()->SetPosition({pos.x + static_cast<float>(cell.C) * scale, pos.y + static_cast<float>(cell.R) * scale, 0});
+        cube->transform()->SetPosition(
+            {pos.x + static_cast<float>(cell.C) * scale, pos.y + static_cast<float>(cell.R) * scale, 0});
         cube->scale = scale;
         cube->indexRow = cell.R;
         cube->indexCol = cell.C;
@@ -52,7 +54,9 @@ std::vector<CubeUnit*> PattemCreater::CreateInColour(Types thisType, Vector2 pos
     return piece;
 }
 
-std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, Vector2 pos, float scale) { return Create(type, pos, scale); }
+std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, Vector2 pos, float scale) {
+    return Create(type, pos, scale);
+}
 
 Types PattemCreater::GetTypeFromString(std::string_view text) const {
     for (const PattemInfor& entry : listPattemsInfor)

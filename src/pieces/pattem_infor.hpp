@@ -21,7 +21,15 @@ struct PattemInfor {
 };
 
 /// Labels a weight row; nothing reads it.
-enum class Level : int32_t { Level_1 = 0, Level_2 = 1, Level_3 = 2, Level_4 = 3, Level_5 = 4, Level_6 = 5, Level_7 = 6 };
+enum class Level : int32_t {
+    Level_1 = 0,
+    Level_2 = 1,
+    Level_3 = 2,
+    Level_4 = 3,
+    Level_5 = 4,
+    Level_6 = 5,
+    Level_7 = 6
+};
 
 /// One weight row.
 struct LevelData {

@@ -159,7 +159,8 @@ void PlaneView::CheckSelectedBlock() {
         return;
     }
     const Vector2 anchorTarget = {static_cast<float>(cellAcepted.C), static_cast<float>(cellAcepted.R)};
-    const float dropTime = std::min((WorldOf(listBlock.front()) - anchorTarget).Magnitude() / speedMoveDrop, kLongestDrop);
+    const float dropTime =
+        std::min((WorldOf(listBlock.front()) - anchorTarget).Magnitude() / speedMoveDrop, kLongestDrop);
     const CubeUnit* anchor = listBlock.front();
     std::vector<CubeUnit*> placed;
     placed.reserve(listBlock.size());

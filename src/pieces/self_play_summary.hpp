@@ -18,11 +18,11 @@ public:
         bool gameOver = false;  ///< the game state is `GameOver`
         bool ingame = false;    ///< the game state is `Ingame` (a game is being played)
         int score = 0;
-        int moves = 0;          ///< self-play's landed drops since the run began
-        int sets = 0;           ///< sets dealt in the current game
-        double gameSeconds = 0; ///< game clock since start-up
-        double realSeconds = 0; ///< wall clock, from any fixed origin
-        long frames = 0;        ///< frames run since start-up
+        int moves = 0;           ///< self-play's landed drops since the run began
+        int sets = 0;            ///< sets dealt in the current game
+        double gameSeconds = 0;  ///< game clock since start-up
+        double realSeconds = 0;  ///< wall clock, from any fixed origin
+        long frames = 0;         ///< frames run since start-up
     };
 
     /// One finished game.

@@ -29,6 +29,8 @@ int TrayScriptDrag::GrowFrames() {
     return static_cast<int>(std::ceil(MainObjControl::Instant()->planeViewCrt->duration * 60.0f)) + 1;
 }
 
-Vector2 TrayScriptDrag::PointerFor(int row, int col) { return MainObjControl::Instant()->planeViewCrt->PointerFor(row, col); }
+Vector2 TrayScriptDrag::PointerFor(int row, int col) {
+    return MainObjControl::Instant()->planeViewCrt->PointerFor(row, col);
+}
 
 }  // namespace tessera

@@ -2,6 +2,7 @@
 // engine's types by their plain names.
 #pragma once
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/collider.hpp"
 #include "platform/core/component.hpp"
@@ -18,7 +19,6 @@
 #include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"

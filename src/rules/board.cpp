@@ -7,7 +7,8 @@ namespace tessera::rules {
 
 Board::Board(int rows, int cols) : rows_(rows), cols_(cols) {
     if (rows < 1 || cols < 1 || rows * cols > kMaxCells)
-        throw std::invalid_argument("a board has 1 to 64 cells, not " + std::to_string(rows) + " x " + std::to_string(cols));
+        throw std::invalid_argument("a board has 1 to 64 cells, not " + std::to_string(rows) + " x " +
+                                    std::to_string(cols));
     all_ = rows * cols == kMaxCells ? ~Mask{0} : Bit(rows * cols) - 1;
     rowBits_ = cols == kMaxCells ? ~Mask{0} : Bit(cols) - 1;
     for (int r = 0; r < rows; ++r) colBits_ |= Bit(r * cols);

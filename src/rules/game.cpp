@@ -23,8 +23,7 @@ std::string_view RefusalText(Refusal refusal) {
     return "unknown";
 }
 
-Game::Game(const Rules& rules, uint64_t seed, Start start)
-    : board(rules.EmptyBoard()), rules_(&rules), stream_(seed) {
+Game::Game(const Rules& rules, uint64_t seed, Start start) : board(rules.EmptyBoard()), rules_(&rules), stream_(seed) {
     nextColour_ = stream_.Range(0, rules.config().paletteSize);
     record_.rows = board.rows();
     record_.cols = board.cols();
@@ -66,7 +65,8 @@ void Game::DealSet() {
     for (;;) {
         std::array<int, kSlots> kinds{};
         for (int& kind : kinds) kind = r.DrawKind(count, stream_);
-        for (int k = 0; k < kSlots; ++k) tray[static_cast<size_t>(k)] = {kinds[static_cast<size_t>(k)], 0, nextColour_++ % palette};
+        for (int k = 0; k < kSlots; ++k)
+            tray[static_cast<size_t>(k)] = {kinds[static_cast<size_t>(k)], 0, nextColour_++ % palette};
         for (Piece& piece : tray) piece.turns = r.EffectiveTurns(piece.kind, stream_.Range(0, Rules::kTurns));
         const int refused = (kinds[0] == r.config().refusedTriple) + (kinds[1] == r.config().refusedTriple) +
                             (kinds[2] == r.config().refusedTriple);

@@ -19,7 +19,8 @@ int DigitValue(char ch) {
 std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     size_t from = 0;
-    for (size_t at; (at = text.find(sep, from)) != std::string_view::npos; from = at + 1) parts.push_back(text.substr(from, at - from));
+    for (size_t at; (at = text.find(sep, from)) != std::string_view::npos; from = at + 1)
+        parts.push_back(text.substr(from, at - from));
     parts.push_back(text.substr(from));
     return parts;
 }
@@ -108,8 +109,9 @@ std::optional<Replay> DecodeReplay(std::string_view text, ReplayError* error) {
     if (fields.empty() || !ParseWhole(fields[0], version)) return Fail(ReplayError::Malformed, error);
     if (version != Replay::kVersion) return Fail(ReplayError::UnknownVersion, error);
     Replay replay;
-    if (fields.size() != 5 || !ParseSize(fields[1], replay.rows, replay.cols) || !ParseWhole(fields[2], replay.seed, 16) ||
-        fields[3].size() != 1 || (fields[3][0] != 'N' && fields[3][0] != 'T'))
+    if (fields.size() != 5 || !ParseSize(fields[1], replay.rows, replay.cols) ||
+        !ParseWhole(fields[2], replay.seed, 16) || fields[3].size() != 1 ||
+        (fields[3][0] != 'N' && fields[3][0] != 'T'))
         return Fail(ReplayError::Malformed, error);
     replay.start = static_cast<Start>(fields[3][0]);
     if (fields[4].empty()) return replay;

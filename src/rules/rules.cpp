@@ -15,7 +15,8 @@ Rules::Rules(RulesConfig config) : config_(std::move(config)), empty_(config_.ro
     for (size_t i = 0; i < config_.kinds.size(); ++i) {
         const KindRule& kind = config_.kinds[i];
         // A record writes a kind as one of 64 characters.
-        if (kind.id < 0 || kind.id >= kMaxCells) throw std::invalid_argument("kind numbers run from 0 to 63, not " + std::to_string(kind.id));
+        if (kind.id < 0 || kind.id >= kMaxCells)
+            throw std::invalid_argument("kind numbers run from 0 to 63, not " + std::to_string(kind.id));
         if (kind.cells.empty()) throw std::invalid_argument("kind " + std::to_string(kind.id) + " has no cell");
         if (static_cast<size_t>(kind.id) >= indexOfId_.size()) indexOfId_.resize(static_cast<size_t>(kind.id) + 1, -1);
         if (indexOfId_[static_cast<size_t>(kind.id)] >= 0)

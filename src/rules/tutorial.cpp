@@ -13,7 +13,9 @@ constexpr int kEmpty = -1;
 int Map1(int r, int c) {
     if (c < 2 || c > 4 || r == 3) return kEmpty;
     switch (r) {
-        case 2: case 4: case 7: return 2;
+        case 2:
+        case 4:
+        case 7: return 2;
         case 6: return 3;
         default: return c == 3 && r <= 3 ? 1 : 5;
     }

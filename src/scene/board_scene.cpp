@@ -1,8 +1,6 @@
 // Board-side objects and templates with their scene values.
 #include "scene/board_scene.hpp"
 
-#include "scene/piece_catalogue.hpp"
-
 #include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/effect_ctr.hpp"
@@ -11,6 +9,7 @@
 #include "board/score_ctr.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "platform/render/ui/graphic.hpp"
+#include "scene/piece_catalogue.hpp"
 
 namespace tessera::scene {
 namespace {
@@ -128,7 +127,8 @@ ScoreCtr* BuildFloatingScores(Scene& scene, Transform* parent, const FloatingSco
                                  text->sortingOrder = v.sortingOrder;
                              }};
     static_cast<ScoreCtrSettings&>(*scores) = v;
-    for (int id = 0; id < colours; ++id) scores->colorMat.push_back(Color::Lerp(GemColor(id), Color::white(), v.lighten));
+    for (int id = 0; id < colours; ++id)
+        scores->colorMat.push_back(Color::Lerp(GemColor(id), Color::white(), v.lighten));
     return scores;
 }
 

@@ -14,7 +14,9 @@ constexpr int kSmallestPicture = 8;
 int Pixels(float units, float px) { return std::max(kSmallestPicture, static_cast<int>(std::ceil(units * px))); }
 }  // namespace
 
-float CanvasPixels(const CanvasValues& canvas) { return static_cast<float>(Screen::height) / canvas.referenceResolution.y; }
+float CanvasPixels(const CanvasValues& canvas) {
+    return static_cast<float>(Screen::height) / canvas.referenceResolution.y;
+}
 
 std::shared_ptr<Sprite> PanelSprite(float px, Vector2 size, float radius, Color top, Color bottom) {
     const int w = Pixels(size.x, px), h = Pixels(size.y, px);

@@ -9,7 +9,7 @@
 namespace tessera::scene {
 
 void BuildFeedback(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values,
-              const engine::art::GameArt& art);
+                   const engine::art::GameArt& art);
 /// Registers this part's fields of the headless state dump.
 void RegisterFeedbackDumpFields();
 

@@ -15,17 +15,17 @@ namespace tessera::scene {
 /// The audio player: its settings, and every sound's normal volume (0 to 1), by identifier.
 struct AudioValues : MainAudioSettings {
     std::array<float, kTypeAudioCount> vollume = {
-        0.45f,  // SoundBG: under everything
-        0.55f,  // SoundScore: a tick that repeats while the score counts, so kept soft
-        0.7f,   // SoundClick
-        0.9f,   // SoundLose
-        0.65f,  // SoundStop: heard on most moves
-        0.8f, 0.7f, 0.8f, 0.7f, 0.75f, 0.8f,  // SoundCollect to SoundFinishVideo
-        0.85f, 0.85f, 0.85f,  // SounCollect1 to 3: the chimes of a clearing streak
-        0.8f,                 // SounReady
-        0.85f, 0.85f,         // SounCollect4, 5
-        1.0f,                 // SoundOverBest: the moment of the game
-        0.9f, 0.9f, 0.9f,     // SoundGood, SoundExelent, SoundPerfect
+        0.45f,                                   // SoundBG: under everything
+        0.55f,                                   // SoundScore: a tick that repeats while the score counts, so kept soft
+        0.7f,                                    // SoundClick
+        0.9f,                                    // SoundLose
+        0.65f,                                   // SoundStop: heard on most moves
+        0.8f,  0.7f,  0.8f,  0.7f, 0.75f, 0.8f,  // SoundCollect to SoundFinishVideo
+        0.85f, 0.85f, 0.85f,                     // SounCollect1 to 3: the chimes of a clearing streak
+        0.8f,                                    // SounReady
+        0.85f, 0.85f,                            // SounCollect4, 5
+        1.0f,                                    // SoundOverBest: the moment of the game
+        0.9f,  0.9f,  0.9f,                      // SoundGood, SoundExelent, SoundPerfect
     };
 };
 

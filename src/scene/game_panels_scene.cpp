@@ -37,15 +37,16 @@ std::shared_ptr<Sprite> RoundFace(const CanvasValues& canvas, Color color, float
 }
 
 // The panels' pictures keep their drawn proportions.
-Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
-                Vector2 size) {
+Image* AddImage(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite,
+                Vector2 position, Vector2 size) {
     Image* image = CanvasImage(scene, parent, name, std::move(sprite), position, size);
     image->preserveAspect = true;
     return image;
 }
 
 // The panels' labels stay on one line.
-Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize, Color color) {
+Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
+              Color color) {
     Text* text = CanvasText(scene, parent, name, position, size, fontSize, color);
     text->wrap = false;
     return text;
@@ -53,9 +54,11 @@ Text* AddText(Scene& scene, Transform* parent, const std::string& name, Vector2 
 
 // A round button face with a white icon on it; the icon is 0.55 of the face.
 OnClickCanvasButton* IconButton(Scene& scene, Transform* parent, const std::string& name, std::shared_ptr<Sprite> face,
-                                std::shared_ptr<Sprite> icon, Vector2 position, float size, Image** iconImage = nullptr) {
+                                std::shared_ptr<Sprite> icon, Vector2 position, float size,
+                                Image** iconImage = nullptr) {
     OnClickCanvasButton* button = BuildCanvasButton(scene, parent, name, std::move(face), position, {size, size});
-    Image* image = AddImage(scene, button->transform(), name + "Icon", std::move(icon), {0, 0}, {size * 0.55f, size * 0.55f});
+    Image* image =
+        AddImage(scene, button->transform(), name + "Icon", std::move(icon), {0, 0}, {size * 0.55f, size * 0.55f});
     if (iconImage) *iconImage = image;
     return button;
 }
@@ -69,8 +72,9 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     static_cast<PauseScriptSettings&>(*pause) = v;
 
     const std::shared_ptr<Sprite> pill = Panel(canvasValues, v.slideSize, v.slideRadius, v.slideTop, v.slideBottom);
-    Image* shadow = AddImage(scene, root->transform, "PauseShadow", Panel(canvasValues, v.slideSize, v.slideRadius, v.shadow, v.shadow),
-                             v.slide2Pos, v.slideSize);
+    Image* shadow =
+        AddImage(scene, root->transform, "PauseShadow",
+                 Panel(canvasValues, v.slideSize, v.slideRadius, v.shadow, v.shadow), v.slide2Pos, v.slideSize);
     shadow->preserveAspect = false;
     Image* slide = AddImage(scene, root->transform, "PauseSlide", pill, {0, 0}, v.slideSize);
     slide->preserveAspect = false;
@@ -80,8 +84,8 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     pause->slide2Rect = shadow->rectTransform();
 
     const std::shared_ptr<Sprite> face = RoundFace(canvasValues, engine::art::GemColor(5), v.smallButtonSize);
-    pause->soundButton = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn), {v.posButtonSound, 0},
-                                    v.smallButtonSize, &pause->soundIgame1);
+    pause->soundButton = IconButton(scene, root->transform, "sound", face, art.IconSprite(Icon::SoundOn),
+                                    {v.posButtonSound, 0}, v.smallButtonSize, &pause->soundIgame1);
     pause->restartButton = IconButton(scene, root->transform, "restart", face, art.IconSprite(Icon::Restart),
                                       {v.posButtonRestart, 0}, v.smallButtonSize);
     pause->soundButton->onClick.push_back([pause] { pause->SoundClick(); });
@@ -93,8 +97,9 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     pause->soundOn = art.IconSprite(Icon::SoundOn);
     pause->soundOff = art.IconSprite(Icon::SoundOff);
 
-    OnClickCanvasButton* button = IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),
-                                             art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);
+    OnClickCanvasButton* button =
+        IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),
+                   art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);
     // The panel plays its own click.
     button->playSound = false;
     button->onClick.push_back([] { MainCanvas::Main()->inGameScript->Pause(); });
@@ -103,26 +108,33 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
 
 void BuildGameOverBoxes(Scene& scene, LostScript* lost, Transform* root, const CanvasValues& canvasValues,
                         const GameOverPanelValues& v, const GameArt& art) {
-    lost->gameoverImg = AddImage(scene, root, "GameOverTitle", art.gameOverTitle, v.titlePosition,
-                                 art.gameOverTitle->worldSize())->gameObject;
+    lost->gameoverImg =
+        AddImage(scene, root, "GameOverTitle", art.gameOverTitle, v.titlePosition, art.gameOverTitle->worldSize())
+            ->gameObject;
 
-    Image* pane = AddImage(scene, root, "ScorePane", Panel(canvasValues, v.scorePaneSize, v.paneRadius, v.paneTop, v.paneBottom),
-                           v.scorePanePosition, v.scorePaneSize);
+    Image* pane =
+        AddImage(scene, root, "ScorePane", Panel(canvasValues, v.scorePaneSize, v.paneRadius, v.paneTop, v.paneBottom),
+                 v.scorePanePosition, v.scorePaneSize);
     lost->scorePane = pane->gameObject;
-    AddText(scene, pane->transform(), "ScoreCaption", {0, v.captionY}, {v.scorePaneSize.x, 100}, v.captionSize, v.captionColor)->text =
-        v.scoreCaption;
-    lost->scoreText = AddText(scene, pane->transform(), "ScoreText", {0, v.scoreY}, {v.scoreWidth, 280}, v.scoreSize, Color::white());
+    AddText(scene, pane->transform(), "ScoreCaption", {0, v.captionY}, {v.scorePaneSize.x, 100}, v.captionSize,
+            v.captionColor)
+        ->text = v.scoreCaption;
+    lost->scoreText =
+        AddText(scene, pane->transform(), "ScoreText", {0, v.scoreY}, {v.scoreWidth, 280}, v.scoreSize, Color::white());
 
-    Image* best = AddImage(scene, root, "BestPanel", Panel(canvasValues, v.bestPanelSize, v.bestRadius, v.bestTop, v.bestBottom),
-                           v.bestPanelPosition, v.bestPanelSize);
+    Image* best =
+        AddImage(scene, root, "BestPanel", Panel(canvasValues, v.bestPanelSize, v.bestRadius, v.bestTop, v.bestBottom),
+                 v.bestPanelPosition, v.bestPanelSize);
     lost->bestPanel = best->gameObject;
-    lost->bestText = AddText(scene, best->transform(), "BestText", {0, 0}, {v.bestWidth, v.bestPanelSize.y}, v.bestSize, v.bestColor);
+    lost->bestText = AddText(scene, best->transform(), "BestText", {0, 0}, {v.bestWidth, v.bestPanelSize.y}, v.bestSize,
+                             v.bestColor);
     Image* cup = AddImage(scene, root, "Cup", art.cup, {0, v.bestPanelPosition.y}, {v.cupSize, v.cupSize});
     cup->rectTransform()->pivot = {1, 0.5f};
     lost->cup = cup->gameObject;
     lost->cupRect = cup->rectTransform();
 
-    lost->newObj = AddImage(scene, root, "NewBest", art.newBest, v.newBestPosition, {v.newBestSize, v.newBestSize})->gameObject;
+    lost->newObj =
+        AddImage(scene, root, "NewBest", art.newBest, v.newBestPosition, {v.newBestSize, v.newBestSize})->gameObject;
 }
 
 // The row under try again holds rate, sound, share and the leaderboard, evenly spaced.
@@ -145,8 +157,9 @@ Transform* FitGameOverContent(Scene& scene, GameObject* root, const GameOverPane
     return holder->transform;
 }
 
-LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues& canvasValues, const GameOverPanelValues& v,
-                          const LeaderboardOpenValues& open, PauseScript* pause, const GameArt& art) {
+LostScript* BuildGameOver(Scene& scene, MainCanvas& registry, const CanvasValues& canvasValues,
+                          const GameOverPanelValues& v, const LeaderboardOpenValues& open, PauseScript* pause,
+                          const GameArt& art) {
     Transform* canvas = registry.transform();
     GameObject* root = scene.CreateObject<RectTransform>("GameOver", canvas);
     auto* rect = AsRect(root->transform);

@@ -39,11 +39,12 @@ struct Look {
 // the name or large the number.
 void AddRowLabels(Scene& scene, PlayerData& data, const RowLabelValues& v, float height) {
     Transform* row = data.transform();
-    data.countTxt = CanvasText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
+    data.countTxt =
+        CanvasText(scene, row, "Count", {v.countX, 0}, {v.countWidth, height}, v.countFontSize, v.countColor);
     data.nameTxt = CanvasText(scene, row, "Name", {v.nameX, 0}, {v.nameWidth, height}, v.nameFontSize, v.nameColor,
-                           TextAnchor::MiddleLeft, false);
-    data.scoreTxt = CanvasText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize, v.scoreColor,
-                            TextAnchor::MiddleRight);
+                              TextAnchor::MiddleLeft, false);
+    data.scoreTxt = CanvasText(scene, row, "Score", {v.scoreX, 0}, {v.scoreWidth, height}, v.scoreFontSize,
+                               v.scoreColor, TextAnchor::MiddleRight);
     for (Text* label : {data.countTxt, data.nameTxt, data.scoreTxt}) label->wrap = false;
 }
 
@@ -69,8 +70,9 @@ Prefab CrownTemplate(const LeaderboardListValues& v, std::shared_ptr<Sprite> cro
             }};
 }
 
-OnClickCanvasButton* TabButton(Scene& scene, Transform* card, const std::string& name, float x, const LeaderboardTabValues& v,
-                               const std::shared_ptr<Sprite>& face, const char* label, Text** text) {
+OnClickCanvasButton* TabButton(Scene& scene, Transform* card, const std::string& name, float x,
+                               const LeaderboardTabValues& v, const std::shared_ptr<Sprite>& face, const char* label,
+                               Text** text) {
     OnClickCanvasButton* button = BuildCanvasButton(scene, card, name, face, {x, v.y}, v.size);
     button->GetComponent<Image>()->preserveAspect = false;
     // The tab plays its click only when it changes the list.
@@ -87,8 +89,10 @@ void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboard
     lb.buttonSelect = look.Panel(v.size, v.radius, v.selectedTop, v.selectedBottom);
     lb.buttonUnSelect = look.Panel(v.size, v.radius, v.unselectedTop, v.unselectedBottom);
     OnClickCanvasButton* today = TabButton(scene, card, "today", -v.gap, v, lb.buttonSelect, v.today, &lb.todayText);
-    OnClickCanvasButton* week = TabButton(scene, card, "thisWeek", 0, v, lb.buttonUnSelect, v.thisWeek, &lb.thisWeekText);
-    OnClickCanvasButton* all = TabButton(scene, card, "allTime", v.gap, v, lb.buttonUnSelect, v.allTime, &lb.allTimeText);
+    OnClickCanvasButton* week =
+        TabButton(scene, card, "thisWeek", 0, v, lb.buttonUnSelect, v.thisWeek, &lb.thisWeekText);
+    OnClickCanvasButton* all =
+        TabButton(scene, card, "allTime", v.gap, v, lb.buttonUnSelect, v.allTime, &lb.allTimeText);
     LeaderBoard* panel = &lb;
     today->onClick.push_back([panel] { panel->SelectToday(); });
     week->onClick.push_back([panel] { panel->SelectThisWeek(); });
@@ -102,19 +106,20 @@ void BuildTabs(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboard
 
     GameObject* headings = scene.CreateObject<RectTransform>("Headings", card);
     PlaceRect(headings, {0, v.headingsY}, {0, 0});
-    lb.rankLabelText = CanvasText(scene, headings->transform, "RankLabel", v.rankLabelPosition, v.headingSize, v.headingFontSize,
-                               v.headingColor);
+    lb.rankLabelText = CanvasText(scene, headings->transform, "RankLabel", v.rankLabelPosition, v.headingSize,
+                                  v.headingFontSize, v.headingColor);
     lb.rankLabelText->text = v.rank;
     lb.scoreLabelText = CanvasText(scene, headings->transform, "ScoreLabel", v.scoreLabelPosition, v.headingSize,
-                                v.headingFontSize, v.headingColor);
+                                   v.headingFontSize, v.headingColor);
     lb.scoreLabelText->text = v.score;
     lb.scoreLabelRect = lb.scoreLabelText->rectTransform();
 }
 
 void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardListValues& v, const Look& look,
                 const GameArt& art) {
-    Image* window = CanvasImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, v.viewportTop, v.viewportBottom),
-                             {0, v.viewportY}, v.viewportSize);
+    Image* window =
+        CanvasImage(scene, card, "List", look.Panel(v.viewportSize, v.viewportRadius, v.viewportTop, v.viewportBottom),
+                    {0, v.viewportY}, v.viewportSize);
     // The window catches presses so that a drag anywhere in it scrolls the list.
     window->raycastTarget = true;
     window->gameObject->AddComponent<RectMask>();
@@ -145,7 +150,8 @@ void BuildTable(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboar
 }
 
 void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardOwnValues& v, const Look& look) {
-    Image* background = CanvasImage(scene, card, "MyRow", look.Panel(v.size, v.radius, v.top, v.bottom), {0, v.y}, v.size);
+    Image* background =
+        CanvasImage(scene, card, "MyRow", look.Panel(v.size, v.radius, v.top, v.bottom), {0, v.y}, v.size);
     auto* mine = background->gameObject->AddComponent<PlayerData>();
     mine->img = background;
     AddRowLabels(scene, *mine, v.labels, v.nameHeight);
@@ -160,14 +166,16 @@ void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const Leader
     auto* field = root->AddComponent<InputField>();
     field->characterLimit = v.characterLimit;
 
-    Image* box = CanvasImage(scene, root->transform, "NameBox",
-                          look.Panel({fit.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
-                          {0, 0}, {fit.minSizeEditText, v.boxHeight}, v.boxColor);
+    Image* box =
+        CanvasImage(scene, root->transform, "NameBox",
+                    look.Panel({fit.maxSizeEditText, v.boxHeight}, v.boxHeight / 2, Color::white(), Color::white()),
+                    {0, 0}, {fit.minSizeEditText, v.boxHeight}, v.boxColor);
     // Pressing the box starts editing the name.
     box->raycastTarget = true;
     // The name's room leaves the widest box space for the pencil at the name's end.
     const float nameRoom = fit.maxSizeEditText - fit.bonusRectView - v.editSize / 2;
-    Text* text = CanvasText(scene, root->transform, "NameText", {0, 0}, {nameRoom, v.boxHeight}, v.fieldFontSize, v.fieldColor);
+    Text* text =
+        CanvasText(scene, root->transform, "NameText", {0, 0}, {nameRoom, v.boxHeight}, v.fieldFontSize, v.fieldColor);
     text->wrap = false;
     field->textComponent = text;
 
@@ -176,8 +184,9 @@ void BuildNameField(Scene& scene, LeaderBoard& lb, Transform* card, const Leader
     // The button is the pencil's hit area; the pencil itself is the picture.
     edit->GetComponent<Image>()->color = Color::clear();
     Image* pencilFace = CanvasImage(scene, edit->transform(), "EditIcon", look.Round(v.editFace, v.editSize), {0, 0},
-                                 {v.editSize, v.editSize});
-    CanvasImage(scene, pencilFace->transform(), "Pencil", art.IconSprite(Icon::Edit), {0, 0}, {v.editSize * 0.6f, v.editSize * 0.6f});
+                                    {v.editSize, v.editSize});
+    CanvasImage(scene, pencilFace->transform(), "Pencil", art.IconSprite(Icon::Edit), {0, 0},
+                {v.editSize * 0.6f, v.editSize * 0.6f});
     edit->onClick.push_back([field] { field->ActivateInputField(); });
 
     LeaderBoard* panel = &lb;
@@ -196,29 +205,35 @@ void BuildLoading(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderbo
     const LeaderboardLoadingValues& v = values.loading;
     const LeaderboardListValues& list = values.list;
     // Over the list only, and taking its presses, so the rows do not scroll under it.
-    Image* overlay = CanvasImage(scene, card, "Loading", look.Panel(list.viewportSize, list.viewportRadius, Color::white(), Color::white()),
-                              {0, list.viewportY}, list.viewportSize, v.overlay);
+    Image* overlay = CanvasImage(scene, card, "Loading",
+                                 look.Panel(list.viewportSize, list.viewportRadius, Color::white(), Color::white()),
+                                 {0, list.viewportY}, list.viewportSize, v.overlay);
     overlay->raycastTarget = true;
     lb.fadePanel = overlay->gameObject;
     lb.cgFade = overlay->gameObject->AddComponent<CanvasGroup>();
-    Image* spinner = CanvasImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
+    Image* spinner =
+        CanvasImage(scene, overlay->transform(), "Spinner", art.spinner, {0, 0}, {v.spinnerSize, v.spinnerSize});
     spinner->preserveAspect = true;
     spinner->gameObject->AddComponent<RotateZ>()->speed = v.spinnerSpeed;
 
-    Image* notice = CanvasImage(scene, card, "NoConnection", look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
-                             {0, v.noticeY}, v.noticeSize);
-    CanvasText(scene, notice->transform(), "NoConnectionText", {0, 0}, v.noticeSize, v.noticeFontSize, Color::white())->text =
-        v.noConnection;
+    Image* notice = CanvasImage(scene, card, "NoConnection",
+                                look.Panel(v.noticeSize, v.noticeSize.y / 2, v.noticeColor, v.noticeColor),
+                                {0, v.noticeY}, v.noticeSize);
+    CanvasText(scene, notice->transform(), "NoConnectionText", {0, 0}, v.noticeSize, v.noticeFontSize, Color::white())
+        ->text = v.noConnection;
     notice->gameObject->SetActive(false);
     lb.noInternetObj = notice->gameObject;
 }
 
 void BuildFrame(Scene& scene, LeaderBoard& lb, Transform* card, const LeaderboardCardValues& v, const Look& look,
                 const GameArt& art) {
-    CanvasImage(scene, card, "Trophy", art.cup, {0, v.trophyY - v.y}, {v.trophySize, v.trophySize})->preserveAspect = true;
-    OnClickCanvasButton* close = BuildCanvasButton(scene, card, "closeLeaderboard", look.Round(v.closeFace, v.closeSize),
-                                                   v.closePosition, {v.closeSize, v.closeSize});
-    CanvasImage(scene, close->transform(), "CloseIcon", art.IconSprite(Icon::Close), {0, 0}, {v.closeSize * 0.55f, v.closeSize * 0.55f});
+    CanvasImage(scene, card, "Trophy", art.cup, {0, v.trophyY - v.y}, {v.trophySize, v.trophySize})->preserveAspect =
+        true;
+    OnClickCanvasButton* close =
+        BuildCanvasButton(scene, card, "closeLeaderboard", look.Round(v.closeFace, v.closeSize), v.closePosition,
+                          {v.closeSize, v.closeSize});
+    CanvasImage(scene, close->transform(), "CloseIcon", art.IconSprite(Icon::Close), {0, 0},
+                {v.closeSize * 0.55f, v.closeSize * 0.55f});
     // Closing plays its own click.
     close->playSound = false;
     LeaderBoard* panel = &lb;
@@ -241,8 +256,9 @@ void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, c
     static_cast<LeaderBoardSettings&>(*lb) = v.settings;
     lb->cg = root->AddComponent<CanvasGroup>();
 
-    Image* card = CanvasImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
-                           {0, v.card.y}, v.card.size);
+    Image* card =
+        CanvasImage(scene, root->transform, "Card", look.Panel(v.card.size, v.card.radius, v.card.top, v.card.bottom),
+                    {0, v.card.y}, v.card.size);
     Transform* cardRoot = card->transform();
     BuildTabs(scene, *lb, cardRoot, v.tabs, look);
     BuildTable(scene, *lb, cardRoot, v.list, look, art);

@@ -96,9 +96,7 @@ OnClickCanvasButton* BuildCanvasButton(Scene& scene, Transform* parent, const st
 }
 
 void RegisterPanelsDumpFields() {
-    StateDump::Set("buttons", [] {
-        return Json(UiEvents::ReachableButtonNames());
-    });
+    StateDump::Set("buttons", [] { return Json(UiEvents::ReachableButtonNames()); });
     // Texts on screen that run past their rectangles: every label fits, in any language, with
     // any name and any score.
     StateDump::Set("overflowing", [] {

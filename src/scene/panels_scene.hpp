@@ -16,7 +16,7 @@ class OnClickCanvasButton;
 namespace tessera::scene {
 
 void BuildPanels(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values,
-              const engine::art::GameArt& art);
+                 const engine::art::GameArt& art);
 /// Registers this part's fields of the headless state dump.
 void RegisterPanelsDumpFields();
 

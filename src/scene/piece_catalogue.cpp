@@ -12,7 +12,8 @@ std::vector<bool> ShapeGrid(const std::vector<std::string>& rowsTopFirst) {
     std::vector<bool> grid;
     for (auto row = rowsTopFirst.rbegin(); row != rowsTopFirst.rend(); ++row) {
         assert(row->size() <= static_cast<size_t>(kPattemGridWidth) && "shape rows are at most five cells wide");
-        for (int c = 0; c < kPattemGridWidth; ++c) grid.push_back(c < static_cast<int>(row->size()) && (*row)[c] == 'X');
+        for (int c = 0; c < kPattemGridWidth; ++c)
+            grid.push_back(c < static_cast<int>(row->size()) && (*row)[c] == 'X');
     }
     return grid;
 }
@@ -44,7 +45,8 @@ std::shared_ptr<const rules::Rules> MakeRules(const PattemTableObj& catalogue, i
         for (const Vec2& cell : PattemCreater::Decode(entry.grid)) kind.cells.push_back({cell.R, cell.C});
         config.kinds.push_back(std::move(kind));
     }
-    for (const LevelData& row : catalogue.levelData) config.weights.push_back({row.Count, {row.weight.begin(), row.weight.end()}});
+    for (const LevelData& row : catalogue.levelData)
+        config.weights.push_back({row.Count, {row.weight.begin(), row.weight.end()}});
     AddGameRules(config);
     return std::make_shared<const rules::Rules>(std::move(config));
 }

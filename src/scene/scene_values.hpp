@@ -51,7 +51,8 @@ struct ScoreTextValues {
 /// the board on a 4:3 screen, where the board comes closest to the top.
 struct ScoreDisplayValues : InGameScriptSettings {
     ScoreTextValues score = {.anchoredPosition = {0, -215}, .size = {640, 170}, .fontSize = 130};
-    ScoreTextValues best = {.anchoredPosition = {0, -85}, .size = {480, 90}, .fontSize = 60, .color = Color::Hex(0xF5C85A)};
+    ScoreTextValues best = {
+        .anchoredPosition = {0, -85}, .size = {480, 90}, .fontSize = 60, .color = Color::Hex(0xF5C85A)};
 };
 
 /// The floating points of a move that cleared lines: the component's timing, and the texts.
@@ -88,7 +89,11 @@ struct SceneValues {
     CameraValues camera;
     /// The board, eight by eight. A cleared line starts to vanish just after the drop's glide and
     /// ripples outward; at game over the blocks gray one after another.
-    GridSettings board = {.numberCol = kBoardCols, .numberRow = kBoardRows, .waitDelete = 0.05f, .waitPerUnit = 0.035f, .waitUnit = 0.02f};
+    GridSettings board = {.numberCol = kBoardCols,
+                          .numberRow = kBoardRows,
+                          .waitDelete = 0.05f,
+                          .waitPerUnit = 0.035f,
+                          .waitUnit = 0.02f};
     /// The template every block is made from: a quick settle, and a block that fades as it shrinks.
     CubeUnitSettings block = {.endColor = Color::white().WithAlpha(0.2f), .durationDrop = 0.08f};
     PaletteValues palette;
@@ -96,7 +101,8 @@ struct SceneValues {
     ScoreDisplayValues scoreDisplay = {{.scoreTextMinScale = 0.45f, .boxScoreSize = 600, .boxBestSize = 440}};
     /// The points show once the placed blocks have landed; their fade is slow to start, so the
     /// number can be read, then quick.
-    FloatingScoreValues floatingScore = {{.ac = AnimationCurve::EaseInOut(0, 0, 1, 1), .delay = 0.15f, .duration = 0.9f}};
+    FloatingScoreValues floatingScore = {
+        {.ac = AnimationCurve::EaseInOut(0, 0, 1, 1), .delay = 0.15f, .duration = 0.9f}};
     /// Bursts stay out a little longer than their chips live; two full lines' worth are made ahead.
     BurstValues burst = {{.durationDeactive = 1.2f, .preload = 16}};
     /// Ad unit ids; test mode, off, would serve the ad layer's sample units.
@@ -106,7 +112,8 @@ struct SceneValues {
     PanelsValues panels;
     /// The tutorial's boards grow in with a quick rise that overshoots by 10 % and settles.
     TutorialValues tutorial = {
-        {.popInCurve = {{.time = 0, .value = 0, .outTangent = 2.6f}, {.time = 0.65f, .value = 1.1f}, {.time = 1, .value = 1}}}};
+        {.popInCurve = {
+             {.time = 0, .value = 0, .outTangent = 2.6f}, {.time = 0.65f, .value = 1.1f}, {.time = 1, .value = 1}}}};
     LeaderboardValues leaderboard;
 };
 

@@ -57,7 +57,8 @@ bool NeverTurns(Types type) { return type == Types::O0 || type == Types::O1 || t
 void AddGameRules(rules::RulesConfig& config) {
     config.refusedTriple = static_cast<int>(Types::O2);
     // Board 1: I1 lying along the gap; board 2: I1 standing in it; board 3: O1 in the square hole.
-    config.tutorial = {{{static_cast<int>(Types::I1), 0}, {static_cast<int>(Types::I1), 1}, {static_cast<int>(Types::O1), 0}}};
+    config.tutorial = {
+        {{static_cast<int>(Types::I1), 0}, {static_cast<int>(Types::I1), 1}, {static_cast<int>(Types::O1), 0}}};
 }
 
 rules::RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize) {

@@ -51,7 +51,8 @@ NextViewerControl* BuildTray(Scene& scene, Transform* root, const TrayValues& v,
     auto* tray = scene.CreateObject("NextViewerControl", root)->AddComponent<NextViewerControl>();
     tray->pattemTableObj = catalogue;
     for (int k = 0; k < 3; ++k)
-        tray->listView[static_cast<size_t>(k)] = BuildSlot(scene, bottom->transform, k, v.slotPositions[static_cast<size_t>(k)], v.slot);
+        tray->listView[static_cast<size_t>(k)] =
+            BuildSlot(scene, bottom->transform, k, v.slotPositions[static_cast<size_t>(k)], v.slot);
     return tray;
 }
 
@@ -94,7 +95,8 @@ Json SlotJson(const NextViewer& slot) {
 
 }  // namespace
 
-void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
+void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values,
+                   const GameArt& art) {
     const TrayValues& v = values.tray;
     Transform* root = board.transform();
     board.coliderCtr = BuildTouchAreas(scene, root, v.touchArea);
@@ -103,7 +105,8 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     board.planeViewCrt = BuildDrag(scene, root, board.camScript->cam, v.drag);
 
     auto* shadow = scene.CreateObject("GroundView", root)->AddComponent<GroundView>();
-    shadow->groundTemplate = CellTemplate("Shadow", art.shadowCell, Color::white().WithAlpha(v.shadowAlpha), v.shadowOrder);
+    shadow->groundTemplate =
+        CellTemplate("Shadow", art.shadowCell, Color::white().WithAlpha(v.shadowAlpha), v.shadowOrder);
     board.groundView = shadow;
     auto* hint = scene.CreateObject("ShowHelpCtr", root)->AddComponent<ShowHelpCtr>();
     hint->groundTemplate = CellTemplate("Hint", art.hintMarker, Color::white(), v.hintOrder);
@@ -133,7 +136,8 @@ AutoPlay* LaunchSelfPlay(Scene& scene, bool switchOn, std::optional<float> timeS
 void RegisterTrayDumpFields() {
     StateDump::Set("tray", [] {
         Json slots = Json::array();
-        for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) slots.push_back(SlotJson(*slot));
+        for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView)
+            slots.push_back(SlotJson(*slot));
         return slots;
     });
     StateDump::Set("count", [] { return Json(MainObjControl::Instant()->nextViewerCtr->count); });

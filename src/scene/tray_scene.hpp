@@ -15,7 +15,7 @@ class AutoPlay;
 namespace tessera::scene {
 
 void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, const SceneValues& values,
-              const engine::art::GameArt& art);
+                   const engine::art::GameArt& art);
 /// Before the first frame: switches self-play on when `switchOn` (the launch's --autoplay; the
 /// scene value may have it on already) and, when `timeScale` is given (--timescale), makes it the
 /// speed self-play runs the game at instead of the scene value. Returns self-play.

@@ -49,9 +49,9 @@ protected:
             }
             pool = AddBlockPool(*side);
             pool->cubeTemplate = {"Cube", [](GameObject& go) {
-                                         auto* cube = go.AddComponent<CubeUnit>();
-                                         cube->render = go.AddComponent<SpriteRenderer>();
-                                     }};
+                                      auto* cube = go.AddComponent<CubeUnit>();
+                                      cube->render = go.AddComponent<SpriteRenderer>();
+                                  }};
             grid = side->AddComponent<Grid>();
             grid->numberRow = 8;
             grid->numberCol = 8;
@@ -64,7 +64,8 @@ protected:
                                        }};
             scoreCtr->delay = 0.1f;
             scoreCtr->duration = 0.5f;
-            for (int id = 0; id < kPaletteSize; ++id) scoreCtr->colorMat.push_back(Color(0.1f * static_cast<float>(id), 1, 0));
+            for (int id = 0; id < kPaletteSize; ++id)
+                scoreCtr->colorMat.push_back(Color(0.1f * static_cast<float>(id), 1, 0));
             registry->colorControl = colors;
             registry->effectCtr = effects;
             registry->blockPool = pool;
@@ -97,7 +98,8 @@ protected:
                     go.AddComponent<ParticleSystem>()->playOnAwake = false;
                     go.AddComponent<ParticleSystemRenderer>();
                     for (const char* child : {"Ring", "Light"})
-                        go.scene().CreateObject(child, go.transform)->AddComponent<ParticleSystem>()->playOnAwake = false;
+                        go.scene().CreateObject(child, go.transform)->AddComponent<ParticleSystem>()->playOnAwake =
+                            false;
                 }};
     }
     static Gradient Plain(Color c) {

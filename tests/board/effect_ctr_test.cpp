@@ -35,8 +35,10 @@ TEST_F(EffectCtrTest, EveryFifthBurstFromTheFirstFallsOnLayerEight) {
     const unsigned expected[] = {256, 512, 512, 512, 512, 256, 512};
     for (unsigned mask : expected) {
         effects->Effect({0, 0}, 0);
-        EXPECT_EQ(effects->transform()->GetChild(effects->transform()->childCount() - 1)->gameObject
-                      ->GetComponent<ParticleSystem>()->collidesWith,
+        EXPECT_EQ(effects->transform()
+                      ->GetChild(effects->transform()->childCount() - 1)
+                      ->gameObject->GetComponent<ParticleSystem>()
+                      ->collidesWith,
                   mask)
             << "burst " << effects->count;
     }

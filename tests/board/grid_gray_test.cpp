@@ -81,7 +81,8 @@ TEST_F(GridGray, VisitsTheBlocksInRandomOrder) {
     std::vector<int> firstGrayed;
     for (int frame = 0; frame < 60 && firstGrayed.size() < 8; ++frame) {
         for (int c = 0; c < 8; ++c)
-            if (LevelShown(grid->grid(0, c)) > 0 && std::find(firstGrayed.begin(), firstGrayed.end(), c) == firstGrayed.end())
+            if (LevelShown(grid->grid(0, c)) > 0 &&
+                std::find(firstGrayed.begin(), firstGrayed.end(), c) == firstGrayed.end())
                 firstGrayed.push_back(c);
         Step();
     }

@@ -67,7 +67,8 @@ TEST_F(GridLines, AClearedRowVanishesOutwardFromThePiece) {
     // After waitDelete + the glide, the placed blocks go together, then one old block per
     // waitPerUnit on each side at once: columns 6 and 2, then 7 and 1, then 0.
     const float first = dropped + 0.1f + 0.2f;
-    const float expected[8] = {first + 0.15f, first + 0.10f, first + 0.05f, first, first, first, first + 0.05f, first + 0.10f};
+    const float expected[8] = {first + 0.15f, first + 0.10f, first + 0.05f, first,
+                               first,         first,         first + 0.05f, first + 0.10f};
     for (int c = 0; c < 8; ++c) {
         EXPECT_GE(started[line[c]], expected[c] - 1e-4f) << "column " << c;
         EXPECT_LE(started[line[c]], expected[c] + 2 * kFrame) << "column " << c;
@@ -106,8 +107,9 @@ TEST_F(GridLines, ACrossingColumnAndRowScoreTwoLinesAndTheCrossingVanishesOnce) 
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->transform->position(), Vector3(4.25f, 2.25f, 0));
     EXPECT_EQ(text->transform->GetChild(0)->gameObject->GetComponent<TextMesh>()->text, "30");
-    EXPECT_EQ(text->transform->GetChild(0)->gameObject->GetComponent<TextMesh>()->material()->GetColor("_Color").WithAlpha(1),
-              scoreCtr->colorMat[5].WithAlpha(1));
+    EXPECT_EQ(
+        text->transform->GetChild(0)->gameObject->GetComponent<TextMesh>()->material()->GetColor("_Color").WithAlpha(1),
+        scoreCtr->colorMat[5].WithAlpha(1));
     Steps(120);
     EXPECT_EQ(effects->count, 15);  // 8 + 8 cells, the crossing once
     std::set<CubeUnit*> pooled(pool->listCube.begin(), pool->listCube.end());

@@ -36,8 +36,13 @@ TEST_F(GridQueries, ScansFindTheFirstFitRowMajor) {
         {"one cell, empty board", {}, kOne, 0, false, {0, 0}, true},
         {"one cell, only hole", FullExcept({{4, 6}}), kOne, 0, false, {4, 6}, false},
         {"lower row beats smaller column", FullExcept({{3, 0}, {2, 5}}), kOne, 0, false, {2, 5}, true},
-        {"bar fits only where three cells are free", FullExcept({{5, 1}, {5, 2}, {5, 3}, {6, 0}}), kBarOfThree, 0, false,
-         {5, 1}, false},
+        {"bar fits only where three cells are free",
+         FullExcept({{5, 1}, {5, 2}, {5, 3}, {6, 0}}),
+         kBarOfThree,
+         0,
+         false,
+         {5, 1},
+         false},
         {"square over one occupied cell", FullExcept({{2, 2}, {2, 3}, {3, 2}}), kSquare, 0, true, {0, 0}, false},
         {"full board", FullExcept({}), kOne, 0, true, {0, 0}, false},
         // Turned once, the bar hangs down from its anchor: offsets (0,0), (-1,0), (-2,0).
@@ -65,7 +70,8 @@ TEST_F(GridQueries, ScansFindTheFirstFitRowMajor) {
 // The scans skip anchors that would put the piece off the board; they must still agree with the
 // cell-by-cell fit test everywhere.
 TEST_F(GridQueries, ScansAgreeWithTheFitTestOnRandomBoards) {
-    const std::vector<Cells> shapes = {kOne, kBarOfThree, kSquare, {{0, 0}, {1, 0}, {1, 1}, {1, 2}}, {{0, 1}, {1, 0}, {1, 1}, {2, 1}}};
+    const std::vector<Cells> shapes = {
+        kOne, kBarOfThree, kSquare, {{0, 0}, {1, 0}, {1, 1}, {1, 2}}, {{0, 1}, {1, 0}, {1, 1}, {2, 1}}};
     for (int trial = 0; trial < 300; ++trial) {
         SetUp();
         Random::InitState(static_cast<uint64_t>(trial));

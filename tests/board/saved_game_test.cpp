@@ -1,7 +1,7 @@
 // The saved game's text: what a written game reads back as, and which texts are refused whole.
-#include "board/saved_game.hpp"
-
 #include <gtest/gtest.h>
+
+#include "board/saved_game.hpp"
 
 namespace tessera {
 namespace {
@@ -46,25 +46,25 @@ class DamagedText : public ::testing::TestWithParam<const char*> {};
 TEST_P(DamagedText, IsRefusedWhole) { EXPECT_FALSE(ParseSavedGame(GetParam(), 2, 3, 8)) << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(SavedGame, DamagedText,
-                         ::testing::Values("",                                       // nothing at all
-                                           "2-9-0-9-9-5-+123+L0-1++I1-3",            // five fields
-                                           "2-9-0-9-9-5-+123+L0-1++I1-3+4+7",        // seven fields
-                                           "2-9-0-9-9-+123+L0-1++I1-3+4",            // a cell short
-                                           "2-9-0-9-9-5-1-+123+L0-1++I1-3+4",        // a cell too many
-                                           "2-9-0-9-9-5+123+L0-1++I1-3+4",           // last cell unterminated
-                                           "2-9--9-9-5-+123+L0-1++I1-3+4",           // an empty cell value
-                                           "2-x-0-9-9-5-+123+L0-1++I1-3+4",          // a cell not a number
-                                           "2-9-0-9-9-5-+12a+L0-1++I1-3+4",          // score not a number
-                                           "2-9-0-9-9-5-+-5+L0-1++I1-3+4",           // negative score
-                                           "2-9-0-9-9-5-+ 123+L0-1++I1-3+4",         // a space
-                                           "2-9-0-9-9-5-+1234567890+L0-1++I1-3+4",   // huge score
+                         ::testing::Values("",                                         // nothing at all
+                                           "2-9-0-9-9-5-+123+L0-1++I1-3",              // five fields
+                                           "2-9-0-9-9-5-+123+L0-1++I1-3+4+7",          // seven fields
+                                           "2-9-0-9-9-+123+L0-1++I1-3+4",              // a cell short
+                                           "2-9-0-9-9-5-1-+123+L0-1++I1-3+4",          // a cell too many
+                                           "2-9-0-9-9-5+123+L0-1++I1-3+4",             // last cell unterminated
+                                           "2-9--9-9-5-+123+L0-1++I1-3+4",             // an empty cell value
+                                           "2-x-0-9-9-5-+123+L0-1++I1-3+4",            // a cell not a number
+                                           "2-9-0-9-9-5-+12a+L0-1++I1-3+4",            // score not a number
+                                           "2-9-0-9-9-5-+-5+L0-1++I1-3+4",             // negative score
+                                           "2-9-0-9-9-5-+ 123+L0-1++I1-3+4",           // a space
+                                           "2-9-0-9-9-5-+1234567890+L0-1++I1-3+4",     // huge score
                                            "2-9-0-9-9-5-+123+L0-1++I1-3+99999999999",  // huge deal count
-                                           "2-9-0-9-9-5-+123+L0-1++I1-3+",           // no deal count
-                                           "2-9-0-9-9-5-+123+L0++I1-3+4",            // a slot without turns
-                                           "2-9-0-9-9-5-+123+L0-++I1-3+4",           // empty turns
-                                           "2-9-0-9-9-5-+123+L0-1-2++I1-3+4",        // turns not a number
-                                           "2-9-0-9-9-5-+123+L0-4++I1-3+4",          // a fifth quarter turn
-                                           "2-9-0-9-9-8-+123+L0-1++I1-3+4"));        // 8: no such colour here
+                                           "2-9-0-9-9-5-+123+L0-1++I1-3+",             // no deal count
+                                           "2-9-0-9-9-5-+123+L0++I1-3+4",              // a slot without turns
+                                           "2-9-0-9-9-5-+123+L0-++I1-3+4",             // empty turns
+                                           "2-9-0-9-9-5-+123+L0-1-2++I1-3+4",          // turns not a number
+                                           "2-9-0-9-9-5-+123+L0-4++I1-3+4",            // a fifth quarter turn
+                                           "2-9-0-9-9-8-+123+L0-1++I1-3+4"));          // 8: no such colour here
 
 }  // namespace
 }  // namespace tessera

@@ -19,10 +19,10 @@ TEST_F(SettingsTest, GettersWithDefaultsWriteThemOnFirstRead) {
         int (*get)();
         int expected;
     };
-    const Case cases[] = {{"best", Settings::GetBest, 0},       {"sound", Settings::GetSound, 1},
+    const Case cases[] = {{"best", Settings::GetBest, 0},         {"sound", Settings::GetSound, 1},
                           {"timeplay", Settings::GetTimePlay, 0}, {"continue", Settings::GetContinue, 0},
                           {"maxlevel", Settings::GetMaxLevel, 1}, {"level", Settings::GetLevel, 1},
-                          {"soundbg", Settings::GetBGSound, 1},  {"music", Settings::GetMusic, 1}};
+                          {"soundbg", Settings::GetBGSound, 1},   {"music", Settings::GetMusic, 1}};
     for (const Case& c : cases) {
         EXPECT_FALSE(Settings::HasKey(c.key)) << c.key;
         EXPECT_EQ(c.get(), c.expected) << c.key;

@@ -18,7 +18,8 @@ namespace tessera::testing {
 namespace {
 
 std::string RunGame(const std::string& arguments) {
-    const std::string command = "SDL_AUDIODRIVER=dummy " + std::string(TESSERA_BINARY) + " --headless " + arguments + " 2>/dev/null";
+    const std::string command =
+        "SDL_AUDIODRIVER=dummy " + std::string(TESSERA_BINARY) + " --headless " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     for (int ch; (ch = fgetc(pipe)) != EOF;) out.push_back(static_cast<char>(ch));
@@ -28,7 +29,8 @@ std::string RunGame(const std::string& arguments) {
 
 // Score, moves and sets of each self-played game.
 std::vector<std::string> Games(const std::string& flags) {
-    std::istringstream lines(RunGame("--autoplay --games 3 --seed 5 --prefs " + GameProcess::ReturningPlayerPrefs() + " " + flags));
+    std::istringstream lines(
+        RunGame("--autoplay --games 3 --seed 5 --prefs " + GameProcess::ReturningPlayerPrefs() + " " + flags));
     std::vector<std::string> games;
     for (std::string line; std::getline(lines, line);) {
         const Json game = Json::parse(line, nullptr, false);
@@ -103,7 +105,8 @@ TEST(DealStream, ASavedGameComesBackWithItsRecordAndPlaysOn) {
     const Json tray = again.Dump()["tray"];
     ASSERT_EQ(next.count, played->count + 1);
     for (int slot = 0; slot < rules::kSlots; ++slot)
-        EXPECT_EQ(tray[slot]["type"], std::string(TypeName(static_cast<Types>(next.tray[static_cast<size_t>(slot)].kind))));
+        EXPECT_EQ(tray[slot]["type"],
+                  std::string(TypeName(static_cast<Types>(next.tray[static_cast<size_t>(slot)].kind))));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ bool PlayToTheEnd(GameProcess& game) {
     for (int moves = 0; moves < 150 && state["state"] == "Ingame"; ++moves) {
         const std::optional<Move> move = SpreadingMove(state);
         if (!move) return false;
-        game.Send("drag " + std::to_string(move->slot) + " " + std::to_string(move->row) + " " + std::to_string(move->col));
+        game.Send("drag " + std::to_string(move->slot) + " " + std::to_string(move->row) + " " +
+                  std::to_string(move->col));
         game.Send("wait 0.4");
         state = game.Dump();
     }
@@ -126,7 +127,8 @@ TEST(PausePanel, OpensSwitchesTheSoundClosesAndRestarts) {
     game.Send("click pause");
     game.Send("wait 0.5");
     EXPECT_FALSE(game.Dump()["panels"]["pause"].get<bool>());
-    game.Send("drag " + std::to_string(first->slot) + " " + std::to_string(first->row) + " " + std::to_string(first->col));
+    game.Send("drag " + std::to_string(first->slot) + " " + std::to_string(first->row) + " " +
+              std::to_string(first->col));
     game.Send("wait 0.4");
     ASSERT_FALSE(EmptyBoard(game.Dump()));
 

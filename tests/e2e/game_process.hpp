@@ -27,8 +27,8 @@ public:
     /// A game on the preferences file `prefs`, which outlives it for the next start; `options` go
     /// on its command line after the runner's own.
     GameProcess(unsigned seed, std::string prefs, std::vector<std::string> options = {}) : prefs_(std::move(prefs)) {
-        std::vector<std::string> args = {TESSERA_BINARY, "--headless", "--seed", std::to_string(seed), "--prefs", prefs_,
-                                         "--script", "-"};
+        std::vector<std::string> args = {TESSERA_BINARY, "--headless", "--seed",   std::to_string(seed),
+                                         "--prefs",      prefs_,       "--script", "-"};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());

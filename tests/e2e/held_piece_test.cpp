@@ -22,8 +22,9 @@ struct Cell {
 };
 
 bool EmptyBoard(const Json& state) {
-    return std::all_of(state["board"].begin(), state["board"].end(),
-                       [](const Json& row) { return row.get<std::string>().find_first_not_of('.') == std::string::npos; });
+    return std::all_of(state["board"].begin(), state["board"].end(), [](const Json& row) {
+        return row.get<std::string>().find_first_not_of('.') == std::string::npos;
+    });
 }
 
 bool Has(const Json& state, const std::string& button) {
@@ -108,14 +109,13 @@ TEST_P(HeldPiece, GoesHomeUnlessReleased) {
     EXPECT_FALSE(EmptyBoard(game.Dump())) << "the piece that went home is played again";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Interruptions, HeldPiece,
-    ::testing::Values(HeldCase{"Released", 12, "frames 1", true, false},
-                      HeldCase{"PointerLostGrown", 12, "cancel", false, false},
-                      HeldCase{"PointerLostGrowing", 3, "cancel", false, false},
-                      HeldCase{"BackKeyGrowing", 3, "back", false, true},
-                      HeldCase{"BackKeyGrown", 12, "back", false, true}),
-    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Interruptions, HeldPiece,
+                         ::testing::Values(HeldCase{"Released", 12, "frames 1", true, false},
+                                           HeldCase{"PointerLostGrown", 12, "cancel", false, false},
+                                           HeldCase{"PointerLostGrowing", 3, "cancel", false, false},
+                                           HeldCase{"BackKeyGrowing", 3, "back", false, true},
+                                           HeldCase{"BackKeyGrown", 12, "back", false, true}),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 TEST(HeldPiece, ASecondPressWhileOneIsHeldIsIgnored) {
     GameProcess game(5);

@@ -35,7 +35,8 @@ TEST(LeaderboardScreen, OpensOverTheGameOverPanelAndClosesWithItsButtonAndTheBac
     EXPECT_EQ(state["state"], "LeaderBorad");
     EXPECT_TRUE(state["panels"]["leaderboard"].get<bool>());
     EXPECT_TRUE(state["panels"]["gameOver"].get<bool>()) << "the screen lies over the panel";
-    for (const char* button : {"today", "thisWeek", "allTime", "editName", "closeLeaderboard"}) EXPECT_TRUE(Has(state, button)) << button;
+    for (const char* button : {"today", "thisWeek", "allTime", "editName", "closeLeaderboard"})
+        EXPECT_TRUE(Has(state, button)) << button;
     EXPECT_FALSE(Has(state, "tryAgain")) << "the panel under the screen takes no presses";
 
     Click(game, "thisWeek");

@@ -49,7 +49,8 @@ TEST(SavedGameE2e, AGameClosedInTheBackgroundComesBackOnceAsItWasLeft) {
         for (int move = 0; move < 5 && state["state"] == "Ingame"; ++move) {
             const auto m = FirstMove(state);
             ASSERT_TRUE(m);
-            game.Send("drag " + std::to_string((*m)[0]) + " " + std::to_string((*m)[1]) + " " + std::to_string((*m)[2]));
+            game.Send("drag " + std::to_string((*m)[0]) + " " + std::to_string((*m)[1]) + " " +
+                      std::to_string((*m)[2]));
             game.Send("wait 0.4");
             state = game.Dump();
         }

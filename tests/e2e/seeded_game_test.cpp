@@ -129,7 +129,8 @@ TEST(SeededGame, EveryMoveLeavesTheBoardScoreAndTrayTheRulesGive) {
         while (moves < 40 && state["state"] == "Ingame") {
             const std::optional<Move> move = BestMove(state);
             ASSERT_TRUE(move) << "a Show slot always has a place";
-            game.Send("drag " + std::to_string(move->slot) + " " + std::to_string(move->row) + " " + std::to_string(move->col));
+            game.Send("drag " + std::to_string(move->slot) + " " + std::to_string(move->row) + " " +
+                      std::to_string(move->col));
             const Json after = game.Dump();
             SCOPED_TRACE("seed " + std::to_string(seed) + ", move " + std::to_string(moves));
             ExpectMovePlayed(state, after, *move);

@@ -68,7 +68,8 @@ TEST(SelfPlayRun, OneGameEndsWithItsLineAndTheTotals) {
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     ASSERT_EQ(run.lines.size(), 2u);
     const Json& game = run.lines[0];
-    for (const char* key : {"score", "moves", "sets", "gameSeconds", "realSeconds"}) EXPECT_TRUE(game.contains(key)) << key;
+    for (const char* key : {"score", "moves", "sets", "gameSeconds", "realSeconds"})
+        EXPECT_TRUE(game.contains(key)) << key;
     const int moves = game["moves"], sets = game["sets"];
     // A set is dealt once the last one is used up, and a fresh set always has a piece that fits:
     // the game ends after one or two pieces of its last set.
@@ -116,7 +117,8 @@ TEST(SelfPlayRun, ASeedReplaysTheSameGame) {
     const SelfPlayOutput first = SelfPlay(args), second = SelfPlay(args);
     ASSERT_EQ(first.lines.size(), 2u);
     ASSERT_EQ(second.lines.size(), 2u);
-    for (const char* key : {"score", "moves", "sets", "gameSeconds"}) EXPECT_EQ(first.lines[0][key], second.lines[0][key]) << key;
+    for (const char* key : {"score", "moves", "sets", "gameSeconds"})
+        EXPECT_EQ(first.lines[0][key], second.lines[0][key]) << key;
 }
 
 }  // namespace

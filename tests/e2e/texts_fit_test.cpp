@@ -38,22 +38,45 @@ std::string Cache(const std::string& ownName) {
         Entry("h", kMax, "さくらさくらさくらさくらさくらさくらさくらさく"),
         Entry("i", kMax, "שמואל בן דוד ★ 👩‍💻 המלך"),
     });
-    const Json cache = {{"myScore", Entry("me", kMax, ownName)}, {"posToday", kMax}, {"posThisWeek", kMax},
-                        {"posAllTime", kMax}, {"topTopday", list}, {"topThisWeek", list}, {"topAllTime", list}};
+    const Json cache = {{"myScore", Entry("me", kMax, ownName)},
+                        {"posToday", kMax},
+                        {"posThisWeek", kMax},
+                        {"posAllTime", kMax},
+                        {"topTopday", list},
+                        {"topThisWeek", list},
+                        {"topAllTime", list}};
     return cache.dump();
 }
 
 TEST(TextsFit, EveryLabelStaysInItsBoxInEveryLanguage) {
     // The longest name the field takes (20 characters), wide letters.
     const std::string ownName = "WWWWWWWWWWWWWWWWWWWW";
-    const char* kLanguages[] = {"English", "Vietnamese", "Japanese", "Korean", "Portuguese", "Spanish",
-                                "German", "Russian", "Indonesian", "ChineseSimplified", "ChineseTraditional",
-                                "French", "Thai", "Turkish", "Italian", "Hebrew", "Arabic"};
+    const char* kLanguages[] = {"English",
+                                "Vietnamese",
+                                "Japanese",
+                                "Korean",
+                                "Portuguese",
+                                "Spanish",
+                                "German",
+                                "Russian",
+                                "Indonesian",
+                                "ChineseSimplified",
+                                "ChineseTraditional",
+                                "French",
+                                "Thai",
+                                "Turkish",
+                                "Italian",
+                                "Hebrew",
+                                "Arabic"};
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         GameProcess game(3,
-                         GameProcess::PrefsWith({{"timeplay", 1}, {"continue", 1}, {"continuedata", LostSave()},
-                                                 {"best", 2147483647}, {"username", ownName}, {"leaderboard", Cache(ownName)}}),
+                         GameProcess::PrefsWith({{"timeplay", 1},
+                                                 {"continue", 1},
+                                                 {"continuedata", LostSave()},
+                                                 {"best", 2147483647},
+                                                 {"username", ownName},
+                                                 {"leaderboard", Cache(ownName)}}),
                          {"--lang", language});
         game.Send("wait 6");
         Json state = game.Dump();

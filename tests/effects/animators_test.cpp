@@ -1,11 +1,11 @@
 // The decorative animators: the wobble's pause, the bump's restart, the turners' direction.
+#include <algorithm>
+#include <cmath>
+
 #include "effects/on_change_scale.hpp"
 #include "effects/rotate.hpp"
 #include "effects/ui_shaker.hpp"
 #include "platform/engine_fixture.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tessera {
 namespace {

@@ -10,7 +10,8 @@ namespace {
 
 // Twice the signed area of triangle (a, b, c) in the xy plane: the sign gives the winding.
 float Winding(const Mesh& m, int t) {
-    const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+    const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                  c = m.vertices[m.triangles[t + 2]];
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
@@ -21,7 +22,8 @@ TEST(BandQuad, BandEdgesSitAtPlusMinusFAndEveryTriangleWindsAlike) {
         ASSERT_EQ(m.triangles.size() % 3, 0u);
         const float first = Winding(m, 0);
         ASSERT_NE(first, 0.0f);
-        for (size_t t = 0; t < m.triangles.size(); t += 3) EXPECT_GT(Winding(m, int(t)) * first, 0) << "triangle " << t / 3;
+        for (size_t t = 0; t < m.triangles.size(); t += 3)
+            EXPECT_GT(Winding(m, int(t)) * first, 0) << "triangle " << t / 3;
     }
     EXPECT_EQ(BandQuad(0.2f).triangles.size(), 18u);
     EXPECT_EQ(SplitBandQuad(0.25f).triangles.size(), 36u);
@@ -59,7 +61,9 @@ TEST_F(BgQuadMeshTest, FlatTopAndBottomWithAGradientBetween) {
     for (int i : {3, 4, 5, 6}) EXPECT_EQ(mesh.colors[i], bg->color1) << i;
     frame.Draw(scene);
     const Bitmap f = frame.Read();
-    auto near = [](Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.04f; };
+    auto near = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.04f;
+    };
     EXPECT_TRUE(near(f.Get(50, 5), bg->color0));
     EXPECT_TRUE(near(f.Get(50, 195), bg->color1));
     EXPECT_TRUE(near(f.Get(50, 100), Color::Lerp(bg->color0, bg->color1, 0.5f)));

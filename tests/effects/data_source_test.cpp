@@ -1,7 +1,7 @@
 // The colour-set asset: read once from its path, kept, and an empty list when it is missing.
-#include "effects/data_source.hpp"
-
 #include <gtest/gtest.h>
+
+#include "effects/data_source.hpp"
 
 namespace tessera {
 namespace {

@@ -1,8 +1,8 @@
 // Tweens: the easing curve, exact end values, callbacks once, and which axes each one moves.
+#include <cmath>
+
 #include "effects/effect_control.hpp"
 #include "platform/engine_fixture.hpp"
-
-#include <cmath>
 
 namespace tessera {
 namespace {

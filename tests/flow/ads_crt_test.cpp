@@ -1,9 +1,9 @@
 // The ad flow: what is requested when, with which unit ids and test devices, and what a missing
 // ad logs.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "flow/ads_crt.hpp"
 
@@ -92,7 +92,9 @@ TEST_P(AdsCrtTest, ShowFullShowsOnlyALoadedAdAndAlwaysRequestsTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, AdsCrtTest,
                          ::testing::Values(ads::AdNetwork::Kind::None, ads::AdNetwork::Kind::Placeholder),
-                         [](const auto& info) { return info.param == ads::AdNetwork::Kind::None ? "none" : "placeholder"; });
+                         [](const auto& info) {
+                             return info.param == ads::AdNetwork::Kind::None ? "none" : "placeholder";
+                         });
 
 }  // namespace
 }  // namespace tessera

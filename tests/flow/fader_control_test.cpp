@@ -60,7 +60,8 @@ TEST_F(FaderControlTest, CallbackAtTheStartOrTheEndByVariant) {
         {"FadeInPanel", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeInPanel(g, std::move(fn)); }, true},
         {"FadeInPanelFix", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeInPanelFix(g, std::move(fn)); }, false},
         {"FadeOutPanel", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeOutPanel(g, std::move(fn)); }, true},
-        {"FadeOutPanelFix", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeOutPanelFix(g, std::move(fn)); }, false}};
+        {"FadeOutPanelFix", [](FaderControl& f, CanvasGroup* g, Fn fn) { f.FadeOutPanelFix(g, std::move(fn)); },
+         false}};
     for (const Case& c : cases) {
         int calls = 0;
         c.op(*fader, panelA, [&calls] { ++calls; });

@@ -1,9 +1,8 @@
 // The game-over panel: the count-up's steps, the timing of the entrance against the state, the
 // best score and its cup, the new-best mark, try again taken once, and the share's text.
-#include "flow/lost_script.hpp"
-
 #include "board/settings.hpp"
 #include "flow/game_panels_fixture.hpp"
+#include "flow/lost_script.hpp"
 #include "platform/core/system_ui.hpp"
 
 namespace tessera::testing {
@@ -110,7 +109,8 @@ TEST_F(LostScriptTest, ResetReturnsThePanelToIdle) {
         EXPECT_FALSE(b->activeSelf());
         EXPECT_EQ(b->transform->localScale, lost->startScale);
     }
-    for (GameObject* box : {lost->scorePane, lost->bestPanel, lost->cup}) EXPECT_EQ(box->transform->localScale, Vector3(0, 0, 0));
+    for (GameObject* box : {lost->scorePane, lost->bestPanel, lost->cup})
+        EXPECT_EQ(box->transform->localScale, Vector3(0, 0, 0));
     EXPECT_EQ(lost->gameoverImg->GetComponent<Image>()->color.a, 0.0f);
 }
 

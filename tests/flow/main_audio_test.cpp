@@ -17,8 +17,10 @@ protected:
         Mixer::disabled = true;
         SceneBuild build(scene);
         audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
-        for (auto [type, volume] : {std::pair{TypeAudio::SoundBG, 0.4f}, {TypeAudio::SoundScore, 0.55f},
-                                    {TypeAudio::SoundClick, 0.7f}, {TypeAudio::SoundStop, 0.65f},
+        for (auto [type, volume] : {std::pair{TypeAudio::SoundBG, 0.4f},
+                                    {TypeAudio::SoundScore, 0.55f},
+                                    {TypeAudio::SoundClick, 0.7f},
+                                    {TypeAudio::SoundStop, 0.65f},
                                     {TypeAudio::SounCollect2, 0.85f}})
             audio->listInputAudio.push_back({type, AudioClip::SoundEffect(static_cast<int>(type)), volume});
     }

@@ -1,10 +1,9 @@
 // The canvas button's press feedback through real presses on the UI: one action per press, the
 // pause between press and action in real time, a button hidden by its own action, and stops.
-#include "flow/on_click_canvas_button.hpp"
-
 #include <algorithm>
 
 #include "flow/main_audio.hpp"
+#include "flow/on_click_canvas_button.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/ui_events.hpp"
@@ -21,7 +20,8 @@ protected:
         {
             SceneBuild build(scene);
             audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
-            audio->listInputAudio.push_back({TypeAudio::SoundClick, AudioClip::SoundEffect(static_cast<int>(TypeAudio::SoundClick))});
+            audio->listInputAudio.push_back(
+                {TypeAudio::SoundClick, AudioClip::SoundEffect(static_cast<int>(TypeAudio::SoundClick))});
         }
         Screen::width = 540;
         Screen::height = 1080;

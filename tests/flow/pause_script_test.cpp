@@ -1,7 +1,5 @@
 // The pause panel and the back key: opening and closing with toggles ignored mid-animation, the
 // sound switch and its stored value, the restart behind the fade, and the back key by state.
-#include "flow/pause_script.hpp"
-
 #include "board/grid.hpp"
 #include "board/settings.hpp"
 #include "flow/exit_panel.hpp"
@@ -9,6 +7,7 @@
 #include "flow/game_panels_fixture.hpp"
 #include "flow/listen_back_button.hpp"
 #include "flow/main_audio.hpp"
+#include "flow/pause_script.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera::testing {
@@ -71,8 +70,9 @@ TEST_F(PauseScriptTest, ClosingWhileItOpensLeavesItClosed) {
         const char* how;
         void (*close)(PauseScript&);
     };
-    for (const Close& c : {Close{"at once", [](PauseScript& p) { p.CheckClosePauseNow(); }},
-                           Close{"by a tray press", [](PauseScript&) { MainObjControl::Flow().ClosePauseIfShown(); }}}) {
+    for (const Close& c :
+         {Close{"at once", [](PauseScript& p) { p.CheckClosePauseNow(); }},
+          Close{"by a tray press", [](PauseScript&) { MainObjControl::Flow().ClosePauseIfShown(); }}}) {
         pause->PauseGame();
         Run(0.05);
         c.close(*pause);

@@ -216,16 +216,16 @@ TEST_P(DamagedSave, IsConsumedAndTheGameStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, DamagedSave,
-                         ::testing::Values(Damage{nullptr, ""},                  // "continue" without a text
+                         ::testing::Values(Damage{nullptr, ""},  // "continue" without a text
                                            Damage{nullptr, "a whole other text"},
-                                           Damage{"+90+I1-1++", "+90+I1-1"},     // five fields
-                                           Damage{"3-4-", "3-"},                 // a cell short
-                                           Damage{"+90+", "+ninety+"},           // a field not a number
-                                           Damage{"3-4-", "3-x-"},               // a cell not a number
-                                           Damage{"I1-1", "I1-one"},             // turns not a number
-                                           Damage{"+90+", "+-90+"},              // a negative number
-                                           Damage{"++5", "++50000000000"},       // a huge number
-                                           Damage{"3-4-", "3-2147483648-"}));    // a cell past any int
+                                           Damage{"+90+I1-1++", "+90+I1-1"},   // five fields
+                                           Damage{"3-4-", "3-"},               // a cell short
+                                           Damage{"+90+", "+ninety+"},         // a field not a number
+                                           Damage{"3-4-", "3-x-"},             // a cell not a number
+                                           Damage{"I1-1", "I1-one"},           // turns not a number
+                                           Damage{"+90+", "+-90+"},            // a negative number
+                                           Damage{"++5", "++50000000000"},     // a huge number
+                                           Damage{"3-4-", "3-2147483648-"}));  // a cell past any int
 
 }  // namespace
 }  // namespace tessera::testing

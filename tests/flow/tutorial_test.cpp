@@ -200,12 +200,12 @@ TEST_F(TutorialTest, TheFingerLoopsFromTheTrayToTheGapAndBack) {
     };
     // Mid-phase moments of one 2.55 s cycle (153 frames) and of the next.
     const Moment moments[] = {
-        {18, start, tutorial->normalScale},                    // the hold after the approach
-        {33, start, tutorial->smallScale},                     // the hold after the press
-        {63, (start + gap) * 0.5f, tutorial->smallScale},      // halfway up to the gap
-        {102, gap, tutorial->normalScale},                     // the hold after the release
-        {144, approach, tutorial->normalScale},                // the rest before the next approach
-        {153 + 33, start, tutorial->smallScale},               // the next cycle's press
+        {18, start, tutorial->normalScale},                // the hold after the approach
+        {33, start, tutorial->smallScale},                 // the hold after the press
+        {63, (start + gap) * 0.5f, tutorial->smallScale},  // halfway up to the gap
+        {102, gap, tutorial->normalScale},                 // the hold after the release
+        {144, approach, tutorial->normalScale},            // the rest before the next approach
+        {153 + 33, start, tutorial->smallScale},           // the next cycle's press
     };
     int frame = 0;
     for (const Moment& m : moments) {

@@ -1,11 +1,10 @@
 // The leaderboard's table: filling the rows and the own row from a reply or the cache, rows past
 // the end of a list, replies that change nothing, the own row emptied, and names cut to fit.
-#include "leaderboard/add_user.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "leaderboard/add_user.hpp"
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leaderboard_screen_fixture.hpp"
 #include "platform/render/text/script.hpp"
@@ -28,7 +27,8 @@ void ExpectEmptyNumberedRows(const AddUser& table, size_t from) {
 TEST_F(AddUserTest, TheTableHasFiftyRowsAndTheFirstThreeWearCrowns) {
     ASSERT_EQ(table->listUser.size(), 50u);
     EXPECT_EQ(table->count, 50);
-    for (RectTransform* crown : {table->cupShaker->rect1, table->cupShaker->rect2, table->cupShaker->rect3}) ASSERT_NE(crown, nullptr);
+    for (RectTransform* crown : {table->cupShaker->rect1, table->cupShaker->rect2, table->cupShaker->rect3})
+        ASSERT_NE(crown, nullptr);
     EXPECT_EQ(table->cupShaker->rect1->parent(), Row(0).transform());
     EXPECT_EQ(table->cupShaker->rect3->parent(), Row(2).transform());
     EXPECT_EQ(table->cupShaker->rect2->anchoredPosition.x, AddUser::kCrownPosition.x);
@@ -55,7 +55,8 @@ TEST_F(AddUserTest, ThreeEntriesFillThreeRowsAndTheRestShowTheirNumbersAndZero) 
     EXPECT_EQ(lb->userEditName->text, "Mai");
     EXPECT_TRUE(lb->editIcon->activeSelf());
     ASSERT_TRUE(ServerCommunication::Instance()->GetLeaderBoardFromCached());
-    EXPECT_EQ(ServerCommunication::Instance()->GetLeaderBoardFromCached()->topTopday->size(), 3u) << "the reply is cached";
+    EXPECT_EQ(ServerCommunication::Instance()->GetLeaderBoardFromCached()->topTopday->size(), 3u)
+        << "the reply is cached";
 }
 
 TEST_F(AddUserTest, OpeningShowsTheCachedListsAtOnceOrNumberedEmptyRows) {
@@ -80,7 +81,8 @@ TEST_F(AddUserTest, RepliesWithNothingToShowLeaveTheTableAsItIs) {
     ResponseGetTop absent = Reply(4), empty = Reply(4);
     absent.topTopday.reset();
     empty.topTopday = std::vector<PlayerScore>{};
-    for (const Case& c : {Case{"an empty body", std::nullopt}, Case{"no list for today", absent}, Case{"an empty list", empty}}) {
+    for (const Case& c :
+         {Case{"an empty body", std::nullopt}, Case{"no list for today", absent}, Case{"an empty list", empty}}) {
         Open();
         table->APIGetTopCallSucceed(Reply(2));
         const std::string cached = PlayerPrefs::GetString("leaderboard", "");
@@ -194,9 +196,20 @@ std::string Repeat(const std::string& piece, int times) {
 
 TEST(ShortenedToFit, GivesWhatTheOneByOneCutGivesForEveryNameAndWidth) {
     const std::vector<std::string> names = {
-        "", "M", "Mi", "Mai", "Watermelon", "Lê Văn Nguyễn Thị", "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
-        "今日は良い天気ですね", "🍉🍉🍉 melon 🍉🍉", "مرحبا بالعالم", "a\u0308\u0301bc\u0327d\u0301e",
-        Repeat("Grandmaster ", 20), Repeat("漢", 300), Repeat("x", 1000),
+        "",
+        "M",
+        "Mi",
+        "Mai",
+        "Watermelon",
+        "Lê Văn Nguyễn Thị",
+        "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+        "今日は良い天気ですね",
+        "🍉🍉🍉 melon 🍉🍉",
+        "مرحبا بالعالم",
+        "a\u0308\u0301bc\u0327d\u0301e",
+        Repeat("Grandmaster ", 20),
+        Repeat("漢", 300),
+        Repeat("x", 1000),
     };
     for (const float width : {0.f, 1.f, 2.f, 3.f, 4.f, 5.f, 7.f, 10.f, 13.f, 20.f, 64.f, 999.f, 1e6f})
         for (const std::string& name : names) {

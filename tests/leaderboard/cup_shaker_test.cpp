@@ -1,7 +1,6 @@
 // The crowns' wobble: one crown after another through its four phases, round after round, only
 // while its object is shown, and turned in world space whatever the row it sits on.
 #include "leaderboard/cup_shaker.hpp"
-
 #include "platform/engine_fixture.hpp"
 
 namespace tessera::testing {
@@ -54,15 +53,16 @@ TEST_F(CupShakerTest, EachCrownTipsSwingsBackAndSettlesInTurn) {
         int frame, crown;
         float angle;
     } expected[] = {
-        {29, 1, 0},   {41, 1, 10},  {65, 1, -20}, {89, 1, 10},  {101, 1, 0},  {41, 2, 0},   {53, 2, 10},
-        {77, 2, -20}, {101, 2, 10}, {113, 2, 0},  {65, 3, 10},  {89, 3, -20}, {113, 3, 10}, {125, 3, 0},
-        {113, 1, 0},  {125, 1, 10},
+        {29, 1, 0},   {41, 1, 10}, {65, 1, -20}, {89, 1, 10},  {101, 1, 0},  {41, 2, 0},  {53, 2, 10}, {77, 2, -20},
+        {101, 2, 10}, {113, 2, 0}, {65, 3, 10},  {89, 3, -20}, {113, 3, 10}, {125, 3, 0}, {113, 1, 0}, {125, 1, 10},
     };
     for (int frame = 0; frame <= 125; ++frame) {
         RunTo(frame);
         for (const auto& e : expected)
             if (e.frame == frame) {
-                const RectTransform* crown = e.crown == 1 ? shaker->rect1 : e.crown == 2 ? shaker->rect2 : shaker->rect3;
+                const RectTransform* crown = e.crown == 1   ? shaker->rect1
+                                             : e.crown == 2 ? shaker->rect2
+                                                            : shaker->rect3;
                 EXPECT_NEAR(Angle(crown), e.angle, 0.01f) << "crown " << e.crown << " at frame " << frame;
             }
     }

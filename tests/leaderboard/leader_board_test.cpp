@@ -1,11 +1,10 @@
 // The leaderboard screen: opening only over the game-over panel, the loading overlay's shortest
 // and longest stay, the notice and the retries, the tabs, the name field, closing with the button
 // or the back key, and replies that come after closing.
-#include "leaderboard/leader_board.hpp"
-
 #include <functional>
 
 #include "flow/fader_control.hpp"
+#include "leaderboard/leader_board.hpp"
 #include "leaderboard/leaderboard_screen_fixture.hpp"
 
 namespace tessera::testing {
@@ -138,7 +137,8 @@ TEST_F(LeaderBoardTest, WithNoServerSixRequestsAreMadeInOneOpeningAndNoMore) {
     ::close(sockets);
     ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
     auto failures = [this] {
-        return std::count_if(logged.begin(), logged.end(), [](const std::string& l) { return l.rfind("k load dc data: ", 0) == 0; });
+        return std::count_if(logged.begin(), logged.end(),
+                             [](const std::string& l) { return l.rfind("k load dc data: ", 0) == 0; });
     };
     auto play = [this](double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
@@ -370,11 +370,13 @@ TEST_F(LeaderBoardTest, ThePencilFollowsTheNameAndTheBoxGrowsWithinItsBounds) {
         lb->UpdateTextForInput(c.name);
         // The width the name is set at: a long one shrinks so that box and pencil stay on the card.
         const float width = lb->userEditName->textComponent->fittedWidth();
-        EXPECT_FLOAT_EQ(lb->editRect->anchoredPosition.x,
-                        std::max(lb->minEditButtonX, lb->bonusEditPos + lb->textInputRect->anchoredPosition.x + width / 2))
+        EXPECT_FLOAT_EQ(
+            lb->editRect->anchoredPosition.x,
+            std::max(lb->minEditButtonX, lb->bonusEditPos + lb->textInputRect->anchoredPosition.x + width / 2))
             << c.name;
-        EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x, std::clamp(width + lb->bonusRectView + lb->editRect->sizeDelta.x / 2,
-                                                                  lb->minSizeEditText, lb->maxSizeEditText))
+        EXPECT_FLOAT_EQ(lb->rectViewRect->sizeDelta.x,
+                        std::clamp(width + lb->bonusRectView + lb->editRect->sizeDelta.x / 2, lb->minSizeEditText,
+                                   lb->maxSizeEditText))
             << c.name;
     }
     lb->UpdateTextForInput("");

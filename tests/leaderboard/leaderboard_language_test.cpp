@@ -43,7 +43,7 @@ protected:
     }
     /// The six texts, in the order tabs, headings (score, rank), own word.
     std::vector<std::string> Texts() const {
-        return {lb->todayText->text, lb->thisWeekText->text,   lb->allTimeText->text,
+        return {lb->todayText->text,      lb->thisWeekText->text,  lb->allTimeText->text,
                 lb->scoreLabelText->text, lb->rankLabelText->text, lb->au->you};
     }
 
@@ -85,9 +85,11 @@ TEST_F(LanguageTest, TheOtherSystemLanguagesEachGetTheirOwnTabsAndWord) {
         const char* language;
         const char* today;
         const char* you;
-    } cases[] = {{"German", "heute", "Du"},       {"Indonesian", "Hari ini", "Anda"}, {"Italian", "Oggi", "tu"},
-                 {"Japanese", "今日", "自分"},     {"Korean", "오늘", "나"},           {"Portuguese", "Hoje", "você"},
-                 {"Russian", "За сегодня", "вы"}, {"Thai", "วันนี้", "คุณ"},           {"vietnamese", "TODAY", "You"}};
+    } cases[] = {{"German", "heute", "Du"},       {"Indonesian", "Hari ini", "Anda"},
+                 {"Italian", "Oggi", "tu"},       {"Japanese", "今日", "自分"},
+                 {"Korean", "오늘", "나"},        {"Portuguese", "Hoje", "você"},
+                 {"Russian", "За сегодня", "вы"}, {"Thai", "วันนี้", "คุณ"},
+                 {"vietnamese", "TODAY", "You"}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();

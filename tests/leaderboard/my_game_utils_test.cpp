@@ -1,7 +1,6 @@
 // The leaderboard's identity, name and day/week helpers.
 #include <gtest/gtest.h>
 
-
 #include "leaderboard/my_game_utils.hpp"
 #include "platform/core/application.hpp"
 
@@ -18,12 +17,12 @@ TEST(MyGameUtils, WeeksStartOnMondayAndASundayBelongsToTheWeekBehindIt) {
         int64_t now;
         int64_t weekStart;
     } cases[] = {
-        {monday, monday},                             // Monday 00:00 opens its week
-        {monday + kDay / 2, monday},                  // Monday noon
-        {kWednesday + 5 * 3'600'000, monday},         // Wednesday morning
-        {monday + 6 * kDay + kDay - 1, monday},       // the last millisecond of Sunday
-        {monday + 7 * kDay, monday + 7 * kDay},       // the next Monday
-        {monday - 1, monday - 7 * kDay},              // the Sunday before
+        {monday, monday},                        // Monday 00:00 opens its week
+        {monday + kDay / 2, monday},             // Monday noon
+        {kWednesday + 5 * 3'600'000, monday},    // Wednesday morning
+        {monday + 6 * kDay + kDay - 1, monday},  // the last millisecond of Sunday
+        {monday + 7 * kDay, monday + 7 * kDay},  // the next Monday
+        {monday - 1, monday - 7 * kDay},         // the Sunday before
     };
     for (const auto& c : cases) EXPECT_EQ(MyGameUtils::StartOfWeekMillis(c.now), c.weekStart) << c.now;
 }
@@ -53,11 +52,11 @@ bool IsEnglishDefaultName(const std::string& name) {
 }
 
 TEST(MyGameUtils, ADefaultNameIsPlayerTheLanguageAndUpToFourDigits) {
-    for (const char* bad : {"PlayerEn", "PlayerEn01", "PlayerEn12345", "PlayerVi3", "PlayerEn1a"}) EXPECT_FALSE(IsEnglishDefaultName(bad));
+    for (const char* bad : {"PlayerEn", "PlayerEn01", "PlayerEn12345", "PlayerVi3", "PlayerEn1a"})
+        EXPECT_FALSE(IsEnglishDefaultName(bad));
     const std::string saved = engine::Application::systemLanguage;
     engine::Application::systemLanguage = "English";
-    for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(IsEnglishDefaultName(MyGameUtils::defaultCreatePlayerName()));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(IsEnglishDefaultName(MyGameUtils::defaultCreatePlayerName()));
     engine::Application::systemLanguage = "";
     EXPECT_EQ(MyGameUtils::currLocate(), "en");
     engine::Application::systemLanguage = "Vietnamese";

@@ -1,10 +1,10 @@
 // The leaderboard's numbers: grouped by three with full stops, as German writes them.
-#include "leaderboard/score_format.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "leaderboard/score_format.hpp"
 
 namespace tessera {
 namespace {

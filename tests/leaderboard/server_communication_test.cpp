@@ -154,7 +154,8 @@ TEST(ServiceLifetime, OnceDestroyedItIsNotMadeAgainAndSaysSo) {
     engine::Log::sink = nullptr;
     ServerCommunication::ResetForTest();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[Singleton] Singleton was already destroyed by quiting game. Returning null"), std::string::npos);
+    EXPECT_NE(lines[0].find("[Singleton] Singleton was already destroyed by quiting game. Returning null"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ Json OnceTheOwnRowIsFilled(GameProcess& game) {
 TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServersScore) {
     leaderboard::testing::TempDir dir;
     constexpr int kProven = 4321;
-    ScriptedHttpsServer server(
-        dir.Path(),
-        {{422, R"({"error":"the score is below what the record proves"})"},
-         {200, R"({"myScore":{"id":"x","score":4321,"name":"Mai","updateTime":1},"posToday":2,)"
-               R"("topTopday":[{"id":"y","score":9000,"name":"Lê","updateTime":1}]})"}});
-    GameProcess game(7, GameProcess::ReturningPlayerPrefs(), LeaderboardAt(server.BaseAddress(), server.CaFile().string()));
+    ScriptedHttpsServer server(dir.Path(),
+                               {{422, R"({"error":"the score is below what the record proves"})"},
+                                {200, R"({"myScore":{"id":"x","score":4321,"name":"Mai","updateTime":1},"posToday":2,)"
+                                      R"("topTopday":[{"id":"y","score":9000,"name":"Lê","updateTime":1}]})"}});
+    GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
+                     LeaderboardAt(server.BaseAddress(), server.CaFile().string()));
     const Json over = PlayedToTheEnd(game);
     ASSERT_EQ(over["state"], "GameOver");
     const int best = over["best"];
@@ -124,8 +124,9 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
 // The game's own server, ranking only proven scores, plays the game's record again, ranks the
 // game and answers with the player's entry, which the own row shows as the game scored it.
 TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) {
-    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite,
-                                            [](leaderboard::Config& config) { config.scores = leaderboard::ScorePolicy::Verified; });
+    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite, [](leaderboard::Config& config) {
+        config.scores = leaderboard::ScorePolicy::Verified;
+    });
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
                      LeaderboardAt("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile().string()));
     const Json over = PlayedToTheEnd(game);

@@ -144,8 +144,9 @@ TEST_F(ExchangeTest, ARefusedRecordFailsAndIsLoggedWithoutTheDeviceOrTheRecord) 
     EXPECT_EQ(out.failure, "HTTP/1.1 422") << "the screen is told what any failed request tells it";
     ASSERT_EQ(server.ReceivedSoFar().size(), 1u);
     EXPECT_NE(server.ReceivedSoFar()[0].body.find(device), std::string::npos);
-    const auto reason = std::find_if(logged.begin(), logged.end(),
-                                     [](const std::string& line) { return line.find("illegal move") != std::string::npos; });
+    const auto reason = std::find_if(logged.begin(), logged.end(), [](const std::string& line) {
+        return line.find("illegal move") != std::string::npos;
+    });
     EXPECT_NE(reason, logged.end()) << "the server's reason is logged";
     for (const std::string& line : logged) {
         EXPECT_EQ(line.find(device), std::string::npos) << line;
@@ -188,8 +189,7 @@ TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
         EXPECT_EQ(out.success.has_value(), c.succeeds) << c.reply.status << " " << c.reply.body;
         if (c.succeeds) {
             EXPECT_EQ(out.success->has_value(), c.withRecord) << c.reply.body;
-        }
-        else EXPECT_EQ(out.failure, c.failure) << c.reply.status << " " << c.reply.body;
+        } else EXPECT_EQ(out.failure, c.failure) << c.reply.status << " " << c.reply.body;
         if (out.failure) {
             EXPECT_EQ(ServerCommunication::IsRefusal(*out.failure), c.reply.status >= 400)
                 << "an answer that is not a record is no refusal: " << c.reply.body;

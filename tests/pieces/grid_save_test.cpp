@@ -19,7 +19,8 @@ protected:
         game.cells.assign(64, 1);
         for (auto [r, c] : free) game.cells[static_cast<size_t>(r * 8 + c)] = SavedGame::kEmptyCell;
         game.score = 40;
-        if (!slot0.empty()) game.slots[0] = SavedSlot{slot0.substr(0, slot0.find('-')), std::stoi(slot0.substr(slot0.find('-') + 1))};
+        if (!slot0.empty())
+            game.slots[0] = SavedSlot{slot0.substr(0, slot0.find('-')), std::stoi(slot0.substr(slot0.find('-') + 1))};
         game.count = count;
         return FormatSavedGame(game);
     }

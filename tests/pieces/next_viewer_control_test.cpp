@@ -45,7 +45,9 @@ TEST_F(NextViewerControlTest, NeverDealsThreeSquaresOfFour) {
     PattemTableObj squares = scene::PieceCatalogue();
     for (LevelData& row : squares.levelData)
         for (size_t i = 0; i < row.weight.size(); ++i)
-            row.weight[i] = squares.listPattemsInfor[i].type == Types::O2 ? 50 : squares.listPattemsInfor[i].type == Types::O0 ? 1 : 0;
+            row.weight[i] = squares.listPattemsInfor[i].type == Types::O2   ? 50
+                            : squares.listPattemsInfor[i].type == Types::O0 ? 1
+                                                                            : 0;
     tray->pattemTableObj = &squares;
     for (int deal = 0; deal < 40; ++deal) {
         tray->SetAllBlock();

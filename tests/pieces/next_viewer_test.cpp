@@ -46,7 +46,8 @@ TEST_F(NextViewerTest, CentresThePieceOnTheSlotAndGrowsItIn) {
     const Vector2 centre = sum / 4;
     EXPECT_NEAR(centre.x, slot->Position().x, 1e-5);
     EXPECT_NEAR(centre.y, slot->Position().y, 1e-5);
-    EXPECT_NEAR(slot->listBlock[1]->transform()->position().x - slot->listBlock[0]->transform()->position().x, kSlotScale, 1e-5);
+    EXPECT_NEAR(slot->listBlock[1]->transform()->position().x - slot->listBlock[0]->transform()->position().x,
+                kSlotScale, 1e-5);
     EXPECT_FALSE(slot->isScaling);
     EXPECT_EQ(slot->listBlock[0]->transform()->localScale.x, kSlotScale);
 }

@@ -95,8 +95,9 @@ TEST_F(PattemCreaterTest, CreateABlockScalesAndPlacesButKeepsTheRest) {
 }
 
 TEST_F(PattemCreaterTest, KindsAreFoundByTheirExactName) {
-    const std::pair<const char*, Types> cases[] = {
-        {"LB0", Types::LB0}, {"New4", Types::New4}, {"O2", Types::O2}, {"lb0", Types::O0}, {"", Types::O0}, {"LB0 ", Types::O0}, {"X9", Types::O0}};
+    const std::pair<const char*, Types> cases[] = {{"LB0", Types::LB0}, {"New4", Types::New4}, {"O2", Types::O2},
+                                                   {"lb0", Types::O0},  {"", Types::O0},       {"LB0 ", Types::O0},
+                                                   {"X9", Types::O0}};
     for (auto [name, type] : cases) EXPECT_EQ(creater->GetTypeFromString(name), type) << '"' << name << '"';
 }
 

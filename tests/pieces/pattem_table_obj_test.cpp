@@ -88,13 +88,22 @@ TEST(PattemTableObj, ABrokenCatalogueIsRejectedNamingTheFault) {
         const char* message;
     };
     const Case cases[] = {
-        {"short row", {one, bar}, {{Level::Level_1, 5, {1, 1}}, {Level::Level_2, 9, {1}}}, "weight row 1 (Count 9) has 1 weights for 2 kinds"},
+        {"short row",
+         {one, bar},
+         {{Level::Level_1, 5, {1, 1}}, {Level::Level_2, 9, {1}}},
+         "weight row 1 (Count 9) has 1 weights for 2 kinds"},
         {"long row", {one, bar}, {{Level::Level_1, 5, {1, 1, 1}}}, "weight row 0 (Count 5) has 3 weights for 2 kinds"},
         {"no rows", {one, bar}, {}, "levelData is empty"},
         {"kind twice", {one, bar, bar}, {{Level::Level_1, 5, {1, 1, 1}}}, "lists kind I1 twice"},
-        {"kind without cells", {one, {Types::T0, {false, false}}}, {{Level::Level_1, 5, {1, 1}}}, "kind T0 has no cell"},
+        {"kind without cells",
+         {one, {Types::T0, {false, false}}},
+         {{Level::Level_1, 5, {1, 1}}},
+         "kind T0 has no cell"},
         {"negative weight", {one, bar}, {{Level::Level_1, 5, {1, -1}}}, "weight row 0 (Count 5) has a negative weight"},
-        {"rows out of order", {one}, {{Level::Level_1, 9, {1}}, {Level::Level_2, 5, {1}}}, "weight row 1 (Count 5) comes after a larger Count"},
+        {"rows out of order",
+         {one},
+         {{Level::Level_1, 9, {1}}, {Level::Level_2, 5, {1}}},
+         "weight row 1 (Count 5) comes after a larger Count"},
     };
     for (const Case& tc : cases) {
         PattemTableObj table;

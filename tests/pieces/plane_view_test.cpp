@@ -161,8 +161,10 @@ TEST_F(PlaneViewTest, TheMovesSoundFollowsTheStreakOfClears) {
     };
     const Case cases[] = {
         {{true, true, false, true}, {SounCollect2, SounCollect3, SoundStop, SounCollect4}},
-        {{false, false, false, false, false, false, true}, {SoundStop, SoundStop, SoundStop, SoundStop, SoundStop, SoundStop, SounCollect2}},
-        {{true, true, true, true, true, true}, {SounCollect2, SounCollect3, SounCollect4, SounCollect5, SounCollect1, SounCollect2}},
+        {{false, false, false, false, false, false, true},
+         {SoundStop, SoundStop, SoundStop, SoundStop, SoundStop, SoundStop, SounCollect2}},
+        {{true, true, true, true, true, true},
+         {SounCollect2, SounCollect3, SounCollect4, SounCollect5, SounCollect1, SounCollect2}},
     };
     for (const Case& tc : cases) {
         drag->Reset();

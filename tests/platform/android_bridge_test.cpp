@@ -15,7 +15,8 @@ TEST(AndroidBridge, ChooserForAPlainTextSendCopiesTheText) {
     intent->Call("setAction", {intentClass.GetStatic("ACTION_SEND")});
     intent->Call("setType", {std::string("text/plain")});
     intent->Call("putExtra", {intentClass.GetStatic("EXTRA_SUBJECT"), std::string("Share Game")});
-    intent->Call("putExtra", {intentClass.GetStatic("EXTRA_TEXT"), std::string("https://example.test/store/apps/details?id=x")});
+    intent->Call("putExtra",
+                 {intentClass.GetStatic("EXTRA_TEXT"), std::string("https://example.test/store/apps/details?id=x")});
     auto activity = AsObject(JavaClass(kPlayerClass).GetStatic("currentActivity"));
     ASSERT_NE(activity, nullptr);
     JavaValue chooser = intentClass.CallStatic("createChooser", {intent, std::string("Share Game")});

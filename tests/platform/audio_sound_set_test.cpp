@@ -77,10 +77,12 @@ TEST(SoundSet, LoopsJoinWithoutAClick) {
         const PcmBuffer p = SynthesizeSoundEffect(id);
         // The step from the last frame to the first is no larger than the steps inside the sound.
         int largestStep = 0;
-        for (size_t i = 2; i < p.samples.size(); ++i) largestStep = std::max(largestStep, std::abs(p.samples[i] - p.samples[i - 2]));
+        for (size_t i = 2; i < p.samples.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(p.samples[i] - p.samples[i - 2]));
         const size_t last = p.samples.size() - 2;
         for (int ch = 0; ch < 2; ++ch)
-            EXPECT_LE(std::abs(p.samples[size_t(ch)] - p.samples[last + size_t(ch)]), largestStep) << SoundEffectName(id);
+            EXPECT_LE(std::abs(p.samples[size_t(ch)] - p.samples[last + size_t(ch)]), largestStep)
+                << SoundEffectName(id);
     }
     EXPECT_TRUE(SoundEffectLoops(1));
 }
@@ -106,7 +108,10 @@ TEST(SoundSet, EverySampleIsAsShipped) {
 TEST(Wav, HeaderDescribesTheSamples) {
     const PcmBuffer p = SynthesizeSoundEffect(2);
     const std::vector<uint8_t> wav = EncodeWav(p);
-    auto u32 = [&](size_t at) { return uint32_t(wav[at]) | uint32_t(wav[at + 1]) << 8 | uint32_t(wav[at + 2]) << 16 | uint32_t(wav[at + 3]) << 24; };
+    auto u32 = [&](size_t at) {
+        return uint32_t(wav[at]) | uint32_t(wav[at + 1]) << 8 | uint32_t(wav[at + 2]) << 16 |
+               uint32_t(wav[at + 3]) << 24;
+    };
     ASSERT_EQ(wav.size(), 44 + p.samples.size() * 2);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(u32(4), wav.size() - 8);

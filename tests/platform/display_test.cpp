@@ -1,7 +1,5 @@
 // The display backends: which one the options ask for, the off-screen one the headless runner
 // steps (fixed 1/60 s frames, screenshots of the asked size), and a name no backend has.
-#include "platform/core/display.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/core/display.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/screen.hpp"
 
@@ -21,7 +20,9 @@ std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> b{std::istreambuf_iterator<char>(in), {}};
     if (b.size() < 24) return {0, 0};
-    auto be32 = [&](size_t at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+    auto be32 = [&](size_t at) {
+        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
     return {be32(16), be32(20)};
 }
 

@@ -1,6 +1,7 @@
 // The HTTP client against a one-shot loopback server: what is sent, statuses, transport failures,
 // and replies past their size limit.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/net/http_client.hpp"
 

@@ -25,10 +25,22 @@ TEST(LaunchOptions, ReadsEveryFlag) {
 
 TEST(LaunchOptions, RejectsBadValuesWithOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-flag"},       {"--seed"},           {"--seed", "-1"},        {"--seed", "12x"},
-        {"--size", "540"},        {"--size", "0x100"},  {"--size", "540x1080x"}, {"--timescale", "fast"},
-        {"--timescale", "-1"},    {"--timescale", "nan"}, {"--frames", "-3"},    {"--log-level", "loud"},
-        {"--lang", "Klingon"},    {"--script", "x.txt"}, {"--prefs"},            {"--ads", "real"},
+        {"--no-such-flag"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--size", "540"},
+        {"--size", "0x100"},
+        {"--size", "540x1080x"},
+        {"--timescale", "fast"},
+        {"--timescale", "-1"},
+        {"--timescale", "nan"},
+        {"--frames", "-3"},
+        {"--log-level", "loud"},
+        {"--lang", "Klingon"},
+        {"--script", "x.txt"},
+        {"--prefs"},
+        {"--ads", "real"},
     };
     for (const auto& args : bad) {
         auto p = ParseLaunchOptions(args);

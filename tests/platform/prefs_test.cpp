@@ -1,5 +1,6 @@
 // The preference store: round trip, damaged and missing files, an unwritable place, and a kill in
 // the middle of a write.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,8 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/prefs.hpp"
 

@@ -47,7 +47,8 @@ TEST(Palette, HasAtLeastSevenDistinctSaturatedColoursWithinOneDigit) {
 TEST(Palette, GrayLevelsDrainTheColourStepByStep) {
     for (int id = 0; id < kGemCount; ++id) {
         EXPECT_EQ(GemGray(id, 0), GemColor(id));
-        for (int g = 1; g < kGrayLevels; ++g) EXPECT_LT(Saturation(GemGray(id, g)), Saturation(GemGray(id, g - 1))) << id << " " << g;
+        for (int g = 1; g < kGrayLevels; ++g)
+            EXPECT_LT(Saturation(GemGray(id, g)), Saturation(GemGray(id, g - 1))) << id << " " << g;
         EXPECT_LT(Saturation(GemGray(id, kGrayLevels - 1)), 0.12f);
     }
 }

@@ -132,7 +132,8 @@ TEST(Text, BracketsAroundArabicWordsFaceTheRightWay) {
     const Bitmap open = R().Render("(", style), close = R().Render(")", style);
     ASSERT_NE(Columns(open, 0, open.width), Columns(close, 0, close.width)) << "the two brackets must differ to tell";
     const Bitmap word = R().Render("(أنت)", style);
-    EXPECT_EQ(Columns(word, 0, open.width), Columns(open, 0, open.width)) << "the leftmost glyph is the closing one, shown as (";
+    EXPECT_EQ(Columns(word, 0, open.width), Columns(open, 0, open.width))
+        << "the leftmost glyph is the closing one, shown as (";
     EXPECT_EQ(Columns(word, word.width - close.width, close.width), Columns(close, 0, close.width));
 }
 

@@ -147,7 +147,7 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesWithoutTheirEndActions) {
 TEST_F(RoutineTest, DeactivationEndsWhatIsLeftAfterOtherRoutinesEnded) {
     Recorder* r = MakeRecorder();
     Recorder* other = scene.CreateObject("other")->AddComponent<Recorder>();
-    r->StartCoroutine(r->Steps("done", 0));  // ends inside its start
+    r->StartCoroutine(r->Steps("done", 0));   // ends inside its start
     r->StartCoroutine(r->Steps("short", 1));  // ends on its own
     r->StopCoroutine(r->StartCoroutine(r->Steps("stopped", 5)));
     r->StartCoroutine(r->Parent());  // its children end, then it does

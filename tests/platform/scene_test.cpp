@@ -162,8 +162,8 @@ TEST_F(SceneTest, ComponentTurnedOnDuringUpdatesIsUpdatedInTheFrameOnlyIfCreated
         {Turn::Reparent, false, {"b.Update"}, {"a.Update", "b.Update"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << "turn " << int(k.turn)
-                                          << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
+        SCOPED_TRACE(::testing::Message()
+                     << "turn " << int(k.turn) << (k.earlierTurnsOnLater ? ", a turns on b" : ", b turns on a"));
         Scene local;
         GameObject* holder = local.CreateObject("holder");
         holder->SetActive(false);
@@ -274,14 +274,10 @@ TEST_F(SceneTest, LocalMatrixFollowsEveryChangeOfAnglesAndScaleToTheBit) {
         Vector3 position, euler, scale;
     };
     const std::vector<Pose> poses = {
-        {{1, 2, 0}, {0, 0, 0}, {1, 1, 1}},
-        {{3, 2, 0}, {0, 0, 0}, {1, 1, 1}},
-        {{3, 2, 0}, {0, 0, 30}, {1, 1, 1}},
-        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
-        {{3, 2, 0}, {-0.0f, 0, 30}, {2, 1, 1}},
-        {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
-        {{3, 2, 0}, {10, 20, 30}, {2, -0.0f, 1}},
-        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{1, 2, 0}, {0, 0, 0}, {1, 1, 1}},        {{3, 2, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, 2, 0}, {0, 0, 30}, {1, 1, 1}},       {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {-0.0f, 0, 30}, {2, 1, 1}},   {{3, 2, 0}, {0, 0, 30}, {2, 1, 1}},
+        {{3, 2, 0}, {10, 20, 30}, {2, -0.0f, 1}}, {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
     };
     GameObject* go = scene.CreateObject("turning");
     const auto bits = [](const Affine& a) {
@@ -420,7 +416,10 @@ TEST_F(ChangeMark, EveryChangeOfWhatIsDrawnMarksTheSceneUntilItIsDrawn) {
         {"a component disabled", [&] { renderer->SetEnabled(false); }},
         {"a component enabled", [&] { renderer->SetEnabled(true); }},
         {"a new parent", [&] { child->transform->SetParent(parent->transform); }},
-        {"a world position", [&] { child->transform->SetPosition({1, 2, 0}); }},
+        {"a world position",
+         [&] {
+             child->transform->SetPosition({1, 2, 0});
+         }},
         {"a material colour", [&] { material->SetColor("_Color", Color::white()); }},
         {"a material float", [&] { material->SetFloat("_alpha", 0.5f); }},
         {"a global keyword", [] { Material::EnableKeyword("GRAYSCALE_ON"); }},
@@ -428,12 +427,14 @@ TEST_F(ChangeMark, EveryChangeOfWhatIsDrawnMarksTheSceneUntilItIsDrawn) {
         {"a new screen size", [&] { scene.SendScreenResize(); }},
         {"the application paused", [&] { scene.SendApplicationPause(true); }},
         {"a routine's first step", [&] { waiter->StartCoroutine(waiter->Wait(0)); }},
-        {"a routine's later step", [&] {
+        {"a routine's later step",
+         [&] {
              waiter->StartCoroutine(waiter->Wait(0.05));
              scene.ClearChanged();
              Steps(3);
          }},
-        {"a component's Start", [&] {
+        {"a component's Start",
+         [&] {
              scene.CreateObject("late")->AddComponent<Listener>();
              scene.ClearChanged();
              Step();

@@ -46,7 +46,8 @@ protected:
     }
     void TearDown() override { ScriptDrag::registered = nullptr; }
     ScriptRunner Runner() {
-        return ScriptRunner(scene, display, [this] { Step(); }, out);
+        return ScriptRunner(
+            scene, display, [this] { Step(); }, out);
     }
     NoDisplay display;
     std::ostringstream out;
@@ -54,7 +55,8 @@ protected:
 
 TEST_F(ScriptRunnerTest, WaitRunsCeilOfSecondsTimesSixtyFrames) {
     auto runner = Runner();
-    const std::pair<const char*, long> cases[] = {{"wait 0.2", 12}, {"wait 0.01", 1}, {"wait 0", 0}, {"wait 1", 60}, {"frames 7", 7}};
+    const std::pair<const char*, long> cases[] = {
+        {"wait 0.2", 12}, {"wait 0.01", 1}, {"wait 0", 0}, {"wait 1", 60}, {"frames 7", 7}};
     for (auto [line, frames] : cases) {
         const long before = Time::frameCount;
         ASSERT_TRUE(runner.Execute(line).ok) << line;
@@ -84,9 +86,9 @@ TEST_F(ScriptRunnerTest, DumpPrintsOneJsonLine) {
 
 TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"jump", "unknown command"}, {"wait", "usage: wait"},     {"wait -1", "usage: wait"},
-        {"frames 1.5", "usage: frames"}, {"press 1", "usage: press"}, {"drag 3 0 0", "usage: drag"},
-        {"drag 0 1 1", "no tray"},   {"click pause", "no buttons"}, {"quit now", "usage: quit"},
+        {"jump", "unknown command"},     {"wait", "usage: wait"},       {"wait -1", "usage: wait"},
+        {"frames 1.5", "usage: frames"}, {"press 1", "usage: press"},   {"drag 3 0 0", "usage: drag"},
+        {"drag 0 1 1", "no tray"},       {"click pause", "no buttons"}, {"quit now", "usage: quit"},
     };
     for (auto [line, message] : cases) {
         auto runner = Runner();

@@ -2,7 +2,6 @@
 // frames and sleeps, a routine's deadline wakes it in time, and a touch after an idle minute is
 // answered and shown in the frame that reads it, as in a window that never sleeps.
 #include <SDL2/SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -72,14 +72,14 @@ void Opening(int fd, const char* path, int flags, bool existed) {
     }
     uint64_t position = 0;
     if (existed && (flags & O_APPEND)) {
-        struct stat st{};
+        struct stat st {};
         if (::stat(path, &st) == 0) position = uint64_t(st.st_size);
     }
     r.descriptors[fd] = {r.names[name], position};
 }
 
 bool Exists(const char* path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path, &st) == 0;
 }
 

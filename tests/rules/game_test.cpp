@@ -33,7 +33,7 @@ TEST(RulesDeal, ASeedDealsTheSameSetsAndEverySetHasAFittingPieceAndNoTripleSquar
         Game a(rules, seed), b(rules, seed);
         // A board where only single cells and short pieces fit, so many draws are refused.
         a.board = b.board = test::Draw(rules.EmptyBoard(), {"11111111", "11111111", "11111111", "11111111", "11111111",
-                                                             "11111111", "11111111", "1111.1.."});
+                                                            "11111111", "11111111", "1111.1.."});
         a.DealSet();
         b.DealSet();
         ASSERT_EQ(a.tray, b.tray);

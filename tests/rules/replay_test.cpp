@@ -50,7 +50,8 @@ TEST(RulesReplay, TextIsCompact) {
     const std::string text = EncodeReplay(played.record());
     EXPECT_EQ(text.rfind("1.8x8.", 0), 0u) << text;
     // Two characters a move, four a set (three kinds and a separator), and a short header.
-    EXPECT_LE(text.size(), 40 + 2 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
+    EXPECT_LE(text.size(),
+              40 + 2 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
 }
 
 TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {

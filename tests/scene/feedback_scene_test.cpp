@@ -97,7 +97,8 @@ TEST(FeedbackBinary, TheHeadlessDumpCarriesTheSoundsField) {
     const auto dir = std::filesystem::temp_directory_path() / ("tessera-feedback-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string command = "printf 'frames 2\\ndump\\n' | SDL_AUDIODRIVER=dummy " + std::string(TESSERA_BINARY) +
-                                " --headless --seed 5 --prefs " + (dir / "prefs.json").string() + " --script - 2>/dev/null";
+                                " --headless --seed 5 --prefs " + (dir / "prefs.json").string() +
+                                " --script - 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_TRUE(pipe);
     std::string out;

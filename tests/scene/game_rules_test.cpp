@@ -20,7 +20,8 @@ TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
     const auto rules = ShippedRules();
     int totalMoves = 0;
     for (uint64_t seed = 1; seed <= 1000; ++seed) {
-        rules::Game game(*rules, seed * 0x9E3779B97F4A7C15ull, seed % 10 ? rules::Start::Empty : rules::Start::Tutorial);
+        rules::Game game(*rules, seed * 0x9E3779B97F4A7C15ull,
+                         seed % 10 ? rules::Start::Empty : rules::Start::Tutorial);
         if (game.TrayEmpty()) game.DealSet();
         while (!game.over) ASSERT_EQ(rules::PlayFirstFit(game), rules::Refusal::None);
         totalMoves += game.record().MoveCount();

@@ -60,7 +60,8 @@ protected:
         scene_ = std::make_unique<Scene>();
         BuildGameScene(*scene_);
         RegisterDumpFields();
-        runner_ = std::make_unique<ScriptRunner>(*scene_, *display_, [this] { Frame(); }, out_);
+        runner_ = std::make_unique<ScriptRunner>(
+            *scene_, *display_, [this] { Frame(); }, out_);
     }
 
     // The player's hand this frame, as a window's events would bring it (and mark the scene).
@@ -156,8 +157,8 @@ protected:
 
 TEST_F(StillFrames, AFirstGameWithItsTutorialIsNeverStaleWhereItSaysItIsStill) {
     Start("");
-    for (const char* line : {"wait 2", "drag 1 3 2", "wait 2", "drag 1 5 2", "wait 2", "click pause", "wait 1",
-                             "back", "wait 1", "drag 1 3 3", "wait 3"})
+    for (const char* line : {"wait 2", "drag 1 3 2", "wait 2", "drag 1 5 2", "wait 2", "click pause", "wait 1", "back",
+                             "wait 1", "drag 1 3 3", "wait 3"})
         Run(line);
     EXPECT_GT(checked_, 60) << "the scene was seldom still";
     EXPECT_EQ(stale_, 0);

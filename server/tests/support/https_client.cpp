@@ -83,16 +83,17 @@ HttpResult HttpsClient::Request(const std::string& method, const std::string& pa
 
 HttpResult HttpsClient::GetTop(const std::string& deviceId, long long bestscore) {
   CURL* curl = static_cast<CURL*>(curl_);
-  const std::string body = "device_id=" + FormEscape(curl, deviceId) +
-                           "&bestscore=" + std::to_string(bestscore);
+  const std::string body =
+      "device_id=" + FormEscape(curl, deviceId) + "&bestscore=" + std::to_string(bestscore);
   return Request("POST", "/api/leaderboards/getTop", body, "application/x-www-form-urlencoded");
 }
 
 HttpResult HttpsClient::GetTop(const std::string& deviceId, long long bestscore,
                                const std::string& replay) {
   CURL* curl = static_cast<CURL*>(curl_);
-  const std::string body = "device_id=" + FormEscape(curl, deviceId) + "&bestscore=" +
-                           std::to_string(bestscore) + "&replay=" + FormEscape(curl, replay);
+  const std::string body = "device_id=" + FormEscape(curl, deviceId) +
+                           "&bestscore=" + std::to_string(bestscore) +
+                           "&replay=" + FormEscape(curl, replay);
   return Request("POST", "/api/leaderboards/getTop", body, "application/x-www-form-urlencoded");
 }
 

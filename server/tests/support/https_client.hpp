@@ -12,9 +12,9 @@
 namespace tessera::leaderboard::testing {
 
 struct HttpResult {
-  long status = 0;       ///< 0 when the transfer failed
+  long status = 0;  ///< 0 when the transfer failed
   std::string body;
-  std::string error;     ///< curl's text when status is 0
+  std::string error;  ///< curl's text when status is 0
   long newConnections = 0;
   nlohmann::json Json() const { return nlohmann::json::parse(body); }
 };

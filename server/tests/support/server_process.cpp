@@ -30,11 +30,23 @@ std::optional<unsigned short> ListeningPort(const std::string& log) {
 ServerProcess::ServerProcess(const std::string& binary, const TempDir& dir,
                              std::vector<std::string> extraArgs,
                              std::optional<unsigned long> descriptorLimit) {
-  std::vector<std::string> args = {
-      "tessera-leaderboard", "--port", "0", "--self-signed", (dir.Path() / "tls").string(),
-      "--db", (dir.Path() / "leaderboard.db").string(), "--id-key",
-      (dir.Path() / "id-key").string(), "--threads", "4", "--device-rate", "0",
-      "--address-rate", "0", "--scores", "open"};
+  std::vector<std::string> args = {"tessera-leaderboard",
+                                   "--port",
+                                   "0",
+                                   "--self-signed",
+                                   (dir.Path() / "tls").string(),
+                                   "--db",
+                                   (dir.Path() / "leaderboard.db").string(),
+                                   "--id-key",
+                                   (dir.Path() / "id-key").string(),
+                                   "--threads",
+                                   "4",
+                                   "--device-rate",
+                                   "0",
+                                   "--address-rate",
+                                   "0",
+                                   "--scores",
+                                   "open"};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());

@@ -2,9 +2,7 @@
 
 namespace tessera::leaderboard::testing {
 
-std::string BackendName(Backend backend) {
-  return backend == Backend::Sqlite ? "Sqlite" : "Redis";
-}
+std::string BackendName(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Redis"; }
 
 TestServer::TestServer(Backend backend, std::function<void(Config&)> adjust) {
   if (backend == Backend::Redis) redis_ = std::make_unique<RedisProcess>();

@@ -2,7 +2,6 @@
 // current activity. Starting a chooser for a plain-text send copies the text to the clipboard
 // and says so on screen, which is what sharing a link means on a desktop.
 #include "platform/android/java_object.hpp"
-
 #include "platform/core/log.hpp"
 #include "platform/core/system_ui.hpp"
 
@@ -32,7 +31,8 @@ void StartActivity(const std::shared_ptr<JavaObject>& intent) {
         auto inner = intent->fields.find("extra:" + std::string(kExtraIntent));
         target = inner == intent->fields.end() ? nullptr : AsObject(inner->second);
     }
-    if (!target || AsString(target->fields["action"]) != kActionSend || AsString(target->fields["type"]) != "text/plain") {
+    if (!target || AsString(target->fields["action"]) != kActionSend ||
+        AsString(target->fields["type"]) != "text/plain") {
         Log::Warn("startActivity: nothing on this desktop handles that intent");
         return;
     }

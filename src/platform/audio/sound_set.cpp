@@ -28,7 +28,11 @@ PcmBuffer Background() {
     Mix m(loop);
     const std::array<double, 4> chord = {130.75, 164.75, 196.0, 261.5};
     for (size_t i = 0; i < chord.size(); ++i)
-        m.Add(Tone{.length = loop + 0.1, .freq = chord[i], .wave = Wave::Triangle, .gain = 0.25, .attack = 0,
+        m.Add(Tone{.length = loop + 0.1,
+                   .freq = chord[i],
+                   .wave = Wave::Triangle,
+                   .gain = 0.25,
+                   .attack = 0,
                    .pan = (double(i) - 1.5) * 0.3});
     return m.ToPcm(0.35, true);
 }
@@ -52,17 +56,37 @@ PcmBuffer Lose() {
     Mix m(1.5);
     const std::array<int, 3> steps = {G4, E4, C4};
     for (size_t i = 0; i < steps.size(); ++i)
-        m.Add(Tone{.start = 0.22 * double(i), .length = 0.3, .freq = Note(steps[i]), .wave = Wave::Soft, .gain = 0.4,
-                   .attack = 0.01, .decay = 0.2, .pan = -0.2 + 0.2 * double(i)});
-    m.Add(Tone{.start = 0.66, .length = 0.8, .freq = Note(C4), .freqEnd = Note(G3) * 0.85, .wave = Wave::Soft,
-               .gain = 0.45, .attack = 0.02, .decay = 0.45, .vibratoHz = 5, .vibratoDepth = 0.012});
+        m.Add(Tone{.start = 0.22 * double(i),
+                   .length = 0.3,
+                   .freq = Note(steps[i]),
+                   .wave = Wave::Soft,
+                   .gain = 0.4,
+                   .attack = 0.01,
+                   .decay = 0.2,
+                   .pan = -0.2 + 0.2 * double(i)});
+    m.Add(Tone{.start = 0.66,
+               .length = 0.8,
+               .freq = Note(C4),
+               .freqEnd = Note(G3) * 0.85,
+               .wave = Wave::Soft,
+               .gain = 0.45,
+               .attack = 0.02,
+               .decay = 0.45,
+               .vibratoHz = 5,
+               .vibratoDepth = 0.012});
     m.Echo(0.13, 0.25, 2);
     return m.ToPcm(kPeak);
 }
 
 PcmBuffer PieceDown() {
     Mix m(0.16);
-    m.Add(Tone{.length = 0.14, .freq = 330, .freqEnd = 240, .wave = Wave::Triangle, .gain = 0.7, .attack = 0.001, .decay = 0.03});
+    m.Add(Tone{.length = 0.14,
+               .freq = 330,
+               .freqEnd = 240,
+               .wave = Wave::Triangle,
+               .gain = 0.7,
+               .attack = 0.001,
+               .decay = 0.03});
     m.Add(Tone{.length = 0.05, .freq = 660, .gain = 0.25, .attack = 0.001, .decay = 0.012});
     m.Add(Noise{.length = 0.03, .gain = 0.3, .cutoff = 2500, .decay = 0.008, .seed = 4});
     return m.ToPcm(kPeak);
@@ -72,9 +96,16 @@ PcmBuffer PieceDown() {
 PcmBuffer Chime(int note, double gain) {
     const double f = Note(note);
     Mix m(0.75);
-    m.Add(Tone{.length = 0.6, .freq = f, .wave = Wave::Bell, .gain = 0.5, .attack = 0.002, .decay = 0.22, .pan = -0.15});
-    m.Add(Tone{.start = 0.05, .length = 0.45, .freq = 2 * f, .wave = Wave::Bell, .gain = 0.22, .attack = 0.002,
-               .decay = 0.15, .pan = 0.25});
+    m.Add(
+        Tone{.length = 0.6, .freq = f, .wave = Wave::Bell, .gain = 0.5, .attack = 0.002, .decay = 0.22, .pan = -0.15});
+    m.Add(Tone{.start = 0.05,
+               .length = 0.45,
+               .freq = 2 * f,
+               .wave = Wave::Bell,
+               .gain = 0.22,
+               .attack = 0.002,
+               .decay = 0.15,
+               .pan = 0.25});
     m.Add(Tone{.start = 0.1, .length = 0.2, .freq = 3 * f, .gain = 0.08, .attack = 0.002, .decay = 0.05, .pan = 0.4});
     m.Add(Noise{.length = 0.03, .gain = 0.08, .cutoff = 9000, .decay = 0.006, .seed = unsigned(note + 20)});
     m.Echo(0.11, 0.28, 3);
@@ -86,8 +117,14 @@ PcmBuffer Arpeggio(std::initializer_list<int> notes, Wave wave, double spacing, 
     double t = 0;
     double pan = -0.3;
     for (int n : notes) {
-        m.Add(Tone{.start = t, .length = tail, .freq = Note(n), .wave = wave, .gain = 0.4, .attack = 0.004,
-                   .decay = tail * 0.4, .pan = pan});
+        m.Add(Tone{.start = t,
+                   .length = tail,
+                   .freq = Note(n),
+                   .wave = wave,
+                   .gain = 0.4,
+                   .attack = 0.004,
+                   .decay = tail * 0.4,
+                   .pan = pan});
         t += spacing;
         pan += 0.6 / double(notes.size());
     }
@@ -99,13 +136,32 @@ PcmBuffer OverBest() {
     Mix m(1.6);
     const std::array<int, 3> rise = {C5, E5, G5};
     for (size_t i = 0; i < rise.size(); ++i)
-        m.Add(Tone{.start = 0.1 * double(i), .length = 0.25, .freq = Note(rise[i]), .wave = Wave::Soft, .gain = 0.35,
-                   .attack = 0.005, .decay = 0.12, .pan = -0.3 + 0.3 * double(i)});
-    m.Add(Tone{.start = 0.3, .length = 1.0, .freq = Note(C6), .wave = Wave::Soft, .gain = 0.35, .attack = 0.01,
-               .decay = 0.5, .vibratoHz = 6, .vibratoDepth = 0.006});
+        m.Add(Tone{.start = 0.1 * double(i),
+                   .length = 0.25,
+                   .freq = Note(rise[i]),
+                   .wave = Wave::Soft,
+                   .gain = 0.35,
+                   .attack = 0.005,
+                   .decay = 0.12,
+                   .pan = -0.3 + 0.3 * double(i)});
+    m.Add(Tone{.start = 0.3,
+               .length = 1.0,
+               .freq = Note(C6),
+               .wave = Wave::Soft,
+               .gain = 0.35,
+               .attack = 0.01,
+               .decay = 0.5,
+               .vibratoHz = 6,
+               .vibratoDepth = 0.006});
     for (int k = 0; k < 6; ++k)
-        m.Add(Tone{.start = 0.35 + 0.07 * k, .length = 0.3, .freq = Note(C6 + 12 + (k % 3) * 4), .wave = Wave::Bell,
-                   .gain = 0.1, .attack = 0.002, .decay = 0.1, .pan = k % 2 ? 0.5 : -0.5});
+        m.Add(Tone{.start = 0.35 + 0.07 * k,
+                   .length = 0.3,
+                   .freq = Note(C6 + 12 + (k % 3) * 4),
+                   .wave = Wave::Bell,
+                   .gain = 0.1,
+                   .attack = 0.002,
+                   .decay = 0.1,
+                   .pan = k % 2 ? 0.5 : -0.5});
     m.Echo(0.14, 0.3, 3);
     return m.ToPcm(kPeak);
 }
@@ -119,7 +175,8 @@ PcmBuffer PutFall() {
 
 PcmBuffer Boom() {
     Mix m(0.9);
-    m.Add(Noise{.length = 0.85, .gain = 0.8, .cutoff = 2200, .cutoffEnd = 120, .attack = 0.003, .decay = 0.22, .seed = 9});
+    m.Add(Noise{
+        .length = 0.85, .gain = 0.8, .cutoff = 2200, .cutoffEnd = 120, .attack = 0.003, .decay = 0.22, .seed = 9});
     m.Add(Tone{.length = 0.6, .freq = 95, .freqEnd = 38, .gain = 0.7, .attack = 0.003, .decay = 0.18});
     return m.ToPcm(kPeak);
 }
@@ -132,15 +189,28 @@ PcmBuffer Bop() {
 
 PcmBuffer Popup() {
     Mix m(0.22);
-    m.Add(Tone{.length = 0.18, .freq = 360, .freqEnd = 1000, .wave = Wave::Triangle, .gain = 0.5, .attack = 0.01, .decay = 0.07});
-    m.Add(Noise{.length = 0.14, .gain = 0.12, .cutoff = 800, .cutoffEnd = 5000, .attack = 0.04, .decay = 0.05, .seed = 3});
+    m.Add(Tone{.length = 0.18,
+               .freq = 360,
+               .freqEnd = 1000,
+               .wave = Wave::Triangle,
+               .gain = 0.5,
+               .attack = 0.01,
+               .decay = 0.07});
+    m.Add(Noise{
+        .length = 0.14, .gain = 0.12, .cutoff = 800, .cutoffEnd = 5000, .attack = 0.04, .decay = 0.05, .seed = 3});
     return m.ToPcm(0.6);
 }
 
 PcmBuffer FinishVideo() {
     Mix m(0.6);
     m.Add(Tone{.length = 0.09, .freq = Note(B5), .wave = Wave::Soft, .gain = 0.4, .attack = 0.002, .decay = 0.06});
-    m.Add(Tone{.start = 0.08, .length = 0.4, .freq = Note(E6), .wave = Wave::Soft, .gain = 0.4, .attack = 0.002, .decay = 0.15});
+    m.Add(Tone{.start = 0.08,
+               .length = 0.4,
+               .freq = Note(E6),
+               .wave = Wave::Soft,
+               .gain = 0.4,
+               .attack = 0.002,
+               .decay = 0.15});
     m.Echo(0.09, 0.25, 2);
     return m.ToPcm(0.6);
 }
@@ -148,14 +218,21 @@ PcmBuffer FinishVideo() {
 PcmBuffer Ready() {
     Mix m(0.6);
     m.Add(Tone{.length = 0.16, .freq = Note(G4), .wave = Wave::Triangle, .gain = 0.5, .attack = 0.005, .decay = 0.1});
-    m.Add(Tone{.start = 0.15, .length = 0.35, .freq = Note(C5), .wave = Wave::Triangle, .gain = 0.5, .attack = 0.005, .decay = 0.16});
+    m.Add(Tone{.start = 0.15,
+               .length = 0.35,
+               .freq = Note(C5),
+               .wave = Wave::Triangle,
+               .gain = 0.5,
+               .attack = 0.005,
+               .decay = 0.16});
     return m.ToPcm(0.6);
 }
 
 PcmBuffer Collect() {
     Mix m(0.6);
     m.Add(Tone{.length = 0.4, .freq = Note(C6), .wave = Wave::Bell, .gain = 0.4, .decay = 0.12, .pan = -0.3});
-    m.Add(Tone{.start = 0.06, .length = 0.4, .freq = Note(E6), .wave = Wave::Bell, .gain = 0.4, .decay = 0.12, .pan = 0.3});
+    m.Add(Tone{
+        .start = 0.06, .length = 0.4, .freq = Note(E6), .wave = Wave::Bell, .gain = 0.4, .decay = 0.12, .pan = 0.3});
     m.Echo(0.1, 0.25, 2);
     return m.ToPcm(0.6);
 }
@@ -191,8 +268,8 @@ PcmBuffer SynthesizeSoundEffect(int id) {
 
 const char* SoundEffectName(int id) {
     static constexpr std::array<const char*, kSoundEffectCount> names = {
-        "background", "score-tick", "click",    "lose",      "piece-down", "collect",   "put-fall",
-        "boom",       "bop",        "popup",    "reward",    "collect-1",  "collect-2", "collect-3",
+        "background", "score-tick", "click",     "lose",     "piece-down", "collect",   "put-fall",
+        "boom",       "bop",        "popup",     "reward",   "collect-1",  "collect-2", "collect-3",
         "ready",      "collect-4",  "collect-5", "new-best", "good",       "excellent", "perfect"};
     return id >= 0 && id < kSoundEffectCount ? names[size_t(id)] : "unknown";
 }

@@ -42,7 +42,8 @@ std::vector<uint8_t> EncodeWav(const PcmBuffer& pcm) {
 bool WriteWav(const PcmBuffer& pcm, const std::string& path, std::string& error) {
     const std::vector<uint8_t> bytes = EncodeWav(pcm);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+        std::fflush(file.get()) != 0) {
         error = "cannot write " + path;
         return false;
     }

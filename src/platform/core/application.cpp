@@ -23,13 +23,13 @@ namespace engine {
 namespace {
 // Language names and the ISO 639 codes that select them.
 constexpr std::array<std::pair<const char*, const char*>, 33> kLanguages{{
-    {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
-    {"de", "German"},     {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},   {"et", "Estonian"},
-    {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},     {"iw", "Hebrew"},    {"hi", "Hindi"},
+    {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"ca", "Catalan"},   {"cs", "Czech"},     {"da", "Danish"},
+    {"de", "German"},     {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},   {"et", "Estonian"},
+    {"fi", "Finnish"},    {"fr", "French"},     {"he", "Hebrew"},    {"iw", "Hebrew"},    {"hi", "Hindi"},
     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},
-    {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"nl", "Dutch"},      {"no", "Norwegian"}, {"nb", "Norwegian"},
+    {"lt", "Lithuanian"}, {"lv", "Latvian"},    {"nl", "Dutch"},     {"no", "Norwegian"}, {"nb", "Norwegian"},
     {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},   {"sv", "Swedish"},
-    {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},
+    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
 }};
 constexpr std::array kExtraNames{"Vietnamese", "Chinese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
 
@@ -97,9 +97,8 @@ void Application::CollectOpeners() {
 std::string Application::LanguageFromLocale(const std::string& locale) {
     if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "English";
     const std::string lang = locale.substr(0, locale.find_first_of("_.@"));
-    const std::string region = locale.find('_') != std::string::npos
-                                   ? locale.substr(locale.find('_') + 1, 2)
-                                   : std::string();
+    const std::string region =
+        locale.find('_') != std::string::npos ? locale.substr(locale.find('_') + 1, 2) : std::string();
     if (lang == "vi") return "Vietnamese";
     if (lang == "zh") {
         if (region == "TW" || region == "HK" || region == "MO" || locale.find("Hant") != std::string::npos)

@@ -76,11 +76,11 @@ private:
     // Kept by the scene as the component's or its object's activity changes: the frame asks each
     // component, and a read here is one cache line fewer than its object's.
     bool activeAndEnabled_ = false;
-    bool updates_ = true;         ///< its Update may do something (see GameObject::AddComponent)
-    bool listed_ = false;         ///< in the scene's list of components that may update
-    bool queued_ = false;         ///< in the scene's list of components that may start
-    uint32_t order_ = 0;          ///< place in the scene's creation order
-    uint32_t routines_ = 0;       ///< routines it started that have not ended (never too few)
+    bool updates_ = true;    ///< its Update may do something (see GameObject::AddComponent)
+    bool listed_ = false;    ///< in the scene's list of components that may update
+    bool queued_ = false;    ///< in the scene's list of components that may start
+    uint32_t order_ = 0;     ///< place in the scene's creation order
+    uint32_t routines_ = 0;  ///< routines it started that have not ended (never too few)
 };
 
 }  // namespace engine

@@ -13,15 +13,15 @@ using Json = nlohmann::ordered_json;
 
 /// Inside a record: `ENGINE_JSON_FIELDS(PlayerScore, id, name, score)`. Missing keys keep their
 /// defaults when read.
-#define ENGINE_JSON_FIELDS(Type, ...)                                                                         \
-    template <class BasicJsonType>                                                                            \
-    friend void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                              \
-    }                                                                                                         \
-    template <class BasicJsonType>                                                                            \
-    friend void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                      \
-        const Type nlohmann_json_default_obj{};                                                               \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))               \
+#define ENGINE_JSON_FIELDS(Type, ...)                                                           \
+    template <class BasicJsonType>                                                              \
+    friend void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
+    }                                                                                           \
+    template <class BasicJsonType>                                                              \
+    friend void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {        \
+        const Type nlohmann_json_default_obj{};                                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
     }
 
 struct JsonUtility {

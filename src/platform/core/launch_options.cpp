@@ -6,8 +6,8 @@
 #include <string>
 
 #include "application.hpp"
-#include "parse_number.hpp"
 #include "log.hpp"
+#include "parse_number.hpp"
 
 namespace engine {
 namespace {
@@ -113,7 +113,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--timescale needs a number from 0 to 1000");
             o.timeScaleGiven = true;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a non-negative integer");
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a non-negative integer");
         } else if (a == "--log-level") {
             LogLevel level;
             if (!value(o.logLevel) || !Log::ParseLevel(o.logLevel, level))

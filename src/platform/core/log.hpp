@@ -18,13 +18,21 @@ struct Log {
 
     /// Joins the arguments with `<<` into one line.
     template <class... Args>
-    static void Debug(const Args&... args) { Emit(LogLevel::Debug, args...); }
+    static void Debug(const Args&... args) {
+        Emit(LogLevel::Debug, args...);
+    }
     template <class... Args>
-    static void Info(const Args&... args) { Emit(LogLevel::Info, args...); }
+    static void Info(const Args&... args) {
+        Emit(LogLevel::Info, args...);
+    }
     template <class... Args>
-    static void Warn(const Args&... args) { Emit(LogLevel::Warn, args...); }
+    static void Warn(const Args&... args) {
+        Emit(LogLevel::Warn, args...);
+    }
     template <class... Args>
-    static void Error(const Args&... args) { Emit(LogLevel::Error, args...); }
+    static void Error(const Args&... args) {
+        Emit(LogLevel::Error, args...);
+    }
 
     /// Parses "debug", "info", "warn" or "error".
     static bool ParseLevel(std::string_view name, LogLevel& out);

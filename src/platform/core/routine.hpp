@@ -34,10 +34,10 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double waitUntil = 0;    ///< seconds on the clock of `waitKind`
+        double waitUntil = 0;  ///< seconds on the clock of `waitKind`
         uint64_t waitRoutine = 0;
         std::function<bool()> waitCondition;
-        uint64_t id = 0;         ///< set when started
+        uint64_t id = 0;  ///< set when started
         RoutineScheduler* scheduler = nullptr;
         Component* owner = nullptr;
         std::exception_ptr error;

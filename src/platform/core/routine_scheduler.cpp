@@ -119,7 +119,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
 bool RoutineScheduler::IsRunning(Coroutine c) const { return Find(c.id) != nullptr; }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(), [](const auto& r) { return bool(r->handle); }));
+    return static_cast<size_t>(
+        std::count_if(records_.begin(), records_.end(), [](const auto& r) { return bool(r->handle); }));
 }
 
 double RoutineScheduler::SecondsToNextStep() const {
@@ -133,7 +134,9 @@ double RoutineScheduler::SecondsToNextStep() const {
                 if (Time::timeScale > 0)
                     soonest = std::min(soonest, std::max(0.0, (p.waitUntil - Time::PreciseTime()) / Time::timeScale));
                 break;
-            case WaitKind::RealTime: soonest = std::min(soonest, std::max(0.0, p.waitUntil - Time::PreciseRealtime())); break;
+            case WaitKind::RealTime:
+                soonest = std::min(soonest, std::max(0.0, p.waitUntil - Time::PreciseRealtime()));
+                break;
             case WaitKind::Routine: break;  // the one it waits on says when
             default: return 0;              // the next frame, the end of one, a condition, or running now
         }

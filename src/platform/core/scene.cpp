@@ -130,7 +130,8 @@ void Scene::Register(Component* c) {
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) colliders_.push_back(box);
     GameObject* go = c->gameObject;
     if (buildDepth_ > 0) {
-        if (std::find(pendingAwake_.begin(), pendingAwake_.end(), go) == pendingAwake_.end()) pendingAwake_.push_back(go);
+        if (std::find(pendingAwake_.begin(), pendingAwake_.end(), go) == pendingAwake_.end())
+            pendingAwake_.push_back(go);
         return;
     }
     if (go->activeInHierarchy()) {

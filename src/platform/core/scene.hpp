@@ -95,10 +95,10 @@ private:
     GameObject* InstantiateWith(const Prefab& prefab, std::unique_ptr<Transform> t, bool transformUpdates,
                                 Transform* parent);
     void Register(Component* c);
-    void Activate(GameObject& go);   // Awake (once) and OnEnable for an object now active
-    void Deactivate(GameObject& go); // OnDisable and end of routines for an object now inactive
-    void Awaken(Component* c);       // Awake, and a place in the queue for Start
-    void Listen(Component* c);       // a component that may have become active and enabled
+    void Activate(GameObject& go);    // Awake (once) and OnEnable for an object now active
+    void Deactivate(GameObject& go);  // OnDisable and end of routines for an object now inactive
+    void Awaken(Component* c);        // Awake, and a place in the queue for Start
+    void Listen(Component* c);        // a component that may have become active and enabled
     void Listen(GameObject& go);
     static void InsertInOrder(std::vector<Component*>& list, uint64_t& moves, Component* c);
     template <class Visit>

@@ -27,8 +27,8 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 Affine Affine::Inverse() const {
-    const float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
-                h = m[2][1], k = m[2][2];
+    const float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0], h = m[2][1],
+                k = m[2][2];
     const float det = a * (e * k - f * h) - b * (d * k - f * g) + c * (d * h - e * g);
     Affine r;
     if (std::fabs(det) < 1e-12f) {

@@ -71,7 +71,8 @@ ScriptRunner::Result ScriptRunner::Drag(int slot, int row, int col) {
 
 ScriptRunner::Result ScriptRunner::Click(const std::string& name) {
     auto point = UiEvents::ButtonScreenPoint(name);
-    if (!point && UiEvents::ReachableButtonNames().empty()) return {false, false, "click: there are no buttons to click"};
+    if (!point && UiEvents::ReachableButtonNames().empty())
+        return {false, false, "click: there are no buttons to click"};
     if (!point) return {false, false, "click: no active button named \"" + name + "\""};
     Input::PointerDown(*point);
     Frames(1);
@@ -98,7 +99,8 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
         if (argc != 1 || !ParseNumber(words[1], n) || n < 0) return wrongArgs("frames N (an integer >= 0)");
         Frames(n);
     } else if (cmd == "press" || cmd == "move") {
-        if (argc != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y)) return wrongArgs("press|move X Y (world units)");
+        if (argc != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
+            return wrongArgs("press|move X Y (world units)");
         if (cmd == "press") PressWorld(x, y);
         else {
             Input::PointerMove(WorldToScreen({x, y}));
@@ -114,7 +116,8 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
         Frames(1);
     } else if (cmd == "drag") {
         long k = 0, r = 0, c = 0;
-        if (argc != 3 || !ParseNumber(words[1], k) || !ParseNumber(words[2], r) || !ParseNumber(words[3], c) || k < 0 || k > 2)
+        if (argc != 3 || !ParseNumber(words[1], k) || !ParseNumber(words[2], r) || !ParseNumber(words[3], c) || k < 0 ||
+            k > 2)
             return wrongArgs("drag SLOT ROW COL (SLOT 0 to 2)");
         return Drag(int(k), int(r), int(c));
     } else if (cmd == "click") {

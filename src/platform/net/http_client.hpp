@@ -31,9 +31,9 @@ struct HttpRequest {
 /// A request's outcome, filled in when it finishes.
 struct HttpResult {
     bool done = false;
-    long status = 0;             ///< HTTP status, 0 when no answer came
+    long status = 0;  ///< HTTP status, 0 when no answer came
     std::string body;
-    std::string error;           ///< empty on success
+    std::string error;  ///< empty on success
     /// No connection, name not found, TLS refused, timed out, or a reply past its size limit.
     bool transportError = false;
     /// A transport failure or a status of 400 or more.

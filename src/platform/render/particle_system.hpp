@@ -29,7 +29,7 @@ public:
         float size = 0.1f;   ///< world units at birth
         float rotation = 0;  ///< degrees
         float angularVelocity = 0;
-        Color color;         ///< colour at birth
+        Color color;  ///< colour at birth
     };
 
     /// Seconds of one emission cycle.
@@ -116,8 +116,8 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    float time_ = 0;           // seconds into the cycle
-    float emitCarry_ = 0;      // fraction of a particle owed by rateOverTime
+    float time_ = 0;       // seconds into the cycle
+    float emitCarry_ = 0;  // fraction of a particle owed by rateOverTime
     bool burstDone_ = false;
 };
 

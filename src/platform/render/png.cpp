@@ -69,8 +69,7 @@ std::vector<uint8_t> EncodePng(const Bitmap& image) {
     const size_t stride = size_t(image.width) * 4;
     std::vector<uint8_t> raw;
     raw.reserve((stride + 1) * size_t(image.height));
-    for (int y = 0; y < image.height; ++y)
-        FilterRow(image.At(0, y), y > 0 ? image.At(0, y - 1) : nullptr, stride, raw);
+    for (int y = 0; y < image.height; ++y) FilterRow(image.At(0, y), y > 0 ? image.At(0, y - 1) : nullptr, stride, raw);
 
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::vector<uint8_t> packed(packedSize);

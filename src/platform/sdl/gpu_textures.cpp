@@ -80,7 +80,8 @@ GpuTextures::~GpuTextures() {
 
 SDL_Texture* GpuTextures::Upload(const Bitmap& pixels) {
     if (pixels.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -138,11 +139,12 @@ SDL_Texture* GpuTextures::Tinted(const std::shared_ptr<Texture>& texture, Color 
     return copy.texture;
 }
 
-const GpuTextures::TextPicture* GpuTextures::Text(const std::string& text, const text::TextStyle& style, float wrapWidth,
-                                                  Color color) {
+const GpuTextures::TextPicture* GpuTextures::Text(const std::string& text, const text::TextStyle& style,
+                                                  float wrapWidth, Color color) {
     const uint32_t rgb = RgbKey(color);
-    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) + "/" +
-                      std::to_string(style.lineSpacing) + "/" + std::to_string(int(wrapWidth)) + "/" + std::to_string(rgb) + "|";
+    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) +
+                      "/" + std::to_string(style.lineSpacing) + "/" + std::to_string(int(wrapWidth)) + "/" +
+                      std::to_string(rgb) + "|";
     key += text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {

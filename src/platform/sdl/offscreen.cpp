@@ -31,6 +31,8 @@ Bitmap OffscreenFrame::Read() const {
     return out;
 }
 
-FrameStats OffscreenFrame::stats() const { return impl_->context.drawer ? impl_->context.drawer->stats() : FrameStats{}; }
+FrameStats OffscreenFrame::stats() const {
+    return impl_->context.drawer ? impl_->context.drawer->stats() : FrameStats{};
+}
 
 }  // namespace engine

@@ -29,7 +29,9 @@ public:
         ++presented_;
     }
 
-    bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
+    bool Screenshot(const std::string& path, std::string& error) override {
+        return SaveFramePng(context_, path, error);
+    }
 
     double NextFrameSeconds() override { return 1.0 / 60.0; }
 

@@ -278,8 +278,8 @@ void SceneRenderer::DrawSprite(SpriteRenderer& r) {
     ++stats_.sprites;
 }
 
-void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color tint, bool flipX, bool flipY, float gray,
-                                   bool bakeTint) {
+void SceneRenderer::DrawSpriteQuad(const Sprite& sprite, const Affine& m, Color tint, bool flipX, bool flipY,
+                                   float gray, bool bakeTint) {
     if (tint.a <= 0) return;
     const Vector2 size = sprite.worldSize();
     const float x0 = -sprite.pivot.x * size.x, y0 = -sprite.pivot.y * size.y;
@@ -325,7 +325,8 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
         v[i].tex_coord = {0, 0};
         HashFloat(hash, v[i].position.x);
         HashFloat(hash, v[i].position.y);
-        HashMix(hash, size_t(v[i].color.r) << 24 | size_t(v[i].color.g) << 16 | size_t(v[i].color.b) << 8 | v[i].color.a);
+        HashMix(hash,
+                size_t(v[i].color.r) << 24 | size_t(v[i].color.g) << 16 | size_t(v[i].color.b) << 8 | v[i].color.a);
     }
     std::vector<int> indices;
     indices.reserve(mesh.triangles.size());
@@ -363,7 +364,8 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
         y1 = std::ceil(std::min(float(height_), y1));
         if (x1 > x0 && y1 > y0) {
             cached.box = {x0, y0, x1 - x0, y1 - y0};
-            cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, int(x1 - x0), int(y1 - y0));
+            cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                               int(x1 - x0), int(y1 - y0));
         }
         if (cached.texture && SDL_SetRenderTarget(renderer_, cached.texture) == 0) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -374,7 +376,8 @@ void SceneRenderer::DrawMesh(MeshRenderer& r) {
                 p.position.x -= x0;
                 p.position.y -= y0;
             }
-            SDL_RenderGeometry(renderer_, nullptr, local.data(), int(local.size()), indices.data(), int(indices.size()));
+            SDL_RenderGeometry(renderer_, nullptr, local.data(), int(local.size()), indices.data(),
+                               int(indices.size()));
             // A picture that came out opaque (the background) is copied without blending.
             const bool solid = std::all_of(v.begin(), v.end(), [](const SDL_Vertex& p) { return p.color.a == 255; });
             if (solid) {
@@ -409,7 +412,9 @@ void SceneRenderer::DrawParticles(ParticleSystemRenderer& r) {
     const float gray = gray_;
     const Sprite* sprite = r.sharedMaterial ? r.sharedMaterial->mainTexture.get() : nullptr;
     SDL_Texture* tex = sprite ? textures_.Get(sprite->texture) : nullptr;
-    const SDL_Rect src = sprite ? SDL_Rect{int(sprite->rect.x), int(sprite->rect.y), int(sprite->rect.width), int(sprite->rect.height)} : SDL_Rect{};
+    const SDL_Rect src =
+        sprite ? SDL_Rect{int(sprite->rect.x), int(sprite->rect.y), int(sprite->rect.width), int(sprite->rect.height)}
+               : SDL_Rect{};
     for (const ParticleSystem::Particle& p : system->particles()) {
         const Color c = Grayed(system->ColorOf(p) * tint, gray);
         if (c.a <= 0) continue;
@@ -426,7 +431,8 @@ void SceneRenderer::DrawTextMesh(TextMesh& r) {
     if (r.text.empty()) return;
     const Color c = Grayed(r.color * MaterialTint(r), gray_);
     if (c.a <= 0) return;
-    const int px = int(std::lround(r.characterSize * std::abs(r.transform()->lossyScale().y) / camera_->WorldPerPixel()));
+    const int px =
+        int(std::lround(r.characterSize * std::abs(r.transform()->lossyScale().y) / camera_->WorldPerPixel()));
     if (px < 2) return;
     text::TextStyle style;
     style.pixelSize = px;
@@ -487,7 +493,8 @@ bool SceneRenderer::Clip(const Rect& clip, const Rect& box) {
     const float y0 = std::max(clip.y, box.y), y1 = std::min(clip.y + clip.height, box.y + box.height);
     if (x1 <= x0 || y1 <= y0) return false;
     const int left = int(std::floor(clip.x)), right = int(std::ceil(clip.x + clip.width));
-    const int top = int(std::floor(float(height_) - clip.y - clip.height)), bottom = int(std::ceil(float(height_) - clip.y));
+    const int top = int(std::floor(float(height_) - clip.y - clip.height)),
+              bottom = int(std::ceil(float(height_) - clip.y));
     const SDL_Rect r{left, top, right - left, bottom - top};
     SetClip(&r);
     return true;
@@ -501,7 +508,8 @@ void SceneRenderer::DrawImage(Image& image, float alpha, bool pressed) {
     const Affine m = Map(1, -1, 0, float(height_)) * rt->LocalToWorld();
     if (!image.sprite || !image.sprite->texture) {
         const Vector2 corners[4] = {m.Apply({r.x, r.y, 0}).xy(), m.Apply({r.x + r.width, r.y, 0}).xy(),
-                                    m.Apply({r.x + r.width, r.y + r.height, 0}).xy(), m.Apply({r.x, r.y + r.height, 0}).xy()};
+                                    m.Apply({r.x + r.width, r.y + r.height, 0}).xy(),
+                                    m.Apply({r.x, r.y + r.height, 0}).xy()};
         FillQuad(corners, c);
         return;
     }
@@ -533,10 +541,12 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
     style.lineSpacing = t.lineSpacing;
     const Vector3 topLeft = m.Apply({r.x, r.y + r.height, 0});
     const SDL_FRect box{topLeft.x, topLeft.y, r.width * scale, r.height * scale * squash};
-    const GpuTextures::TextPicture* pic = t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0, t.color);
+    const GpuTextures::TextPicture* pic =
+        t.text.empty() ? nullptr : textures_.Text(t.text, style, t.wrap ? box.w : 0, t.color);
     const float picW = pic ? float(pic->width) : 0;
     const float picH = (pic ? float(pic->height) : text::TextRasterizer::Default().Measure(" ", style).height) * squash;
-    const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment), picW, picH};
+    const SDL_FRect dst{box.x + (box.w - picW) * ColumnOf(t.alignment), box.y + (box.h - picH) * RowOf(t.alignment),
+                        picW, picH};
     if (pic) {
         list_.Copy(pic->texture, nullptr, dst, Mods(Color::white().WithAlpha(alpha)));
         ++stats_.texts;
@@ -545,8 +555,8 @@ void SceneRenderer::DrawText(Text& t, float alpha, const InputField* field) {
 }
 
 // The caret and selection of the field being edited, on its one line.
-void SceneRenderer::DrawCaret(const std::string& shown, const InputField& field, const text::TextStyle& style, SDL_FRect line,
-                              Color color) {
+void SceneRenderer::DrawCaret(const std::string& shown, const InputField& field, const text::TextStyle& style,
+                              SDL_FRect line, Color color) {
     text::TextRasterizer& r = text::TextRasterizer::Default();
     const std::u32string chars = text::DecodeUtf8(shown);
     const int composed = int(text::DecodeUtf8(field.composition()).size());
@@ -555,7 +565,8 @@ void SceneRenderer::DrawCaret(const std::string& shown, const InputField& field,
         return r.PreferredWidth(text::EncodeUtf8(chars.substr(0, n)), style);
     };
     const float lineHeight = std::max(line.h, float(style.pixelSize));
-    const int lo = std::min(field.caretPosition(), field.selectionAnchor()), hi = std::max(field.caretPosition(), field.selectionAnchor());
+    const int lo = std::min(field.caretPosition(), field.selectionAnchor()),
+              hi = std::max(field.caretPosition(), field.selectionAnchor());
     if (hi > lo) {
         const SDL_FRect sel{line.x + offset(lo), line.y, offset(hi) - offset(lo), lineHeight};
         list_.Fill(sel, {90, 150, 255, 90});
@@ -571,7 +582,8 @@ void SceneRenderer::FillQuad(const Vector2 corners[4], Color c) {
     const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, col, {0, 0}};
-    const bool axisAligned = std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[1].x - corners[2].x) < 0.01f;
+    const bool axisAligned =
+        std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[1].x - corners[2].x) < 0.01f;
     if (axisAligned) {
         const float x0 = std::min(corners[0].x, corners[2].x), y0 = std::min(corners[0].y, corners[2].y);
         const SDL_FRect rect{x0, y0, std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};

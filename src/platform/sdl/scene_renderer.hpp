@@ -55,7 +55,8 @@ private:
     bool Clip(const Rect& clip, const Rect& box);
     void DrawImage(Image& image, float alpha, bool pressed);
     void DrawText(Text& text, float alpha, const class InputField* field);
-    void DrawCaret(const std::string& shown, const InputField& field, const text::TextStyle& style, SDL_FRect line, Color color);
+    void DrawCaret(const std::string& shown, const InputField& field, const text::TextStyle& style, SDL_FRect line,
+                   Color color);
     // System overlays.
     void DrawOverlays();
 

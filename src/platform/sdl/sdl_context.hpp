@@ -15,10 +15,10 @@ class Scene;
 class SceneRenderer;
 
 struct SdlContext {
-    SDL_Window* window = nullptr;      ///< null off screen
+    SDL_Window* window = nullptr;  ///< null off screen
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;    ///< the off-screen frame buffer (null in a window)
-    int width = 0;                     ///< drawable pixels
+    SDL_Surface* surface = nullptr;  ///< the off-screen frame buffer (null in a window)
+    int width = 0;                   ///< drawable pixels
     int height = 0;
     /// What draws the scene into `renderer`, made on the first frame. It owns textures of
     /// `renderer`, so it must go before the renderer does.

@@ -75,7 +75,8 @@ public:
         context_.window = SDL_CreateWindow("Tessera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!context_.window) return SdlFail(error, "SDL_CreateWindow");
-        context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        context_.renderer =
+            SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!context_.renderer) context_.renderer = SDL_CreateRenderer(context_.window, -1, SDL_RENDERER_SOFTWARE);
         if (!context_.renderer) return SdlFail(error, "SDL_CreateRenderer");
         SDL_RendererInfo info;
@@ -111,7 +112,9 @@ public:
 
     long PresentedFrames() const override { return presented_; }
 
-    bool Screenshot(const std::string& path, std::string& error) override { return SaveFramePng(context_, path, error); }
+    bool Screenshot(const std::string& path, std::string& error) override {
+        return SaveFramePng(context_, path, error);
+    }
 
     double NextFrameSeconds() override {
         const double now = clock_->Now();
@@ -200,20 +203,19 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     LosePointer();
                     SetPaused(scene, true);
-                }
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(scene, false);
                 else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateSize();
                     scene.SendScreenResize();
-                }
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LosePointer();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LosePointer();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerDown(FromWindow(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
+                    Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

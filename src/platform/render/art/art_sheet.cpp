@@ -100,7 +100,9 @@ int Icons(Sheet& s, int x0, int y) {
     int i = 0;
     for (Icon icon : kAllIcons) {
         const int x = x0 + (i % 5) * (cell + gap), row = y + (i / 5) * (cell + s.S(44));
-        const Color face = icon == Icon::Close ? Color::Hex(0xEC3D55) : icon == Icon::Rate ? Color::Hex(0xF7A823) : Color::Hex(0x3B74F2);
+        const Color face = icon == Icon::Close  ? Color::Hex(0xEC3D55)
+                           : icon == Icon::Rate ? Color::Hex(0xF7A823)
+                                                : Color::Hex(0x3B74F2);
         s.image.DrawOver(DrawRoundButton(face, cell), x, row);
         const int icon_px = cell * 11 / 20;
         s.image.DrawOver(DrawIcon(icon, icon_px), x + (cell - icon_px) / 2, row + (cell - icon_px) / 2 - s.S(3));

@@ -61,7 +61,8 @@ float Edit(Vector2 p) {
     // A pencil at 45 degrees: body from the top right down to the tip at the bottom left.
     const Vector2 tip{0.2f, 0.8f}, u{0.7071f, -0.7071f}, n{0.7071f, 0.7071f};
     auto at = [&](float along, float across) { return tip + u * along + n * across; };
-    const std::array<Vector2, 5> body = {at(0, 0), at(0.16f, -0.1f), at(0.72f, -0.1f), at(0.72f, 0.1f), at(0.16f, 0.1f)};
+    const std::array<Vector2, 5> body = {at(0, 0), at(0.16f, -0.1f), at(0.72f, -0.1f), at(0.72f, 0.1f),
+                                         at(0.16f, 0.1f)};
     const float pencil = sd::Polygon(p, body) - 0.015f;
     const float notch = sd::Capsule(p, at(0.57f, -0.2f), at(0.57f, 0.2f), 0.025f);
     return sd::Subtract(pencil, notch);
@@ -70,7 +71,9 @@ float Edit(Vector2 p) {
 Shape ShapeOf(Icon icon) {
     switch (icon) {
         case Icon::Pause:
-            return [](Vector2 p) { return sd::Union(Box(p, 0.26f, 0.2f, 0.42f, 0.8f, 0.06f), Box(p, 0.58f, 0.2f, 0.74f, 0.8f, 0.06f)); };
+            return [](Vector2 p) {
+                return sd::Union(Box(p, 0.26f, 0.2f, 0.42f, 0.8f, 0.06f), Box(p, 0.58f, 0.2f, 0.74f, 0.8f, 0.06f));
+            };
         case Icon::SoundOn:
             return [](Vector2 p) { return sd::Union(Speaker(p), sd::Union(Wave(p, 0.2f), Wave(p, 0.34f))); };
         case Icon::SoundOff:

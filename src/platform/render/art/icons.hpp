@@ -9,8 +9,8 @@ namespace engine::art {
 
 enum class Icon { Pause, SoundOn, SoundOff, Restart, Rate, Share, Leaderboard, Close, Edit };
 
-constexpr std::array<Icon, 9> kAllIcons = {Icon::Pause, Icon::SoundOn, Icon::SoundOff, Icon::Restart, Icon::Rate,
-                                           Icon::Share, Icon::Leaderboard, Icon::Close, Icon::Edit};
+constexpr std::array<Icon, 9> kAllIcons = {Icon::Pause, Icon::SoundOn,     Icon::SoundOff, Icon::Restart, Icon::Rate,
+                                           Icon::Share, Icon::Leaderboard, Icon::Close,    Icon::Edit};
 
 /// The icon `icon`, `px` pixels square, with a faint drop shadow.
 Bitmap DrawIcon(Icon icon, int px);

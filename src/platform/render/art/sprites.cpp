@@ -71,7 +71,8 @@ Bitmap DrawShadowCell(int px) {
     Canvas c(px, px);
     auto cell = [&](Vector2 p) { return Box(p, s, 0.05f, 0.05f, 0.95f, 0.95f, 0.14f); };
     c.Fill(cell, Paint::Solid(kWhite.WithAlpha(0.42f)));
-    c.Stroke([&](Vector2 p) { return cell(p) + s * 0.03f; }, std::max(1.5f, s / 30), Paint::Solid(kWhite.WithAlpha(0.6f)));
+    c.Stroke([&](Vector2 p) { return cell(p) + s * 0.03f; }, std::max(1.5f, s / 30),
+             Paint::Solid(kWhite.WithAlpha(0.6f)));
     return c.ToImage();
 }
 
@@ -89,11 +90,11 @@ Bitmap DrawFinger(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto hand = [&](Vector2 p) {
-        float d = sd::Capsule(p, P(0.38f, 0.13f, s), P(0.38f, 0.56f, s), 0.1f * s);        // index finger
-        d = sd::Union(d, Box(p, s, 0.28f, 0.47f, 0.84f, 0.93f, 0.16f));                    // palm
-        d = sd::Union(d, sd::Capsule(p, P(0.54f, 0.5f, s), P(0.54f, 0.6f, s), 0.09f * s)); // knuckles
+        float d = sd::Capsule(p, P(0.38f, 0.13f, s), P(0.38f, 0.56f, s), 0.1f * s);         // index finger
+        d = sd::Union(d, Box(p, s, 0.28f, 0.47f, 0.84f, 0.93f, 0.16f));                     // palm
+        d = sd::Union(d, sd::Capsule(p, P(0.54f, 0.5f, s), P(0.54f, 0.6f, s), 0.09f * s));  // knuckles
         d = sd::Union(d, sd::Capsule(p, P(0.7f, 0.53f, s), P(0.7f, 0.62f, s), 0.085f * s));
-        d = sd::Union(d, sd::Capsule(p, P(0.3f, 0.72f, s), P(0.14f, 0.52f, s), 0.085f * s)); // thumb
+        d = sd::Union(d, sd::Capsule(p, P(0.3f, 0.72f, s), P(0.14f, 0.52f, s), 0.085f * s));  // thumb
         return d;
     };
     c.Shadow([&](Vector2 p) { return hand(p - P(0.02f, 0.04f, s)); }, 0.05f * s, kInk.WithAlpha(0.45f));
@@ -111,7 +112,8 @@ Bitmap DrawCup(int px) {
     const float s = float(px);
     Canvas c(px, px);
     auto cup = [&](Vector2 p) {
-        float bowl = sd::Union(Box(p, s, 0.22f, 0.12f, 0.78f, 0.4f, 0.03f), sd::Circle(p, P(0.5f, 0.36f, s), 0.28f * s));
+        float bowl =
+            sd::Union(Box(p, s, 0.22f, 0.12f, 0.78f, 0.4f, 0.03f), sd::Circle(p, P(0.5f, 0.36f, s), 0.28f * s));
         bowl = sd::Intersect(bowl, Box(p, s, 0.0f, 0.12f, 1.0f, 0.66f, 0.0f));
         float handles = sd::Union(sd::Ring(p, P(0.24f, 0.3f, s), 0.12f * s, 0.055f * s),
                                   sd::Ring(p, P(0.76f, 0.3f, s), 0.12f * s, 0.055f * s));
@@ -124,7 +126,8 @@ Bitmap DrawCup(int px) {
     };
     c.Shadow([&](Vector2 p) { return cup(p - P(0, 0.03f, s)); }, 0.04f * s, kInk.WithAlpha(0.5f));
     c.Fill(cup, Paint::Linear(P(0.2f, 0.1f, s), Color::Hex(0xFFE58A), P(0.8f, 0.9f, s), Color::Hex(0xE59A16)));
-    c.Fill([&](Vector2 p) { return Box(p, s, 0.3f, 0.16f, 0.4f, 0.44f, 0.05f); }, Paint::Solid(kWhite.WithAlpha(0.35f)));
+    c.Fill([&](Vector2 p) { return Box(p, s, 0.3f, 0.16f, 0.4f, 0.44f, 0.05f); },
+           Paint::Solid(kWhite.WithAlpha(0.35f)));
     const auto star = StarCorners(P(0.56f, 0.34f, s), 0.1f * s, 0.045f * s, 5);
     c.Fill([&](Vector2 p) { return sd::Polygon(p, star); }, Paint::Solid(Color::Hex(0xFFF6D0)));
     c.Stroke(cup, std::max(1.0f, s * 0.015f), Paint::Solid(Color::Hex(0xA8650A)));
@@ -134,8 +137,9 @@ Bitmap DrawCup(int px) {
 Bitmap DrawCrown(int px) {
     const float s = float(px);
     Canvas c(px, px);
-    const std::array<Vector2, 7> outline = {P(0.14f, 0.78f, s), P(0.1f, 0.32f, s), P(0.33f, 0.52f, s), P(0.5f, 0.22f, s),
-                                            P(0.67f, 0.52f, s), P(0.9f, 0.32f, s), P(0.86f, 0.78f, s)};
+    const std::array<Vector2, 7> outline = {P(0.14f, 0.78f, s), P(0.1f, 0.32f, s),  P(0.33f, 0.52f, s),
+                                            P(0.5f, 0.22f, s),  P(0.67f, 0.52f, s), P(0.9f, 0.32f, s),
+                                            P(0.86f, 0.78f, s)};
     auto crown = [&](Vector2 p) {
         float d = sd::Polygon(p, outline) - 0.015f * s;
         for (Vector2 tip : {outline[1], outline[3], outline[5]}) d = sd::Union(d, sd::Circle(p, tip, 0.06f * s));
@@ -185,7 +189,8 @@ Bitmap DrawPanel(int w, int h, float radius, Color top, Color bottom) {
     };
     c.Shadow([&](Vector2 p) { return panel(p - Vector2(0, pad * 0.4f)); }, pad * 0.8f, kInk.WithAlpha(0.55f));
     c.Fill(panel, Paint::Linear({0, pad}, top, {0, h - pad}, bottom));
-    c.Stroke([&](Vector2 p) { return panel(p) + 1.5f; }, std::max(1.0f, radius * 0.06f), Paint::Solid(kWhite.WithAlpha(0.12f)));
+    c.Stroke([&](Vector2 p) { return panel(p) + 1.5f; }, std::max(1.0f, radius * 0.06f),
+             Paint::Solid(kWhite.WithAlpha(0.12f)));
     return c.ToImage();
 }
 
@@ -223,7 +228,8 @@ Bitmap DrawSpark(int px) {
 Bitmap DrawRing(int px) {
     const float s = float(px);
     Canvas c(px, px);
-    c.Shadow([&](Vector2 p) { return sd::Ring(p, P(0.5f, 0.5f, s), 0.4f * s, 0.02f * s); }, 0.06f * s, kWhite.WithAlpha(0.6f));
+    c.Shadow([&](Vector2 p) { return sd::Ring(p, P(0.5f, 0.5f, s), 0.4f * s, 0.02f * s); }, 0.06f * s,
+             kWhite.WithAlpha(0.6f));
     c.Fill([&](Vector2 p) { return sd::Ring(p, P(0.5f, 0.5f, s), 0.4f * s, 0.05f * s); }, Paint::Solid(kWhite));
     return c.ToImage();
 }
@@ -238,7 +244,8 @@ Bitmap DrawSpinner(int px) {
         const float angle = -2 * Mathf::PI * float(k) / kDots;
         const Vector2 at = P(0.5f + 0.36f * std::sin(angle), 0.5f - 0.36f * std::cos(angle), s);
         const float fade = 1 - float(k) / kDots;
-        c.Fill([&](Vector2 p) { return sd::Circle(p, at, (0.045f + 0.045f * fade) * s); }, Paint::Solid(kWhite), 0.15f + 0.85f * fade);
+        c.Fill([&](Vector2 p) { return sd::Circle(p, at, (0.045f + 0.045f * fade) * s); }, Paint::Solid(kWhite),
+               0.15f + 0.85f * fade);
     }
     return c.ToImage();
 }

@@ -34,8 +34,7 @@ Script ScriptOf(char32_t cp) {
     if (In(cp, 0x0300, 0x036F)) return Script::Common;  // combining accents follow their letter
     // Arrows, dingbats, shapes, emoji and their joiners and selectors draw in whatever font has
     // them, inside the words around them.
-    if (In(cp, 0x2100, 0x2BFF) || In(cp, 0x1F000, 0x1FAFF) || In(cp, 0xFE00, 0xFE0F) ||
-        In(cp, 0xE0020, 0xE007F))
+    if (In(cp, 0x2100, 0x2BFF) || In(cp, 0x1F000, 0x1FAFF) || In(cp, 0xFE00, 0xFE0F) || In(cp, 0xE0020, 0xE007F))
         return Script::Common;
     return Script::Latin;
 }

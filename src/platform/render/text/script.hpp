@@ -9,7 +9,21 @@
 namespace engine::text {
 
 enum class Script {
-    Common, Latin, Cyrillic, Greek, Armenian, Georgian, Arabic, Hebrew, Thai, Devanagari, Bengali, Tamil, Han, Kana, Hangul
+    Common,
+    Latin,
+    Cyrillic,
+    Greek,
+    Armenian,
+    Georgian,
+    Arabic,
+    Hebrew,
+    Thai,
+    Devanagari,
+    Bengali,
+    Tamil,
+    Han,
+    Kana,
+    Hangul
 };
 
 /// The script of one code point; spaces, digits, punctuation, symbols and emoji are Common.

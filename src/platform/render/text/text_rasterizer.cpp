@@ -56,7 +56,8 @@ struct Segment {
 bool IsSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
 // Joiners, variation selectors, tags and skin tones: shaped with the character before them.
 bool Joins(char32_t c) {
-    return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0x1F3FB && c <= 0x1F3FF);
+    return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F) ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 bool BreaksAnywhere(Script s) { return s == Script::Han || s == Script::Kana; }
 
@@ -146,9 +147,11 @@ std::vector<Token> Tokens(const std::u32string& para, const std::vector<ScriptRu
 
 // A word wider than the whole width cannot fit on a line of its own either: it is broken into
 // pieces that each fill a line, the last one keeping the word's trailing spaces.
-void BreakWord(const std::u32string& para, const Token& word, TextRasterizer::Font* font, Script script, float wrapWidth,
-               std::vector<Token>& out) {
-    auto width = [&](size_t from, size_t to) { return Width(font, script, std::u32string_view(para).substr(from, to - from)); };
+void BreakWord(const std::u32string& para, const Token& word, TextRasterizer::Font* font, Script script,
+               float wrapWidth, std::vector<Token>& out) {
+    auto width = [&](size_t from, size_t to) {
+        return Width(font, script, std::u32string_view(para).substr(from, to - from));
+    };
     size_t begin = word.begin;
     while (begin < word.visibleEnd) {
         // The longest piece from `begin` that fits, and at least one character.
@@ -264,7 +267,8 @@ TextRasterizer::Font* TextRasterizer::Fallback(FontFamily family, bool bold, int
 // no slash) is cut out into a run of its own in the main face; any other character that its
 // face lacks (a script with no family, a symbol, an emoji) goes to a font that has it, so that
 // a player's name never shows boxes.
-std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32string& para, FontFamily cjk, bool bold, int px) {
+std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32string& para, FontFamily cjk, bool bold,
+                                                              int px) {
     std::vector<FontRun> out;
     for (const ScriptRun& r : SplitRuns(para)) {
         const FontFamily family = FamilyFor(r.script, cjk);
@@ -290,15 +294,14 @@ std::vector<TextRasterizer::FontRun> TextRasterizer::FontRuns(const std::u32stri
             const Script s = borrow ? Script::Common : r.script;
             if (!out.empty() && out.back().run.end == i && out.back().run.script == s && out.back().font == font)
                 out.back().run.end = i + 1;
-            else
-                out.push_back({{s, i, i + 1}, font, borrow && IsRightToLeft(r.script)});
+            else out.push_back({{s, i, i + 1}, font, borrow && IsRightToLeft(r.script)});
         }
     }
     return out;
 }
 
 std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& text, const TextStyle& style,
-                                                          float wrapWidth, TextMetrics& m) {
+                                                         float wrapWidth, TextMetrics& m) {
     const int px = std::max(1, style.pixelSize);
     const FontFamily cjk = CjkFamilyOf(text);
     Font* main = OpenFont(FontFamily::Sans, style.bold, px);
@@ -327,8 +330,11 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const std::u32string& t
         for (Token& t : Tokens(para, runs)) {
             const std::u32string_view all = std::u32string_view(para).substr(t.begin, t.end - t.begin);
             t.width = Width(runFonts[t.run], runs[t.run].script, all);
-            t.visibleWidth = t.visibleEnd == t.end ? t.width : Width(runFonts[t.run], runs[t.run].script, all.substr(0, t.visibleEnd - t.begin));
-            if (wrapWidth > 0 && t.visibleWidth > wrapWidth) BreakWord(para, t, runFonts[t.run], runs[t.run].script, wrapWidth, tokens);
+            t.visibleWidth = t.visibleEnd == t.end
+                                 ? t.width
+                                 : Width(runFonts[t.run], runs[t.run].script, all.substr(0, t.visibleEnd - t.begin));
+            if (wrapWidth > 0 && t.visibleWidth > wrapWidth)
+                BreakWord(para, t, runFonts[t.run], runs[t.run].script, wrapWidth, tokens);
             else tokens.push_back(t);
         }
         // Greedy fill: a token that would pass the width starts a new line, unless it is alone.
@@ -383,12 +389,15 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
         for (int x = 0; x < out.width; ++x) std::fill_n(out.At(x, y), 3, uint8_t(255));
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& line = lines[li];
-        float x = style.align == HorizontalAlign::Left ? 0 : (m.width - line.width) * (style.align == HorizontalAlign::Center ? 0.5f : 1.0f);
+        float x = style.align == HorizontalAlign::Left
+                      ? 0
+                      : (m.width - line.width) * (style.align == HorizontalAlign::Center ? 0.5f : 1.0f);
         const int top = int(m.lineHeight * float(li));
         for (const Segment& s : line.segments) {
             if (!s.font || s.text.empty()) continue;
             Configure(s.font->ttf, s.script);
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(s.font->ttf, EncodeUtf8(s.text).c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(s.font->ttf, EncodeUtf8(s.text).c_str(), SDL_Color{255, 255, 255, 255});
             SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
             if (rgba && s.font->scale != 1) rgba = Scaled(rgba, s.font->scale);
             if (rgba) {
@@ -414,8 +423,8 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
 }
 
 const Bitmap& TextRasterizer::RenderCached(std::string_view text, const TextStyle& style, float wrapWidth) {
-    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) + "/" +
-                      std::to_string(style.lineSpacing) + "/" + std::to_string(wrapWidth) + "|";
+    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(int(style.align)) +
+                      "/" + std::to_string(style.lineSpacing) + "/" + std::to_string(wrapWidth) + "|";
     key += text;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     Bitmap image = Render(text, style, wrapWidth);

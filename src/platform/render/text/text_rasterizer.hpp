@@ -55,7 +55,9 @@ public:
     /// The width the text needs on one line per paragraph, in pixels.
     float PreferredWidth(std::string_view text, const TextStyle& style) { return Measure(text, style).width; }
     /// Lines the text takes when wrapped at `width` pixels.
-    int LineCount(std::string_view text, const TextStyle& style, float width) { return Measure(text, style, width).lines; }
+    int LineCount(std::string_view text, const TextStyle& style, float width) {
+        return Measure(text, style, width).lines;
+    }
     /// The text in white with coverage in alpha.
     Bitmap Render(std::string_view text, const TextStyle& style, float wrapWidth = 0);
     /// As Render, from a cache keyed by font, size, alignment, wrap width and text; the reference

@@ -29,9 +29,13 @@ int Text::PixelSize() const {
     return std::max(1, int(std::lround(float(fontSize) * k * objectScale)));
 }
 
-float Text::preferredWidth() const { return text::TextRasterizer::Default().PreferredWidth(text, StyleOf(*this, fontSize)); }
+float Text::preferredWidth() const {
+    return text::TextRasterizer::Default().PreferredWidth(text, StyleOf(*this, fontSize));
+}
 
-float Text::preferredHeight() const { return text::TextRasterizer::Default().Measure(text, StyleOf(*this, fontSize)).height; }
+float Text::preferredHeight() const {
+    return text::TextRasterizer::Default().Measure(text, StyleOf(*this, fontSize)).height;
+}
 
 int Text::LineCountAt(float width) const {
     return text::TextRasterizer::Default().LineCount(text, StyleOf(*this, fontSize), width);
@@ -69,7 +73,8 @@ int Text::fittedFontSize() const {
 bool Text::Overflows() const {
     if (text.empty()) return false;
     const Rect r = rectTransform()->rect();
-    const text::TextMetrics m = text::TextRasterizer::Default().Measure(text, StyleOf(*this, fittedFontSize()), wrap ? r.width : 0);
+    const text::TextMetrics m =
+        text::TextRasterizer::Default().Measure(text, StyleOf(*this, fittedFontSize()), wrap ? r.width : 0);
     // Half a unit for rounding.
     return m.width > r.width + 0.5f || m.height > r.height + 0.5f;
 }

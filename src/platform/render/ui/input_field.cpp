@@ -129,7 +129,8 @@ void InputField::Apply(bool changed) {
 void InputField::Refresh() {
     if (textComponent) {
         std::u32string shown = text::DecodeUtf8(text);
-        if (focused_ && !composition_.empty()) shown.insert(size_t(std::min(caret_, int(shown.size()))), text::DecodeUtf8(composition_));
+        if (focused_ && !composition_.empty())
+            shown.insert(size_t(std::min(caret_, int(shown.size()))), text::DecodeUtf8(composition_));
         textComponent->text = text::EncodeUtf8(shown);
     }
     if (placeholder) placeholder->gameObject->SetActive(text.empty() && composition_.empty());

@@ -14,8 +14,8 @@ Rect RectMask::ScreenBox(const Component& c) {
     if (!rt) return {};
     const Rect r = rt->rect();
     const Affine m = rt->LocalToWorld();
-    const Vector3 corners[4] = {m.Apply({r.x, r.y, 0}), m.Apply({r.x + r.width, r.y, 0}), m.Apply({r.x, r.y + r.height, 0}),
-                                m.Apply({r.x + r.width, r.y + r.height, 0})};
+    const Vector3 corners[4] = {m.Apply({r.x, r.y, 0}), m.Apply({r.x + r.width, r.y, 0}),
+                                m.Apply({r.x, r.y + r.height, 0}), m.Apply({r.x + r.width, r.y + r.height, 0})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vector3& p : corners) {
         x0 = std::min(x0, p.x);

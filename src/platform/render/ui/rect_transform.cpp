@@ -22,7 +22,8 @@ Affine RectTransform::LocalMatrix() const {
     const Rect pr = p->rect();
     const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    const Vector3 at(pr.x + pr.width * ax + anchoredPosition.x, pr.y + pr.height * ay + anchoredPosition.y, localPosition.z);
+    const Vector3 at(pr.x + pr.width * ax + anchoredPosition.x, pr.y + pr.height * ay + anchoredPosition.y,
+                     localPosition.z);
     return LocalTRS(at, localEulerAngles, localScale);
 }
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphic.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/input.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
-#include "graphic.hpp"
 #include "rect_transform.hpp"
 #include "ui_events.hpp"
 

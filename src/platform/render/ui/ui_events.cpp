@@ -85,7 +85,8 @@ std::vector<Graphic*> UiEvents::DrawOrder(const Scene& scene) {
     for (Component* c : scene.components())
         if ((KindOf(*c) & kind::Canvas) && c->isActiveAndEnabled() && IsRootCanvas(*static_cast<Canvas*>(c)))
             canvases.push_back(static_cast<Canvas*>(c));
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Graphic*> out;
     for (Canvas* canvas : canvases) Collect(canvas->transform(), out);
     return out;
@@ -96,7 +97,8 @@ Graphic* UiEvents::Raycast(const Scene& scene, Vector2 screen) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Graphic* g = *it;
         const RectTransform* rt = g->rectTransform();
-        if (g->raycastTarget && rt && BlocksRaycasts(*g) && rt->ContainsScreenPoint(screen) && InsideMasks(*g, screen)) return g;
+        if (g->raycastTarget && rt && BlocksRaycasts(*g) && rt->ContainsScreenPoint(screen) && InsideMasks(*g, screen))
+            return g;
     }
     return nullptr;
 }
