@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/deal_seeds.hpp"
+#include "game/options.hpp"
 #include "leaderboard/server_config.hpp"
 #include "pieces/self_play_summary.hpp"
 #include "platform/ads/ads.hpp"
@@ -78,6 +79,7 @@ void ApplyOptions(const LaunchOptions& o) {
     Application::isHeadless = o.headless;
     ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;
     PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
+    tessera::Options::Load(o.reducedMotion);
     if (!o.leaderboard.empty()) tessera::ServerConfig::baseAddress = o.leaderboard;
     engine::net::HttpClient::caFile = o.caFile;
     Application::urlOpener = o.urlOpener ? *o.urlOpener : o.headless ? "" : "xdg-open";

@@ -2,6 +2,7 @@
 #include "flow/game_panels.hpp"
 
 #include "flow/lost_script.hpp"
+#include "flow/options_panel.hpp"
 #include "flow/pause_script.hpp"
 #include "game/main_canvas.hpp"
 
@@ -15,6 +16,7 @@ void GamePanels::Preload() {
 void GamePanels::Reset() {
     MainCanvas::Main()->lostScript->Reset();
     MainCanvas::Main()->pauseScript->CheckClosePauseNow();
+    if (OptionsPanel* options = MainCanvas::Main()->optionsPanel) options->Reset();
 }
 
 }  // namespace tessera

@@ -61,8 +61,8 @@ void PauseScript::CheckClosePauseNow() {
     isViewPause = false;
     SetX(soundRect, posButtonSound);
     SetX(restartRect, posButtonRestart);
-    restartButton->StopAllIE();
-    soundButton->StopAllIE();
+    if (optionsRect) optionsRect->anchoredPosition = posButtonOptions;
+    StopButtonPresses();
     SetButtonScales(0);
     slideRect->anchoredPosition = {0, 0};
     slide2Rect->anchoredPosition = slide2Pos;
@@ -127,6 +127,13 @@ void PauseScript::ShowSoundIcon(bool on) {
 void PauseScript::SetButtonScales(float s) {
     soundRect->localScale = {s, s, s};
     restartRect->localScale = {s, s, s};
+    if (optionsRect) optionsRect->localScale = {s, s, s};
+}
+
+void PauseScript::StopButtonPresses() {
+    restartButton->StopAllIE();
+    soundButton->StopAllIE();
+    if (optionsButton) optionsButton->StopAllIE();
 }
 
 // The four slides test the timer before adding the frame time, so the last frame may run a
@@ -150,6 +157,8 @@ Routine PauseScript::ButtonGo() {
             const float a = acGo.Evaluate(timer / durationGo);
             SetX(soundRect, LerpUnclamped(posButtonSound, targetButtonSound, a));
             SetX(restartRect, LerpUnclamped(posButtonRestart, targetButtonRestart, a));
+            if (optionsRect)
+                optionsRect->anchoredPosition = posButtonOptions + (targetButtonOptions - posButtonOptions) * a;
             SetButtonScales(a);
         }
         co_await WaitForNextFrame{};
@@ -157,6 +166,7 @@ Routine PauseScript::ButtonGo() {
     if (isViewPause) {
         SetX(soundRect, targetButtonSound);
         SetX(restartRect, targetButtonRestart);
+        if (optionsRect) optionsRect->anchoredPosition = targetButtonOptions;
         SetButtonScales(1);
     }
     co_await WaitForSeconds(0.05);
@@ -187,8 +197,8 @@ Routine PauseScript::ButtonReturn() {
     }
     SetX(soundRect, posButtonSound);
     SetX(restartRect, posButtonRestart);
-    restartButton->StopAllIE();
-    soundButton->StopAllIE();
+    if (optionsRect) optionsRect->anchoredPosition = posButtonOptions;
+    StopButtonPresses();
     SetButtonScales(0);
     co_await WaitForSeconds(0.05);
     isFading = false;

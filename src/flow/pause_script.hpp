@@ -26,6 +26,8 @@ struct PauseScriptSettings {
     /// Closed and open anchored x of the two buttons.
     float posButtonSound = 0, posButtonRestart = 0;
     float targetButtonSound = 0, targetButtonRestart = 0;
+    /// Closed and open anchored position of the options gear.
+    Vector2 posButtonOptions, targetButtonOptions;
     /// Open anchored x and closed anchored position of the second sliding element.
     float fixSlide2 = 0;
     Vector2 slide2Pos;
@@ -49,6 +51,10 @@ public:
     RectTransform* slide2Rect = nullptr;
     OnClickCanvasButton* restartButton = nullptr;
     OnClickCanvasButton* soundButton = nullptr;
+    /// The gear that opens the options card; it grows in and out with the two buttons. May be
+    /// absent.
+    OnClickCanvasButton* optionsButton = nullptr;
+    RectTransform* optionsRect = nullptr;
     /// An open or close animation is running; toggles are ignored meanwhile.
     bool isFading = false;
     /// The panel is open or opening.
@@ -85,6 +91,7 @@ public:
 private:
     void StopOpening();
     void SetButtonScales(float s);
+    void StopButtonPresses();
     void ShowSoundIcon(bool on);
 
     Coroutine slideGo_, buttonGo_;

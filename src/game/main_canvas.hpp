@@ -14,6 +14,7 @@ class LostScript;
 class PauseScript;
 class FaderControl;
 class LeaderBoard;
+class OptionsPanel;
 
 /// The pacing of a new game's start.
 struct MainCanvasSettings {
@@ -27,6 +28,8 @@ public:
     LostScript* lostScript = nullptr;
     PauseScript* pauseScript = nullptr;
     FaderControl* faderScript = nullptr;
+    /// The options card opened from the pause panel; may be absent.
+    OptionsPanel* optionsPanel = nullptr;
     /// The leaderboard screen once it is built; `Leaderboard()` builds it.
     LeaderBoard* lb = nullptr;
 

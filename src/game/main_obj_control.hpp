@@ -23,6 +23,7 @@ class ShowHelpCtr;
 class ScreenCtr;
 class Tutorial;
 class ColiderCtr;
+class PiecePicker;
 
 class MainObjControl : public Component {
 public:
@@ -44,6 +45,8 @@ public:
     Tutorial* tutorial = nullptr;
     CameraScript* cam = nullptr;
     ColiderCtr* coliderCtr = nullptr;
+    /// The piece held by keys or taps.
+    PiecePicker* piecePicker = nullptr;
     /// The game flow the board side calls up into; the scene sets it. None: `StandaloneFlow`.
     GameFlow* gameFlow = nullptr;
 

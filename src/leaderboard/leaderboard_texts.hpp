@@ -1,5 +1,6 @@
-// The leaderboard's languages, one row each: its six labels, what it changes in the screen's
-// layout so that its longer words fit, and which translation a device's system language gets.
+// The game's languages, one row each: the leaderboard's six labels, what it changes in the screen's
+// layout so that its longer words fit, the options card's labels, and which translation a device's system language
+// gets.
 #pragma once
 
 #include <array>
@@ -56,11 +57,22 @@ struct LeaderboardLayout {
     std::optional<float> scoreLabelX = std::nullopt;
 };
 
-/// One row of the table: a translation, its labels and what it changes in their layout.
+/// The options card's title and its switches' labels in one translation.
+struct OptionTexts {
+    const char* title;
+    const char* tapToPlace;
+    const char* symbols;
+    const char* calmMotion;
+    const char* snap;
+};
+
+/// One row of the table: a translation, its labels, what it changes in their layout, and the
+/// options card's labels.
 struct LeaderboardTranslation {
     Translation translation;
     LeaderboardTexts texts;
     LeaderboardLayout layout;
+    OptionTexts options;
 };
 
 const LeaderboardTranslation& TranslationOf(Translation translation);

@@ -10,6 +10,7 @@
 #include "game/main_state.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/pattem_creater.hpp"
+#include "pieces/piece_picker.hpp"
 #include "pieces/plane_view.hpp"
 
 namespace tessera {
@@ -159,7 +160,12 @@ void NextViewer::RotatePattemOne() {
 }
 
 void NextViewer::OnMouseDown() {
+    PiecePicker* picker = MainObjControl::Instant()->piecePicker;
+    if (picker && picker->TakePress(index)) return;
     if (state != State::Show || MainState::state != MainState::State::Ingame || listBlock.empty()) return;
+    // A piece held by keys goes back to its place before another is dragged.
+    if (picker && picker->Holding() && MainObjControl::Instant()->planeViewCrt->isSteered) return;
+    if (picker) picker->PutDown();
     // One piece at a time: taking a second would drop the first without its flight home.
     if (MainObjControl::Instant()->planeViewCrt->state == PlaneView::State::Drag) return;
     StopGrowInAndSnap();

@@ -10,10 +10,12 @@
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
+#include "game/options.hpp"
 #include "game/type_audio.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"
+#include "pieces/piece_picker.hpp"
 #include "pieces/show_help_ctr.hpp"
 
 namespace tessera {
@@ -63,6 +65,7 @@ void PlaneView::SetPattem(const std::vector<CubeUnit*>& listBlock0, Vector2 pos,
         cube->SetLayer(GameDefine::selectingLayer);
         listBlockLocalPos[i] = (p - pos) / viewScale;
     }
+    pressWorld = camera ? camera->ScreenToWorldPoint(Vector3(Input::mousePosition)).xy() : Vector2();
     ScaleBlock(scaleSmall);
     SetBlockPos(GetFixedMousePos(), scaleSmall);
     if (ScaleUpAnim && isScaling) StopCoroutine(ScaleUpAnim);
@@ -71,9 +74,16 @@ void PlaneView::SetPattem(const std::vector<CubeUnit*>& listBlock0, Vector2 pos,
 }
 
 Vector2 PlaneView::GetFixedMousePos() const {
-    if (isAuto) return faceMousePos;
+    if (isAuto || isSteered) return faceMousePos;
     const Vector2 world = camera->ScreenToWorldPoint(Vector3(Input::mousePosition)).xy();
-    return {world.x, world.y + distanceTouch};
+    return {world.x, world.y + TouchDistance()};
+}
+
+float PlaneView::TouchDistance() const {
+    if (!Options::On(Option::Snap) || !camera) return distanceTouch;
+    const float cellPixels = static_cast<float>(Screen::height) / (2 * camera->orthographicSize);
+    const float density = Screen::pixelDensity > 0 ? Screen::pixelDensity : 1;
+    return cellPixels / density < smallCellPoints ? distanceTouchSmall : distanceTouch;
 }
 
 Routine PlaneView::ScaleUpBlock() {
@@ -110,7 +120,29 @@ bool PlaneView::IsInvalidGrid() {
     const Vector2 anchor = WorldOf(listBlock.front());
     cellAcepted.C = Mathf::RoundHalfEven(anchor.x);
     cellAcepted.R = Mathf::RoundHalfEven(anchor.y);
-    return !grid->InvalidPoint(listBlock, cellAcepted.R, cellAcepted.C);
+    if (!grid->InvalidPoint(listBlock, cellAcepted.R, cellAcepted.C)) return true;
+    return Options::On(Option::Snap) && !isAuto && !isSteered && SnapToNeighbour(anchor);
+}
+
+bool PlaneView::SnapToNeighbour(Vector2 anchor) {
+    const Vec2 nearest = cellAcepted;
+    float best = 0;
+    bool found = false;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+            const Vec2 cell{nearest.R + dr, nearest.C + dc};
+            const float dx = std::abs(anchor.x - static_cast<float>(cell.C));
+            const float dy = std::abs(anchor.y - static_cast<float>(cell.R));
+            // Half a cell past the neighbour's edge is a whole cell from its centre.
+            if ((dr == 0 && dc == 0) || dx > 1 || dy > 1 || grid->InvalidPoint(listBlock, cell.R, cell.C)) continue;
+            const float d = dx * dx + dy * dy;
+            if (found && d >= best) continue;
+            best = d;
+            found = true;
+            cellAcepted = cell;
+        }
+    if (!found) cellAcepted = nearest;
+    return found;
 }
 
 void PlaneView::CheckGround() {
@@ -131,9 +163,22 @@ void PlaneView::CheckGround() {
 }
 
 void PlaneView::CheckPlace() {
-    if (isAuto) return;
+    if (isAuto || isSteered) return;
+    if (Input::GetMouseButtonUp(0) && !listBlock.empty() && TakeAsTap()) return;
     if (Input::GetMouseButtonUp(0) && !listBlock.empty()) PlacePattemGround();
     if (state == State::Drag && !listBlock.empty() && !Input::GetMouseButton(0)) ResetPattemGround();
+}
+
+bool PlaneView::TakeAsTap() {
+    PiecePicker* picker = MainObjControl::Instant()->piecePicker;
+    if (!picker || !Options::On(Option::TapToPlace) || !camera) return false;
+    const Vector2 release = camera->ScreenToWorldPoint(Vector3(Input::mousePosition)).xy();
+    if ((release - pressWorld).Magnitude() > tapSlop) return false;
+    if (ScaleUpAnim && isScaling) StopCoroutine(ScaleUpAnim);
+    isScaling = false;
+    StopSteering();
+    picker->Select(selected);
+    return true;
 }
 
 void PlaneView::PlacePattemGround() {
@@ -142,6 +187,7 @@ void PlaneView::PlacePattemGround() {
     groundView->HideFromBlock(0);
     nextViewerCtr->CheckHelp();
     state = State::Free;
+    isSteered = false;
 }
 
 void PlaneView::CheckSelectedBlock() {
@@ -225,6 +271,10 @@ void PlaneView::ResetPattemGround() {
 }
 
 void PlaneView::GomeHomeResetAll() {
+    if (PiecePicker* picker = MainObjControl::Instant()->piecePicker; picker && picker->Holding()) {
+        picker->PutDown();
+        return;
+    }
     if (state != State::Drag) return;
     PlaceFail();
     SetAllBlock();
@@ -249,7 +299,36 @@ void PlaneView::Reset() {
 
 Vector2 PlaneView::PointerFor(int row, int col) const {
     const Vector2 anchorOffset = listBlockLocalPos.empty() ? Vector2() : listBlockLocalPos.front();
-    return {static_cast<float>(col) - anchorOffset.x, static_cast<float>(row) - anchorOffset.y - distanceTouch};
+    return {static_cast<float>(col) - anchorOffset.x, static_cast<float>(row) - anchorOffset.y - TouchDistance()};
+}
+
+void PlaneView::Steer(const std::vector<CubeUnit*>& listBlock0, Vector2 pos, SpriteData data, int select,
+                      float viewScale, Vec2 cell) {
+    isSteered = true;
+    SetPattem(listBlock0, pos, data, select, viewScale);
+    if (ScaleUpAnim && isScaling) StopCoroutine(ScaleUpAnim);
+    isScaling = false;
+    ScaleBlock(scale);
+    for (CubeUnit* cube : listBlock) cube->SetAlpha(0);
+    SteerTo(cell);
+}
+
+void PlaneView::SteerTo(Vec2 cell) {
+    if (!isSteered || listBlock.empty()) return;
+    const Vector2 anchorOffset = listBlockLocalPos.front();
+    faceMousePos = {static_cast<float>(cell.C) - anchorOffset.x, static_cast<float>(cell.R) - anchorOffset.y};
+    SetBlockPos(faceMousePos, scale);
+    CheckGround();
+}
+
+void PlaneView::StopSteering() {
+    SetAllBlock();
+    groundView->HideFromBlock(0);
+    grid->TurnOffAllFillLine();
+    lastResetFillCel.reset();
+    nextViewerCtr->CheckHelp();
+    state = State::Free;
+    isSteered = false;
 }
 
 }  // namespace tessera

@@ -32,6 +32,13 @@ struct PlaneViewSettings {
     float duration = 0.12f;
     /// World units per second of the drop onto the board.
     float speedMoveDrop = 20;
+    /// With the steadier drop on, on a screen whose cells are narrower than `smallCellPoints`
+    /// window points (dp on a phone), the copy is held `distanceTouchSmall` above the pointer.
+    float distanceTouchSmall = 2.8f;
+    float smallCellPoints = 48;
+    /// With tap to place on, a press released within this many world units of where it went
+    /// down, on a tray piece, selects the piece instead of dragging it.
+    float tapSlop = 0.35f;
 };
 
 class PlaneView : public Component, public PlaneViewSettings {
@@ -64,6 +71,11 @@ public:
     /// Self-play drives the drag: the reference point is faceMousePos, the real pointer's
     /// button is ignored.
     bool isAuto = false;
+    /// Keys or taps hold the piece (PiecePicker): the reference point is faceMousePos, the copy
+    /// is unseen over its shadow, and the pointer's button is ignored.
+    bool isSteered = false;
+    /// Where the pointer went down for this drag (world).
+    Vector2 pressWorld;
     State state = State::Free;
     /// Drops in a row that cleared no line, in this game.
     int timeCollectMiss = 0;
@@ -108,9 +120,25 @@ public:
 
     /// The world point for the pointer that puts the grown copy's anchor over cell (row, col).
     Vector2 PointerFor(int row, int col) const;
+    /// How far above the pointer the copy is held on this screen.
+    float TouchDistance() const;
+
+    /// Takes the piece of `slot` up for keys or taps: grown at once and unseen, its anchor on
+    /// `cell`, with shadow and line preview; the slot keeps showing its piece.
+    void Steer(const std::vector<CubeUnit*>& listBlock0, Vector2 pos, SpriteData data, int select, float viewScale,
+               Vec2 cell);
+    /// Moves a steered copy's anchor onto `cell`, with its shadow and preview.
+    void SteerTo(Vec2 cell);
+    /// Puts a steered copy back without a drop: shadow and preview go, the state is Free.
+    void StopSteering();
 
 private:
     void PlayMoveSound(bool isCollect);
+    /// With the steadier drop on: a fitting cell next to the anchor's nearest one, within half a
+    /// cell of the anchor, when the nearest does not fit.
+    bool SnapToNeighbour(Vector2 anchor);
+    /// A release close to its press on a tray piece is a tap: the piece is selected instead.
+    bool TakeAsTap();
 };
 
 }  // namespace tessera

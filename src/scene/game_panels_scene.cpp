@@ -10,6 +10,7 @@
 #include "flow/listen_back_button.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/on_click_canvas_button.hpp"
+#include "flow/options_panel.hpp"
 #include "flow/panel_fit.hpp"
 #include "flow/pause_script.hpp"
 #include "flow/tutorial.hpp"
@@ -96,6 +97,13 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     pause->soundRect->localScale = pause->restartRect->localScale = {0, 0, 0};
     pause->soundOn = art.IconSprite(Icon::SoundOn);
     pause->soundOff = art.IconSprite(Icon::SoundOff);
+
+    // The gear waits under the pause button, as the pill's buttons do, and opens the options card.
+    pause->optionsButton = IconButton(scene, root->transform, "options", face, art.IconSprite(Icon::Gear),
+                                      v.posButtonOptions, v.smallButtonSize);
+    pause->optionsButton->onClick.push_back([] { MainCanvas::Main()->optionsPanel->Open(); });
+    pause->optionsRect = AsRect(pause->optionsButton->transform());
+    pause->optionsRect->localScale = {0, 0, 0};
 
     OnClickCanvasButton* button =
         IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),

@@ -22,6 +22,7 @@
 #include "scene/feedback_scene.hpp"
 #include "scene/layout_dump.hpp"
 #include "scene/leaderboard_scene.hpp"
+#include "scene/options_scene.hpp"
 #include "scene/panels_scene.hpp"
 #include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
@@ -89,6 +90,7 @@ void BuildGameScene(Scene& scene) {
     scene::BuildTutorial(scene, *registry, values, art);
     StartupLog::Begin("panels");
     scene::BuildPanels(scene, *registry, *canvasRegistry, values, art);
+    scene::BuildOptions(scene, *canvasRegistry, values, art);
     StartupLog::Begin("sounds and layout");
     scene::BuildFeedback(scene, *registry, *canvasRegistry, values, art);
     // The game-over panel stays below the score, which the top bar carries.
@@ -112,6 +114,7 @@ void RegisterDumpFields() {
     scene::RegisterFeedbackDumpFields();
     scene::RegisterPanelsDumpFields();
     scene::RegisterLeaderboardDumpFields();
+    scene::RegisterOptionsDumpFields();
     StateDump::Set("prefs", [] { return Json(PlayerPrefs::Entries()); });
     scene::RegisterLayoutDumpField();
 }

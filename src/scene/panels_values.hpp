@@ -125,13 +125,15 @@ struct ExitPanelValues : ExitSettings {
 struct GamePanelsValues {
     /// The pill's open x; its soft shadow, a little lower, follows it there unevenly, so the slide
     /// reads as depth. The two buttons start under the pause button and open to their places in
-    /// the pill.
+    /// the pill; the options gear starts there too and opens below the pause button.
     PausePanelValues pause = {{
         .targetSlide = 467,
         .posButtonSound = 100,
         .posButtonRestart = 100,
         .targetButtonSound = 260,
         .targetButtonRestart = 390,
+        .posButtonOptions = {100, 0},
+        .targetButtonOptions = {100, -150},
         .fixSlide2 = 467,
         .slide2Pos = {0, -8},
     }};

@@ -11,6 +11,7 @@
 #include "platform/engine.hpp"
 #include "scene/feedback_values.hpp"
 #include "scene/leaderboard_values.hpp"
+#include "scene/options_values.hpp"
 #include "scene/panels_values.hpp"
 #include "scene/shipped_board.hpp"
 #include "scene/tray_values.hpp"
@@ -115,6 +116,7 @@ struct SceneValues {
         {.popInCurve = {
              {.time = 0, .value = 0, .outTangent = 2.6f}, {.time = 0.65f, .value = 1.1f}, {.time = 1, .value = 1}}}};
     LeaderboardValues leaderboard;
+    OptionsValues options;
 };
 
 /// The values the game ships with.

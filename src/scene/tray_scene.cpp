@@ -10,6 +10,7 @@
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/pattem_creater.hpp"
+#include "pieces/piece_picker.hpp"
 #include "pieces/plane_view.hpp"
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
@@ -103,6 +104,9 @@ void BuildTraySide(Scene& scene, MainObjControl& board, MainCanvas& canvas, cons
     board.nextViewerCtr = BuildTray(scene, root, v, board.pattemCreater->pattemDataSave);
     board.trayView = board.nextViewerCtr;
     board.planeViewCrt = BuildDrag(scene, root, board.camScript->cam, v.drag);
+    auto* picker = scene.CreateObject("PiecePicker", root)->AddComponent<PiecePicker>();
+    static_cast<PiecePickerSettings&>(*picker) = v.picker;
+    board.piecePicker = picker;
 
     auto* shadow = scene.CreateObject("GroundView", root)->AddComponent<GroundView>();
     shadow->groundTemplate =
@@ -143,6 +147,12 @@ void RegisterTrayDumpFields() {
     StateDump::Set("count", [] { return Json(MainObjControl::Instant()->nextViewerCtr->count); });
     StateDump::Set("drag", [] {
         return Json(MainObjControl::Instant()->planeViewCrt->state == PlaneView::State::Drag ? "Drag" : "Free");
+    });
+    StateDump::Set("held", [] {
+        const PiecePicker* picker = MainObjControl::Instant()->piecePicker;
+        const std::optional<Vec2> shadow = picker->ShadowCell();
+        return Json{{"slot", picker->Holding() ? Json(picker->held) : Json()},
+                    {"shadow", shadow ? Json{shadow->R, shadow->C} : Json()}};
     });
     StateDump::Set("hint", [] {
         Json cells = Json::array();

@@ -6,6 +6,7 @@
 #include "pieces/auto_play.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/next_viewer.hpp"
+#include "pieces/piece_picker.hpp"
 #include "pieces/plane_view.hpp"
 #include "platform/engine.hpp"
 #include "scene/feedback_values.hpp"
@@ -52,7 +53,16 @@ struct TrayValues {
     /// The piece under the finger is picked up at its resting size, so the pick-up does not jump,
     /// and held well above the finger so the finger does not cover it; its drop into the cells
     /// never takes over 0.09 s.
-    PlaneViewSettings drag = {.scaleSmall = slot.scale, .distanceTouch = 2.2f, .speedMoveDrop = 24};
+    /// With the steadier drop on, a screen with cells under 48 window points (dp) holds the
+    /// piece 0.8 of a cell higher still: about 118 points above the finger on a 42-point cell.
+    PlaneViewSettings drag = {.scaleSmall = slot.scale,
+                              .distanceTouch = 2.2f,
+                              .speedMoveDrop = 24,
+                              .distanceTouchSmall = 3.0f,
+                              .smallCellPoints = 48,
+                              .tapSlop = 0.35f};
+    /// A piece picked by a key or a tap rises a third of a resting cell in its slot.
+    PiecePickerSettings picker = {.lift = 0.3f};
     /// Opacity of the landing shadow, which draws the piece's own block faintly.
     float shadowAlpha = 0.4f;
     /// Drawing orders: the shadow over the board's empty cells, the hint markers over the shadow.

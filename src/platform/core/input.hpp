@@ -11,6 +11,10 @@ namespace engine {
 
 enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Enter };
 
+/// The keys the game is played with besides the back key. A key held down is one press: the
+/// backends report it when it goes down, never its repeats.
+enum class Key { Digit1, Digit2, Digit3, Tab, Up, Down, Left, Right, Enter, Space };
+
 /// A box on screen in pixels, origin at the bottom left: its lower-left and upper-right corners.
 struct TextInputArea {
     Vector2 min;
@@ -37,6 +41,8 @@ struct Input {
     static bool GetMouseButton(int button) { return button == 0 && held_; }
     static bool GetMouseButtonDown(int button) { return button == 0 && pressed_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && released_; }
+    /// The key went down this frame.
+    static bool GetKeyDown(Key key) { return (keysDown_ & Bit(key)) != 0; }
     /// The held pointer was lost this frame without a release.
     static bool PointerLost() { return lost_; }
 
@@ -49,6 +55,9 @@ struct Input {
     /// Hides this frame's press from the game (something above the game took it).
     static void SwallowPress() { pressed_ = held_ = false; }
     static void BackKey() { backKeyDown = true; }
+    static void KeyPress(Key key) { keysDown_ |= Bit(key); }
+    /// The key's press is taken: later readers this frame do not see it.
+    static void UseKey(Key key) { keysDown_ &= ~Bit(key); }
     /// Clears what lasts one frame.
     static void EndFrame();
     static void Reset();
@@ -58,6 +67,8 @@ private:
     static inline bool pressed_ = false;
     static inline bool released_ = false;
     static inline bool lost_ = false;
+    static inline unsigned keysDown_ = 0;
+    static constexpr unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
 };
 
 }  // namespace engine

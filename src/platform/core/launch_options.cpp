@@ -58,6 +58,8 @@ std::string LaunchUsage() {
            "                      (score, moves, sets, gameSeconds, realSeconds: wall-clock) and a last\n"
            "                      line with the mean, median and highest score and moves per real second\n"
            "  --no-render         headless: draw no frames (faster; no screenshots)\n"
+           "  --reduced-motion    calmer motion for this run: no shakes, bursts or ripples, panels\n"
+           "                      only fade, briefly (also an option on the pause panel)\n"
            "  --ads none|placeholder\n"
            "                      ads: none (the desktop has no ad network; the default) or neutral\n"
            "                      placeholders, to see the ad flow\n"
@@ -129,6 +131,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--games needs a whole number from 1 to " + std::to_string(kMostGames));
         } else if (a == "--no-render") {
             o.noRender = true;
+        } else if (a == "--reduced-motion") {
+            o.reducedMotion = true;
         } else if (a == "--leaderboard") {
             if (!value(o.leaderboard) || !IsServerAddress(o.leaderboard))
                 return fail("--leaderboard needs an address https://HOST or https://HOST:PORT");

@@ -25,6 +25,7 @@ struct LaunchOptions {
     bool autoplay = false;     ///< the game plays itself
     int games = 0;             ///< headless self-play: games to play and summarise; 0: none asked for
     bool noRender = false;     ///< headless: draw no frames
+    bool reducedMotion = false;  ///< calm motion for this run, whatever the stored option
     std::string leaderboard;   ///< the leaderboard server, "https://host[:port]"; empty: the game's own
     std::string caFile;        ///< PEM certificates to trust for HTTPS; empty: the system's
     /// The program that opens addresses (rating); none given: xdg-open in a window, none headless.

@@ -2,10 +2,12 @@
 // it exactly as it would a touch.
 #include "script_runner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/core/application.hpp"
@@ -31,6 +33,12 @@ Vector2 WorldToScreen(Vector2 world) {
     Camera* cam = Camera::main();
     return cam ? cam->WorldToScreenPoint(world).xy() : world;
 }
+
+// The names `key NAME` takes; escape is the back key.
+constexpr std::pair<const char*, Key> kKeyNames[] = {
+    {"1", Key::Digit1},  {"2", Key::Digit2},  {"3", Key::Digit3},    {"tab", Key::Tab},     {"up", Key::Up},
+    {"down", Key::Down}, {"left", Key::Left}, {"right", Key::Right}, {"enter", Key::Enter}, {"space", Key::Space},
+};
 
 // Frames a glide from the grown piece to its cell takes, so that the drag is followed cell by cell.
 constexpr int kDragMoveFrames = 6;
@@ -106,6 +114,23 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
             Input::PointerMove(WorldToScreen({x, y}));
             Frames(1);
         }
+    } else if (cmd == "tap") {
+        if (argc != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
+            return wrongArgs("tap X Y (world units)");
+        PressWorld(x, y);
+        Input::PointerUp(WorldToScreen({x, y}));
+        Frames(1);
+    } else if (cmd == "key") {
+        if (argc != 1) return wrongArgs("key NAME (1, 2, 3, tab, up, down, left, right, enter, space, escape)");
+        if (words[1] == "escape") Input::BackKey();
+        else {
+            const auto* named = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                             [&](const auto& k) { return words[1] == k.first; });
+            if (named == std::end(kKeyNames))
+                return wrongArgs("key NAME (1, 2, 3, tab, up, down, left, right, enter, space, escape)");
+            Input::KeyPress(named->second);
+        }
+        Frames(1);
     } else if (cmd == "release") {
         if (argc != 0) return wrongArgs("release");
         Input::PointerUp(Input::mousePosition);

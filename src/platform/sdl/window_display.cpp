@@ -238,7 +238,10 @@ private:
                 break;
             case SDL_TEXTINPUT: Input::inputString += e.text.text; break;
             case SDL_TEXTEDITING: Input::compositionString = e.edit.text; break;
-            case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
+            case SDL_KEYDOWN:
+                Key(e.key.keysym.sym);
+                if (!e.key.repeat) GameKey(e.key.keysym.sym);
+                break;
             default: break;
         }
     }
@@ -262,6 +265,27 @@ private:
                 else Log::Warn("screenshot: ", error);
                 break;
             }
+            default: break;
+        }
+    }
+
+    // The keys the game is played with; a held key repeats only for text editing.
+    static void GameKey(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_1:
+            case SDLK_KP_1: Input::KeyPress(engine::Key::Digit1); break;
+            case SDLK_2:
+            case SDLK_KP_2: Input::KeyPress(engine::Key::Digit2); break;
+            case SDLK_3:
+            case SDLK_KP_3: Input::KeyPress(engine::Key::Digit3); break;
+            case SDLK_TAB: Input::KeyPress(engine::Key::Tab); break;
+            case SDLK_UP: Input::KeyPress(engine::Key::Up); break;
+            case SDLK_DOWN: Input::KeyPress(engine::Key::Down); break;
+            case SDLK_LEFT: Input::KeyPress(engine::Key::Left); break;
+            case SDLK_RIGHT: Input::KeyPress(engine::Key::Right); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: Input::KeyPress(engine::Key::Enter); break;
+            case SDLK_SPACE: Input::KeyPress(engine::Key::Space); break;
             default: break;
         }
     }

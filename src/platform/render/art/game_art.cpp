@@ -27,12 +27,20 @@ std::shared_ptr<Sprite> Square(int px, float units, Paint paint, Vector2 pivot =
 
 }  // namespace
 
+void GameArt::ShowMarks(bool on) const {
+    for (size_t i = 0; i < blocks.size(); ++i) blocks[i]->texture = on ? markedBlocks[i] : plainBlocks[i];
+}
+
 GameArt GameArt::Build(float world, float canvas) {
     GameArt a;
     const int cell = Pixels(1, world);
     for (int id = 0; id < kGemCount; ++id)
-        for (int g = 0; g < kGrayLevels; ++g)
+        for (int g = 0; g < kGrayLevels; ++g) {
             a.blocks.push_back(Square(cell, 1, [color = GemGray(id, g)](int px) { return DrawBlock(color, px); }));
+            a.plainBlocks.push_back(a.blocks.back()->texture);
+            a.markedBlocks.push_back(Texture::Painted(
+                cell, cell, [color = GemGray(id, g), id, cell] { return DrawBlock(color, cell, id % kGemMarks); }));
+        }
     a.boardCell = Square(cell, 1, DrawBoardCell);
     a.shadowCell = Square(cell, 1, DrawShadowCell);
     a.hintMarker = Square(cell, 1, DrawHintMarker);

@@ -16,6 +16,9 @@ namespace engine::art {
 struct GameArt {
     /// Block sprites one world unit wide: entry ID × 5 + g is colour ID at gray level g.
     std::vector<std::shared_ptr<Sprite>> blocks;
+    /// Per block sprite: its picture without and with its colour's mark. `ShowMarks` puts one
+    /// or the other in the sprite, so every block on screen changes at once.
+    std::vector<std::shared_ptr<Texture>> plainBlocks, markedBlocks;
     /// One world unit wide.
     std::shared_ptr<Sprite> boardCell, shadowCell, hintMarker;
     /// The tutorial finger, 1.6 world units, pivot at the fingertip.
@@ -29,6 +32,9 @@ struct GameArt {
 
     const std::shared_ptr<Sprite>& Block(int id, int gray) const { return blocks[size_t(id * kGrayLevels + gray)]; }
     const std::shared_ptr<Sprite>& IconSprite(Icon icon) const { return icons[size_t(icon)]; }
+
+    /// Every block sprite shows its colour's mark, or none.
+    void ShowMarks(bool on) const;
 
     /// Makes every sprite: `worldPixels` screen pixels per world unit, `canvasPixels` per canvas unit.
     static GameArt Build(float worldPixels, float canvasPixels);

@@ -68,6 +68,18 @@ float Edit(Vector2 p) {
     return sd::Subtract(pencil, notch);
 }
 
+float Gear(Vector2 p) {
+    const Vector2 c{0.5f, 0.5f};
+    float d = sd::Circle(p, c, 0.27f);
+    constexpr int kTeeth = 8;
+    for (int k = 0; k < kTeeth; ++k) {
+        const float a = float(k) * 6.2831853f / kTeeth;
+        const Vector2 u{std::cos(a), std::sin(a)};
+        d = sd::Union(d, sd::Capsule(p, c + u * 0.2f, c + u * 0.34f, 0.065f));
+    }
+    return sd::Subtract(d, sd::Circle(p, c, 0.11f));
+}
+
 Shape ShapeOf(Icon icon) {
     switch (icon) {
         case Icon::Pause:
@@ -88,6 +100,7 @@ Shape ShapeOf(Icon icon) {
         case Icon::Leaderboard: return Leaderboard;
         case Icon::Close: return [](Vector2 p) { return Cross(p, {0.5f, 0.5f}, 0.2f, 0.07f); };
         case Icon::Edit: return Edit;
+        case Icon::Gear: return Gear;
     }
     return [](Vector2) { return 1.0f; };
 }
@@ -115,6 +128,7 @@ const char* IconName(Icon icon) {
         case Icon::Leaderboard: return "leaderboard";
         case Icon::Close: return "close";
         case Icon::Edit: return "edit";
+        case Icon::Gear: return "gear";
     }
     return "icon";
 }

@@ -7,10 +7,10 @@
 
 namespace engine::art {
 
-enum class Icon { Pause, SoundOn, SoundOff, Restart, Rate, Share, Leaderboard, Close, Edit };
+enum class Icon { Pause, SoundOn, SoundOff, Restart, Rate, Share, Leaderboard, Close, Edit, Gear };
 
-constexpr std::array<Icon, 9> kAllIcons = {Icon::Pause, Icon::SoundOn,     Icon::SoundOff, Icon::Restart, Icon::Rate,
-                                           Icon::Share, Icon::Leaderboard, Icon::Close,    Icon::Edit};
+constexpr std::array<Icon, 10> kAllIcons = {Icon::Pause, Icon::SoundOn,     Icon::SoundOff, Icon::Restart, Icon::Rate,
+                                            Icon::Share, Icon::Leaderboard, Icon::Close,    Icon::Edit,    Icon::Gear};
 
 /// The icon `icon`, `px` pixels square, with a faint drop shadow.
 Bitmap DrawIcon(Icon icon, int px);

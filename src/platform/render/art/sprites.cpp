@@ -27,9 +27,63 @@ void Sparkle(Canvas& c, Vector2 at, float size, float opacity) {
     c.Fill([&](Vector2 p) { return sd::Polygon(p, star); }, Paint::Solid(kWhite), opacity);
 }
 
+// The marks, one per gem colour, told apart by outline alone: a dot, a triangle, a ring, a plus,
+// a diamond, a square, a cross and a bar, each within `r` of the centre.
+float GemMark(Vector2 p, int mark, Vector2 c, float r) {
+    switch (mark) {
+        case 0: return sd::Circle(p, c, r * 0.62f);
+        case 1: {
+            const std::array<Vector2, 3> tri = {Vector2{c.x, c.y - r * 0.95f}, Vector2{c.x + r * 0.9f, c.y + r * 0.7f},
+                                                Vector2{c.x - r * 0.9f, c.y + r * 0.7f}};
+            return sd::Polygon(p, tri);
+        }
+        case 2: return sd::Ring(p, c, r * 0.62f, r * 0.28f);
+        case 3:
+            return sd::Union(sd::RoundedBox(p, c, {r * 0.9f, r * 0.24f}, r * 0.08f),
+                             sd::RoundedBox(p, c, {r * 0.24f, r * 0.9f}, r * 0.08f));
+        case 4: {
+            const std::array<Vector2, 4> diamond = {Vector2{c.x, c.y - r}, Vector2{c.x + r * 0.8f, c.y},
+                                                    Vector2{c.x, c.y + r}, Vector2{c.x - r * 0.8f, c.y}};
+            return sd::Polygon(p, diamond);
+        }
+        case 5: return sd::RoundedBox(p, c, {r * 0.62f, r * 0.62f}, r * 0.1f);
+        case 6: {
+            const float d = r * 0.68f;
+            return sd::Union(sd::Capsule(p, {c.x - d, c.y - d}, {c.x + d, c.y + d}, r * 0.22f),
+                             sd::Capsule(p, {c.x - d, c.y + d}, {c.x + d, c.y - d}, r * 0.22f));
+        }
+        case 7: return sd::RoundedBox(p, c, {r * 0.95f, r * 0.26f}, r * 0.1f);
+        default: return 1e9f;
+    }
+}
+
 }  // namespace
 
-Bitmap DrawBlock(Color base, int px) {
+Bitmap DrawSwitch(int w, int h, bool on, Color track) {
+    const float W = float(w), H = float(h), r = H * 0.5f - 2;
+    Canvas c(w, h);
+    auto pill = [&](Vector2 p) { return sd::RoundedBox(p, {W * 0.5f, H * 0.5f}, {W * 0.5f - 2, r}, r); };
+    c.Fill(pill, Paint::Solid(on ? track : Color::Hex(0x3a4166)));
+    c.Stroke(pill, std::max(1.0f, H / 30), Paint::Solid(kWhite.WithAlpha(0.18f)));
+    const Vector2 knob = {on ? W - 2 - r : 2 + r, H * 0.5f};
+    c.Shadow([&](Vector2 p) { return sd::Circle(p, knob + Vector2(0, H * 0.04f), r * 0.8f); }, H * 0.06f,
+             kInk.WithAlpha(0.5f));
+    c.Fill([&](Vector2 p) { return sd::Circle(p, knob, r * 0.8f); }, Paint::Solid(kWhite));
+    return c.ToImage();
+}
+
+Bitmap DrawFocusRing(int w, int h, float radius, float thickness, Color color) {
+    const float W = float(w), H = float(h);
+    Canvas c(w, h);
+    auto box = [&](Vector2 p) {
+        return sd::RoundedBox(p, {W * 0.5f, H * 0.5f}, {W * 0.5f - thickness, H * 0.5f - thickness}, radius);
+    };
+    c.Shadow([&](Vector2 p) { return std::abs(box(p)) - thickness * 0.5f; }, thickness, color.WithAlpha(0.5f));
+    c.Fill([&](Vector2 p) { return std::abs(box(p)) - thickness * 0.5f; }, Paint::Solid(color));
+    return c.ToImage();
+}
+
+Bitmap DrawBlock(Color base, int px, int mark) {
     const float s = float(px), m = 0.035f, b = 0.13f;
     Canvas c(px, px);
     auto outer = [&](Vector2 p) { return Box(p, s, m, m, 1 - m, 1 - m, 0.14f); };
@@ -51,6 +105,14 @@ Bitmap DrawBlock(Color base, int px) {
     c.Fill(gloss, Paint::Linear(P(0, i0, s), kWhite.WithAlpha(0.30f), P(0, 0.47f, s), kWhite.WithAlpha(0.04f)));
     c.Stroke(outer, std::max(1.0f, s / 64), Paint::Solid(kInk.WithAlpha(0.35f)));
     Sparkle(c, P(0.27f, 0.27f, s), 0.075f * s, 0.9f);
+    if (mark >= 0 && mark < kGemMarks) {
+        // Light on a dark rim, so that the mark reads on every gem and every gray level.
+        const Vector2 centre = P(0.54f, 0.56f, s);
+        const float r = 0.2f * s;
+        auto shape = [&](Vector2 p) { return GemMark(p, mark, centre, r); };
+        c.Fill([&](Vector2 p) { return shape(p) - std::max(1.0f, s * 0.035f); }, Paint::Solid(kInk.WithAlpha(0.7f)));
+        c.Fill(shape, Paint::Solid(kWhite.WithAlpha(0.95f)));
+    }
     return c.ToImage();
 }
 

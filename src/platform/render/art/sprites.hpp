@@ -8,8 +8,16 @@
 
 namespace engine::art {
 
-/// A bevelled gem block `px` pixels square (one board cell at `px` pixels per world unit).
-Bitmap DrawBlock(Color base, int px);
+/// A bevelled gem block `px` pixels square (one board cell at `px` pixels per world unit). With a
+/// `mark` from 0 to kGemMarks − 1 its face carries that small shape, so that the colour can be told
+/// without seeing colour; −1: no mark.
+Bitmap DrawBlock(Color base, int px, int mark = -1);
+/// Number of marks a block can carry: one per gem colour.
+constexpr int kGemMarks = 8;
+/// An on/off switch `w` × `h` pixels: a pill in `track` with its knob at the right when `on`.
+Bitmap DrawSwitch(int w, int h, bool on, Color track);
+/// A focus ring `w` × `h` pixels: a bright rounded outline `thickness` pixels wide.
+Bitmap DrawFocusRing(int w, int h, float radius, float thickness, Color color);
 /// An empty board cell: a dark inset square, `px` pixels.
 Bitmap DrawBoardCell(int px);
 /// A landing shadow cell: a flat, light rounded square meant to be tinted and faded, `px` pixels.

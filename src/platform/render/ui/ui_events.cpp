@@ -23,6 +23,8 @@ long processedFrame = -1;
 const Scene* processedScene = nullptr;
 Button* pressed = nullptr;
 InputField* focused = nullptr;
+// The button the keyboard's focus is on; a pointer press takes it away.
+Button* keyFocus = nullptr;
 
 template <class T>
 T* FindUp(Component* c) {
@@ -121,6 +123,7 @@ void UiEvents::ProcessFrame(Scene& scene) {
     processedFrame = Time::frameCount;
     if (pressed && !pressed->isActiveAndEnabled()) pressed = nullptr;
     if (Input::GetMouseButtonDown(0)) {
+        keyFocus = nullptr;
         Graphic* hit = Raycast(scene, Input::mousePosition);
         pressed = Pressable(hit);
         if (pressed) pressed->pressed_ = true;
@@ -158,7 +161,38 @@ std::vector<std::string> UiEvents::ReachableButtonNames() {
     return names;
 }
 
+void UiEvents::FocusNext(const Scene& scene) {
+    const std::vector<Button*> buttons = ReachableButtons(scene);
+    if (buttons.empty()) {
+        keyFocus = nullptr;
+        return;
+    }
+    auto at = std::find(buttons.begin(), buttons.end(), keyFocus);
+    keyFocus = at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1);
+    // Typing goes to a field only while it holds the focus.
+    if (focused) {
+        focused->DeactivateInputField();
+        focused = nullptr;
+    }
+}
+
+Button* UiEvents::Focused(const Scene& scene) {
+    if (!keyFocus) return nullptr;
+    const std::vector<Button*> buttons = ReachableButtons(scene);
+    return std::find(buttons.begin(), buttons.end(), keyFocus) != buttons.end() ? keyFocus : nullptr;
+}
+
+bool UiEvents::PressFocused(const Scene& scene) {
+    Button* b = Focused(scene);
+    if (!b || !b->onClick) return false;
+    b->onClick();
+    return true;
+}
+
+void UiEvents::ClearFocus() { keyFocus = nullptr; }
+
 void UiEvents::Forget(const Component* c) {
+    if (keyFocus == c) keyFocus = nullptr;
     if (pressed == c) pressed = nullptr;
     if (focused == c) focused = nullptr;
 }
@@ -167,6 +201,7 @@ void UiEvents::Reset() {
     if (pressed) pressed->pressed_ = false;
     pressed = nullptr;
     focused = nullptr;
+    keyFocus = nullptr;
     processedFrame = -1;
     processedScene = nullptr;
 }

@@ -31,6 +31,14 @@ struct UiEvents {
     /// The names of the buttons a click would reach now in the current scene.
     static std::vector<std::string> ReachableButtonNames();
 
+    /// Keyboard focus: moves it to the next reachable button (the first when none is focused).
+    static void FocusNext(const Scene& scene);
+    /// Clicks the focused button; false when none is focused and reachable.
+    static bool PressFocused(const Scene& scene);
+    /// The focused button while it is reachable, else null.
+    static Button* Focused(const Scene& scene);
+    static void ClearFocus();
+
     /// The product of the alphas of the canvas groups on `c`'s object and above it.
     static float GroupAlpha(const Component& c);
     /// No canvas group on or above `c` turns interaction off.
