@@ -1,6 +1,8 @@
 // Particle bursts: pooling, colouring by palette ID and the alternating floor layers.
 #include "board/effect_ctr.hpp"
 
+#include "game/options.hpp"
+
 #include <cassert>
 
 namespace tessera {
@@ -53,6 +55,8 @@ void EffectCtr::SetParticle(ParticleGroup particle) {
 }
 
 void EffectCtr::Effect(Vector2 pos, int iD) {
+    // Calm motion: a vanishing block throws no chips.
+    if (Options::On(Option::CalmMotion)) return;
     ParticleGroup particle = GetParticle(iD);
     particle.mainObj->transform->SetPosition(Vector3(pos));
     particle.particleGem->collidesWith = count % kEveryFifth == 0 ? kFloorMaskA : kFloorMaskB;

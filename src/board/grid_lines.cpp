@@ -10,6 +10,7 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
+#include "game/options.hpp"
 #include "rules/resolve.hpp"
 #include "rules/tutorial.hpp"
 
@@ -140,7 +141,8 @@ void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, 
 Routine Grid::DeleteList(std::vector<unitWait> newCubeUnitWait, float timeWait) {
     co_await WaitForSeconds(waitDelete + timeWait);
     for (const unitWait& entry : newCubeUnitWait) {
-        if (entry.isWait) co_await WaitForSeconds(waitPerUnit);
+        // Calm motion: every line vanishes at once, without the ripple.
+        if (entry.isWait && !Options::On(Option::CalmMotion)) co_await WaitForSeconds(waitPerUnit);
         entry.unit->Effect();
     }
 }

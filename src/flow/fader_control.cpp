@@ -2,7 +2,13 @@
 // alpha from the new time, so the last frame may overshoot; the alpha written is clamped to 0–1.
 #include "flow/fader_control.hpp"
 
+#include "game/options.hpp"
+
 namespace tessera {
+
+float FaderControl::PanelSeconds() const {
+    return Options::On(Option::CalmMotion) ? durationSwichCalm : durationSwich;
+}
 
 void FaderControl::Fade(Callback0 fn) { StartCoroutine(StartFade(std::move(fn))); }
 void FaderControl::FadeInPanel(CanvasGroup* group, Callback0 fn) {
@@ -77,12 +83,13 @@ Routine FaderControl::StartFade(Callback0 fn) {
 }
 
 Routine FaderControl::PanelIn(CanvasGroup* group, Callback0 fn, bool callAtEnd) {
+    const float seconds = PanelSeconds();
     group->alpha = 0;
     group->gameObject->SetActive(true);
     if (!callAtEnd && fn) fn();
-    for (float t = 0; t <= durationSwich;) {
+    for (float t = 0; t <= seconds;) {
         t += Time::deltaTime;
-        group->alpha = Mathf::Clamp01(t / durationSwich);
+        group->alpha = Mathf::Clamp01(t / seconds);
         co_await WaitForNextFrame{};
     }
     if (callAtEnd && fn) fn();
@@ -90,11 +97,12 @@ Routine FaderControl::PanelIn(CanvasGroup* group, Callback0 fn, bool callAtEnd) 
 }
 
 Routine FaderControl::PanelOut(CanvasGroup* group, Callback0 fn, bool callAtEnd) {
+    const float seconds = PanelSeconds();
     group->alpha = 1;
     if (!callAtEnd && fn) fn();
-    for (float t = 0; t <= durationSwich;) {
+    for (float t = 0; t <= seconds;) {
         t += Time::deltaTime;
-        group->alpha = Mathf::Clamp01(1 - t / durationSwich);
+        group->alpha = Mathf::Clamp01(1 - t / seconds);
         co_await WaitForNextFrame{};
     }
     if (callAtEnd && fn) fn();
@@ -103,14 +111,15 @@ Routine FaderControl::PanelOut(CanvasGroup* group, Callback0 fn, bool callAtEnd)
 }
 
 Routine FaderControl::Swich(CanvasGroup* group1, CanvasGroup* group2, Callback0 fn, bool callAtEnd) {
+    const float seconds = PanelSeconds();
     group1->alpha = 1;
     group2->alpha = 0;
     group2->gameObject->SetActive(true);
     if (!callAtEnd && fn) fn();
-    for (float t = 0; t <= durationSwich;) {
+    for (float t = 0; t <= seconds;) {
         t += Time::deltaTime;
-        group1->alpha = Mathf::Clamp01(1 - t / durationSwich);
-        group2->alpha = Mathf::Clamp01(t / durationSwich);
+        group1->alpha = Mathf::Clamp01(1 - t / seconds);
+        group2->alpha = Mathf::Clamp01(t / seconds);
         co_await WaitForNextFrame{};
     }
     if (callAtEnd && fn) fn();

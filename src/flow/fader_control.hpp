@@ -15,6 +15,9 @@ struct FaderControlSettings {
     float durationFade = 0.3f;
     /// Seconds of game time of every panel fade and cross-fade.
     float durationSwich = 0.3f;
+    /// With calm motion on: seconds of a panel fade and cross-fade (the full-screen fade keeps
+    /// its length, so that a restart's new game starts when it always does).
+    float durationSwichCalm = 0.12f;
 };
 
 class FaderControl : public Component, public FaderControlSettings {
@@ -57,6 +60,8 @@ private:
     Routine PanelOut(CanvasGroup* group, Callback0 fn, bool callAtEnd);
     Routine Swich(CanvasGroup* group1, CanvasGroup* group2, Callback0 fn, bool callAtEnd);
     void SetImageAlpha(float alpha);
+    /// Seconds of a panel fade: `durationSwich`, or `durationSwichCalm` with calm motion on.
+    float PanelSeconds() const;
 };
 
 }  // namespace tessera

@@ -14,6 +14,7 @@
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
+#include "game/options.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/next_viewer_control.hpp"
 #include "pieces/plane_view.hpp"
@@ -94,6 +95,10 @@ int LostScript::CountUnit(int finalScore) {
 
 void LostScript::Pop(GameObject* obj) {
     obj->SetActive(true);
+    if (Options::On(Option::CalmMotion)) {
+        obj->transform->localScale = kOne;
+        return;
+    }
     StartCoroutine(EffectControl::ScaleInOut(obj->transform, kOne, {1.3f, 1.3f, 1.3f}, 0.3f));
 }
 
@@ -125,7 +130,8 @@ Routine LostScript::WaitState() {
     co_await WaitForSeconds(0.2);
     const float best = kBestPanelScale;
     StartCoroutine(EffectControl::Scale(bestPanel->transform, {best, best, best}, 0.3f, nullptr));
-    StartCoroutine(EffectControl::ScaleInOut(cup->transform, kOne, {1.7f, 1.7f, 1.7f}, 0.5f));
+    if (Options::On(Option::CalmMotion)) cup->transform->localScale = kOne;
+    else StartCoroutine(EffectControl::ScaleInOut(cup->transform, kOne, {1.7f, 1.7f, 1.7f}, 0.5f));
     co_await WaitForSeconds(0.2);
     for (GameObject* button : {playButton, rateButton, soundButton, shareButton}) {
         Pop(button);
@@ -138,7 +144,9 @@ Routine LostScript::WaitState() {
 
 Routine LostScript::ScoreUpAnim() {
     int current = 0;
-    const int unit = CountUnit(score);
+    const int unit =
+        Options::On(Option::CalmMotion) ? std::max(CountUnit(score), (score + countStepsCalm - 1) / countStepsCalm)
+                                        : CountUnit(score);
     PlaySound(TypeAudio::SoundScore);
     while (current < score) {
         co_await WaitForSeconds(0.05);

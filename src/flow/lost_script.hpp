@@ -20,6 +20,9 @@ struct LostScriptSettings {
     std::string subject = "Share Game";
     /// The store's address up to its details page, without a trailing slash (a setting).
     std::string storeAddress = kStoreAddress;
+    /// With calm motion on, the score counts up in at most this many steps, and nothing on the
+    /// panel pops past its size.
+    int countStepsCalm = 6;
 };
 
 class LostScript : public Component, public LostScriptSettings {

@@ -11,6 +11,7 @@
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
+#include "game/options.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
 #include "pieces/next_viewer_control.hpp"
@@ -124,6 +125,12 @@ void PauseScript::ShowSoundIcon(bool on) {
     if (soundIconOver) soundIconOver->sprite = soundIgame1->sprite;
 }
 
+float PauseScript::GoSeconds() const { return Options::On(Option::CalmMotion) ? durationCalm : durationGo; }
+
+float PauseScript::ReturnSeconds() const {
+    return Options::On(Option::CalmMotion) ? durationCalm : durationButtonReturn;
+}
+
 void PauseScript::SetButtonScales(float s) {
     soundRect->localScale = {s, s, s};
     restartRect->localScale = {s, s, s};
@@ -140,9 +147,10 @@ void PauseScript::StopButtonPresses() {
 // little past its end point; the end values are then set exactly where the panel needs them.
 // The opening moves nothing once the panel is closed at once; it still ends the fade on time.
 Routine PauseScript::SlideGo() {
-    for (float timer = 0; timer < durationGo && isViewPause;) {
+    const float go = GoSeconds();
+    for (float timer = 0; timer < go && isViewPause;) {
         timer += Time::deltaTime;
-        const float t = timer / durationGo;
+        const float t = timer / go;
         slideRect->anchoredPosition = {LerpUnclamped(0, targetSlide, acGo.Evaluate(t)), 0};
         SetX(slide2Rect, LerpUnclamped(slide2Pos.x, fixSlide2, t));
         co_await WaitForNextFrame{};
@@ -151,10 +159,11 @@ Routine PauseScript::SlideGo() {
 }
 
 Routine PauseScript::ButtonGo() {
-    for (float timer = 0; timer < durationGo;) {
+    const float go = GoSeconds();
+    for (float timer = 0; timer < go;) {
         timer += Time::deltaTime;
         if (isViewPause) {
-            const float a = acGo.Evaluate(timer / durationGo);
+            const float a = acGo.Evaluate(timer / go);
             SetX(soundRect, LerpUnclamped(posButtonSound, targetButtonSound, a));
             SetX(restartRect, LerpUnclamped(posButtonRestart, targetButtonRestart, a));
             if (optionsRect)
@@ -175,11 +184,12 @@ Routine PauseScript::ButtonGo() {
 
 // The closes start where the panel is, which is short of open when the opening was cut off.
 Routine PauseScript::SlideReturn() {
+    const float go = GoSeconds();
     const float slideFrom = slideRect->anchoredPosition.x;
     const float slide2From = slide2Rect->anchoredPosition.x;
-    for (float timer = 0; timer < durationGo;) {
+    for (float timer = 0; timer < go;) {
         timer += Time::deltaTime;
-        const float t = timer / durationGo;
+        const float t = timer / go;
         slideRect->anchoredPosition = {LerpUnclamped(slideFrom, 0, slideReturnAc.Evaluate(t)), 0};
         SetX(slide2Rect, LerpUnclamped(slide2From, slide2Pos.x, t));
         co_await WaitForNextFrame{};
@@ -189,10 +199,11 @@ Routine PauseScript::SlideReturn() {
 }
 
 Routine PauseScript::ButtonReturn() {
+    const float back = ReturnSeconds();
     const float scaleFrom = soundRect->localScale.x;
-    for (float timer = 0; timer < durationButtonReturn;) {
+    for (float timer = 0; timer < back;) {
         timer += Time::deltaTime;
-        SetButtonScales(LerpUnclamped(scaleFrom, 0, slideReturnAc.Evaluate(timer / durationButtonReturn)));
+        SetButtonScales(LerpUnclamped(scaleFrom, 0, slideReturnAc.Evaluate(timer / back)));
         co_await WaitForNextFrame{};
     }
     SetX(soundRect, posButtonSound);

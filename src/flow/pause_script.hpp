@@ -21,6 +21,8 @@ struct PauseScriptSettings {
     /// Seconds of the opening and of the pill's closing; seconds of the buttons' closing.
     float durationGo = 0.3f;
     float durationButtonReturn = 0.2f;
+    /// With calm motion on, both are this short.
+    float durationCalm = 0.1f;
     /// Open anchored x of the pill.
     float targetSlide = 0;
     /// Closed and open anchored x of the two buttons.
@@ -92,6 +94,8 @@ private:
     void StopOpening();
     void SetButtonScales(float s);
     void StopButtonPresses();
+    float GoSeconds() const;
+    float ReturnSeconds() const;
     void ShowSoundIcon(bool on);
 
     Coroutine slideGo_, buttonGo_;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/options.hpp"
+
 namespace tessera {
 namespace {
 
@@ -15,7 +17,7 @@ void SetWorldAngle(RectTransform* rect, float degrees) {
 }  // namespace
 
 void CupShaker::Shake() {
-    if (!rect1 || !rect2 || !rect3) return;
+    if (!rect1 || !rect2 || !rect3 || Options::On(Option::CalmMotion)) return;
     for (RectTransform* rect : {rect1, rect2, rect3}) SetWorldAngle(rect, 0);
     StartCoroutine(StartShake());
 }

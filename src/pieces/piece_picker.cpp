@@ -62,6 +62,7 @@ bool PiecePicker::Select(int slot) {
     held = slot;
     PlaceInSlot(*Slot(slot), lift);
     MainObjControl::Flow().ClosePauseIfShown();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStopFinger();
     return true;
 }
 
@@ -80,6 +81,7 @@ void PiecePicker::PutDown() {
     if (planeView->isSteered) planeView->StopSteering();
     if (NextViewer* slot = Slot(held); slot && !slot->listBlock.empty()) PlaceInSlot(*slot, 0);
     held = -1;
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStartFinger();
 }
 
 void PiecePicker::ShowShadow(Vec2 cell) {

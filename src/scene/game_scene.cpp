@@ -1,6 +1,7 @@
 // The scene's objects and wiring.
 #include "scene/game_scene.hpp"
 
+#include "board/effect_ctr.hpp"
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "flow/ads_crt.hpp"
@@ -110,6 +111,7 @@ void RegisterDumpFields() {
     StateDump::Set("score", [] { return Json(MainCanvas::Main()->inGameScript->scoreInt); });
     StateDump::Set("best", [] { return Json(MainCanvas::Main()->inGameScript->bestInt); });
     StateDump::Set("board", [] { return Json(MainObjControl::Instant()->grid->Rows()); });
+    StateDump::Set("bursts", [] { return Json(MainObjControl::Instant()->effectCtr->count); });
     scene::RegisterTrayDumpFields();
     scene::RegisterFeedbackDumpFields();
     scene::RegisterPanelsDumpFields();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/render/art/icons.hpp"
 #include "platform/render/art/palette.hpp"
@@ -61,6 +62,37 @@ TEST(Art, BlockCentreShowsItsColourAndEdgesStayClear) {
         EXPECT_EQ(block.At(48, 60)[3], 255);
         EXPECT_LT(Distance(centre, GemColor(id)), 0.35f) << GemName(id);
         EXPECT_EQ(block.At(0, 0)[3], 0);  // rounded corner
+    }
+}
+
+// Luma, the one channel left to a reader who tells no colour.
+float Luma(const Bitmap& img, int x, int y) {
+    const Color c = img.Get(x, y);
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+// Every mark differs from every other in luma alone, on the same gem and gray level, even at the
+// tray's small size; and the mark stands out from the face it sits on.
+TEST(Art, GemMarksDifferInGrayscaleAtEverySize) {
+    for (const int px : {24, 64}) {
+        for (int gray = 0; gray < kGrayLevels; gray += kGrayLevels - 1) {
+            std::vector<Bitmap> marked;
+            for (int id = 0; id < kGemMarks; ++id) marked.push_back(DrawBlock(GemGray(3, gray), px, id));
+            const Bitmap plain = DrawBlock(GemGray(3, gray), px);
+            for (int a = 0; a < kGemMarks; ++a) {
+                int fromPlain = 0;
+                for (int y = 0; y < px; ++y)
+                    for (int x = 0; x < px; ++x) fromPlain += std::abs(Luma(marked[a], x, y) - Luma(plain, x, y)) > 0.25f;
+                EXPECT_GT(fromPlain, px * px / 40) << "mark " << a << " at " << px;
+                for (int b = a + 1; b < kGemMarks; ++b) {
+                    int differing = 0;
+                    for (int y = 0; y < px; ++y)
+                        for (int x = 0; x < px; ++x)
+                            differing += std::abs(Luma(marked[a], x, y) - Luma(marked[b], x, y)) > 0.25f;
+                    EXPECT_GT(differing, px * px / 80) << "marks " << a << " and " << b << " at " << px;
+                }
+            }
+        }
     }
 }
 
