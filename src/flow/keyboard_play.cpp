@@ -51,7 +51,8 @@ void KeyboardPlay::PanelKeys() {
     const Scene* scene = Scene::Current();
     if (!scene) return;
     if (Input::GetKeyDown(Key::Tab)) UiEvents::FocusNext(*scene);
-    if (Input::GetKeyDown(Key::Enter)) UiEvents::PressFocused(*scene);
+    // Enter in a field being edited is the field's own.
+    if (Input::GetKeyDown(Key::Enter) && !UiEvents::EditingText()) UiEvents::PressFocused(*scene);
 }
 
 }  // namespace tessera

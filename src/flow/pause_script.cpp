@@ -1,6 +1,8 @@
 // The pause panel's slides, sound switch, restart and rate.
 #include "flow/pause_script.hpp"
 
+#include <algorithm>
+
 #include "board/grid.hpp"
 #include "board/settings.hpp"
 #include "flow/ads_crt.hpp"
@@ -67,6 +69,7 @@ void PauseScript::CheckClosePauseNow() {
     SetButtonScales(0);
     slideRect->anchoredPosition = {0, 0};
     slide2Rect->anchoredPosition = slide2Pos;
+    SetPanelAlpha(1);
 }
 
 // An opening left running would slide the buttons back out after the close, and end the fade
@@ -137,6 +140,10 @@ void PauseScript::SetButtonScales(float s) {
     if (optionsRect) optionsRect->localScale = {s, s, s};
 }
 
+void PauseScript::SetPanelAlpha(float alpha) {
+    for (CanvasGroup* group : fadeGroups) group->alpha = alpha;
+}
+
 void PauseScript::StopButtonPresses() {
     restartButton->StopAllIE();
     soundButton->StopAllIE();
@@ -146,24 +153,30 @@ void PauseScript::StopButtonPresses() {
 // The four slides test the timer before adding the frame time, so the last frame may run a
 // little past its end point; the end values are then set exactly where the panel needs them.
 // The opening moves nothing once the panel is closed at once; it still ends the fade on time.
+// With calm motion on, the panel stands open at once and fades in instead of sliding, and fades
+// out where it stands before it goes back.
 Routine PauseScript::SlideGo() {
     const float go = GoSeconds();
+    const bool calm = Options::On(Option::CalmMotion);
     for (float timer = 0; timer < go && isViewPause;) {
         timer += Time::deltaTime;
         const float t = timer / go;
-        slideRect->anchoredPosition = {LerpUnclamped(0, targetSlide, acGo.Evaluate(t)), 0};
-        SetX(slide2Rect, LerpUnclamped(slide2Pos.x, fixSlide2, t));
+        slideRect->anchoredPosition = {LerpUnclamped(0, targetSlide, calm ? 1 : acGo.Evaluate(t)), 0};
+        SetX(slide2Rect, LerpUnclamped(slide2Pos.x, fixSlide2, calm ? 1 : t));
+        if (calm) SetPanelAlpha(std::min(t, 1.0f));
         co_await WaitForNextFrame{};
     }
+    SetPanelAlpha(1);
     if (isViewPause) slideRect->anchoredPosition = {targetSlide, 0};
 }
 
 Routine PauseScript::ButtonGo() {
     const float go = GoSeconds();
+    const bool calm = Options::On(Option::CalmMotion);
     for (float timer = 0; timer < go;) {
         timer += Time::deltaTime;
         if (isViewPause) {
-            const float a = acGo.Evaluate(timer / go);
+            const float a = calm ? 1 : acGo.Evaluate(timer / go);
             SetX(soundRect, LerpUnclamped(posButtonSound, targetButtonSound, a));
             SetX(restartRect, LerpUnclamped(posButtonRestart, targetButtonRestart, a));
             if (optionsRect)
@@ -185,25 +198,29 @@ Routine PauseScript::ButtonGo() {
 // The closes start where the panel is, which is short of open when the opening was cut off.
 Routine PauseScript::SlideReturn() {
     const float go = GoSeconds();
+    const bool calm = Options::On(Option::CalmMotion);
     const float slideFrom = slideRect->anchoredPosition.x;
     const float slide2From = slide2Rect->anchoredPosition.x;
     for (float timer = 0; timer < go;) {
         timer += Time::deltaTime;
         const float t = timer / go;
-        slideRect->anchoredPosition = {LerpUnclamped(slideFrom, 0, slideReturnAc.Evaluate(t)), 0};
-        SetX(slide2Rect, LerpUnclamped(slide2From, slide2Pos.x, t));
+        slideRect->anchoredPosition = {LerpUnclamped(slideFrom, 0, calm ? 0 : slideReturnAc.Evaluate(t)), 0};
+        SetX(slide2Rect, LerpUnclamped(slide2From, slide2Pos.x, calm ? 0 : t));
+        if (calm) SetPanelAlpha(std::max(1 - t, 0.0f));
         co_await WaitForNextFrame{};
     }
     slideRect->anchoredPosition = {0, 0};
     slide2Rect->anchoredPosition = slide2Pos;
+    SetPanelAlpha(1);
 }
 
 Routine PauseScript::ButtonReturn() {
     const float back = ReturnSeconds();
+    const bool calm = Options::On(Option::CalmMotion);
     const float scaleFrom = soundRect->localScale.x;
     for (float timer = 0; timer < back;) {
         timer += Time::deltaTime;
-        SetButtonScales(LerpUnclamped(scaleFrom, 0, slideReturnAc.Evaluate(timer / back)));
+        SetButtonScales(LerpUnclamped(scaleFrom, 0, calm ? 0 : slideReturnAc.Evaluate(timer / back)));
         co_await WaitForNextFrame{};
     }
     SetX(soundRect, posButtonSound);

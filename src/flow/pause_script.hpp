@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flow/lost_script.hpp"
 #include "platform/engine.hpp"
@@ -57,6 +58,9 @@ public:
     /// absent.
     OnClickCanvasButton* optionsButton = nullptr;
     RectTransform* optionsRect = nullptr;
+    /// The pill, its shadow and its buttons, which fade in and out instead of sliding with calm
+    /// motion on; may be empty.
+    std::vector<CanvasGroup*> fadeGroups;
     /// An open or close animation is running; toggles are ignored meanwhile.
     bool isFading = false;
     /// The panel is open or opening.
@@ -95,6 +99,7 @@ private:
     void SetButtonScales(float s);
     void StopButtonPresses();
     float GoSeconds() const;
+    void SetPanelAlpha(float alpha);
     float ReturnSeconds() const;
     void ShowSoundIcon(bool on);
 

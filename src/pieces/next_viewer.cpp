@@ -168,6 +168,14 @@ void NextViewer::OnMouseDown() {
     if (picker) picker->PutDown();
     // One piece at a time: taking a second would drop the first without its flight home.
     if (MainObjControl::Instant()->planeViewCrt->state == PlaneView::State::Drag) return;
+    SettleForPickUp();
+    MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, Position(), listBlock.front()->myData, index, scale);
+    MainObjControl::Flow().ClosePauseIfShown();
+    HideAllBlock();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStopFinger();
+}
+
+void NextViewer::SettleForPickUp() {
     StopGrowInAndSnap();
     if (gohme && isRunningHome) {
         StopCoroutine(gohme);
@@ -175,10 +183,6 @@ void NextViewer::OnMouseDown() {
         for (size_t i = 0; i < listBlock.size(); ++i) listBlock[i]->transform()->SetPosition(Vector3(listBlockPos[i]));
         ScaleBlock(scale);
     }
-    MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, Position(), listBlock.front()->myData, index, scale);
-    MainObjControl::Flow().ClosePauseIfShown();
-    HideAllBlock();
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStopFinger();
 }
 
 void NextViewer::CheckImpossible() {

@@ -87,6 +87,9 @@ public:
     void RotatePattemOne();
     /// The pressed handler: picks the piece up, unless another piece is held.
     void OnMouseDown() override;
+    /// Ends a grow-in or a flight home at once, the piece at rest in the slot, so that it can be
+    /// picked up now.
+    void SettleForPickUp();
     /// Switches Show and Hide when the piece's fit has changed.
     void CheckImpossible();
     bool ValidMoreThanOne() const;

@@ -35,8 +35,8 @@ NextViewer* PiecePicker::Slot(int index) const {
 
 bool PiecePicker::Pickable(int index) const {
     const NextViewer* slot = Slot(index);
-    return slot && slot->state == NextViewer::State::Show && !slot->listBlock.empty() && !slot->isScaling &&
-           !slot->isRunningHome && MainState::state == MainState::State::Ingame;
+    return slot && slot->state == NextViewer::State::Show && !slot->listBlock.empty() &&
+           MainState::state == MainState::State::Ingame;
 }
 
 std::optional<Vec2> PiecePicker::ShadowCell() const {
@@ -60,6 +60,7 @@ bool PiecePicker::Select(int slot) {
     if (planeView->state == PlaneView::State::Drag && !planeView->isSteered) return false;
     PutDown();
     held = slot;
+    Slot(slot)->SettleForPickUp();
     PlaceInSlot(*Slot(slot), lift);
     MainObjControl::Flow().ClosePauseIfShown();
     if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Flow().TutorialStopFinger();

@@ -105,6 +105,10 @@ PauseScript* BuildPause(Scene& scene, Transform* canvas, const CanvasValues& can
     pause->optionsRect = AsRect(pause->optionsButton->transform());
     pause->optionsRect->localScale = {0, 0, 0};
 
+    for (Component* part : std::initializer_list<Component*>{shadow, slide, pause->soundButton, pause->restartButton,
+                                                             pause->optionsButton})
+        pause->fadeGroups.push_back(part->gameObject->AddComponent<CanvasGroup>());
+
     OnClickCanvasButton* button =
         IconButton(scene, root->transform, "pause", RoundFace(canvasValues, engine::art::GemColor(5), v.buttonSize),
                    art.IconSprite(Icon::Pause), {v.buttonX, 0}, v.buttonSize);

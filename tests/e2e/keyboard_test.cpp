@@ -142,9 +142,9 @@ TEST(Keyboard, AWholeGameFromTheFirstStartWithoutAPointer) {
     state = game.Dump();
     ASSERT_TRUE(state["panels"]["leaderboard"].get<bool>());
     ASSERT_EQ(state["state"], "LeaderBorad");
-    const std::vector<std::string> buttons = state["buttons"].get<std::vector<std::string>>();
-    ASSERT_FALSE(buttons.empty());
-    ASSERT_TRUE(PressByKeys(game, "close"));
+    // The name field opens by its button and lets the ring go on to the others.
+    ASSERT_TRUE(PressByKeys(game, "editName"));
+    ASSERT_TRUE(PressByKeys(game, "closeLeaderboard"));
     game.Send("wait 1");
     ASSERT_EQ(game.Dump()["state"], "GameOver");
     ASSERT_TRUE(PressByKeys(game, "tryAgain"));

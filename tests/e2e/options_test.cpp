@@ -77,7 +77,7 @@ TEST(Options, CalmMotionClearsWithoutBursts) {
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) board += (r == 0 && c < 7) ? "1-" : "9-";
         GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1},
-                                                    {"calmmotion", calm},
+                                                    {"calmmotion", calm ? 1 : 0},
                                                     {"continue", 1},
                                                     {"continuedata", board + "+0+O0-0+O0-0+O0-0+1"}}));
         game.Send("wait 1");
@@ -100,6 +100,7 @@ TEST(Options, SymbolsMarkTheGemsAtOnceAndOffRestoresTheirLook) {
     game.Send("wait 0.5");
     Click(game, "symbols");
     Click(game, "closeOptions");
+    game.Send("wait 0.5");
     Click(game, "pause");
     game.Send("wait 1");
     game.Send("screenshot " + dir + "marked.png");
@@ -109,6 +110,7 @@ TEST(Options, SymbolsMarkTheGemsAtOnceAndOffRestoresTheirLook) {
     game.Send("wait 0.5");
     Click(game, "symbols");
     Click(game, "closeOptions");
+    game.Send("wait 0.5");
     Click(game, "pause");
     game.Send("wait 1");
     game.Send("screenshot " + dir + "plain-again.png");
@@ -123,7 +125,7 @@ TEST(Options, SymbolsMarkTheGemsAtOnceAndOffRestoresTheirLook) {
 // cell, (7, 7), puts it off the board; the snap drops it on (6, 6), within half a cell.
 TEST(Options, SnapDropsOnAFittingNeighbourWithinHalfACell) {
     for (const bool snap : {false, true}) {
-        GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1}, {"snap", snap}}));
+        GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1}, {"snap", snap ? 1 : 0}}));
         game.Send("wait 1");
         ASSERT_EQ(game.Dump()["tray"][1]["type"], "O1");
         const scene::TrayValues& tray = scene::Values().tray;
@@ -145,7 +147,7 @@ TEST(Options, SnapDropsOnAFittingNeighbourWithinHalfACell) {
 // On a small window (cells under 48 points) the snap holds the piece higher above the finger.
 TEST(Options, SnapHoldsThePieceHigherOnSmallCells) {
     for (const bool snap : {false, true}) {
-        GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1}, {"snap", snap}}), {"--size", "300x600"});
+        GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1}, {"snap", snap ? 1 : 0}}), {"--size", "300x600"});
         game.Send("wait 1");
         const scene::TrayValues& tray = scene::Values().tray;
         const Vector2 slot = tray.slotPositions[1] + tray.bottomPosition.xy();

@@ -30,7 +30,9 @@ int Blocks(const Json& state) {
     return n;
 }
 
-GameProcess TapGame(bool on) { return GameProcess(1, GameProcess::PrefsWith({{"timeplay", 1}, {"taptoplace", on}})); }
+GameProcess TapGame(bool on) {
+    return GameProcess(1, GameProcess::PrefsWith({{"timeplay", 1}, {"taptoplace", on ? 1 : 0}}));
+}
 
 TEST(TapToPlace, OffATapOnAPieceSelectsNothing) {
     GameProcess game = TapGame(false);

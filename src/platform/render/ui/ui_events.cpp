@@ -191,6 +191,14 @@ bool UiEvents::PressFocused(const Scene& scene) {
 
 void UiEvents::ClearFocus() { keyFocus = nullptr; }
 
+bool UiEvents::EditingText() {
+    if (const Scene* scene = Scene::Current())
+        for (Component* c : scene->components())
+            if (auto* field = dynamic_cast<InputField*>(c); field && field->isFocused() && field->isActiveAndEnabled())
+                return true;
+    return false;
+}
+
 void UiEvents::Forget(const Component* c) {
     if (keyFocus == c) keyFocus = nullptr;
     if (pressed == c) pressed = nullptr;

@@ -38,6 +38,8 @@ struct UiEvents {
     /// The focused button while it is reachable, else null.
     static Button* Focused(const Scene& scene);
     static void ClearFocus();
+    /// An input field of the current scene is taking typed text (its own Enter ends the editing).
+    static bool EditingText();
 
     /// The product of the alphas of the canvas groups on `c`'s object and above it.
     static float GroupAlpha(const Component& c);
