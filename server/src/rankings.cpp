@@ -77,9 +77,8 @@ std::optional<ResponseGetTop> Rankings::GetTop(const std::string& deviceId, int3
                                                GameRefusal* refusal) {
   const int64_t now = clock_.NowMillis();
   const std::string publicId = hasher_.PublicId(deviceId);
-  const Report report{publicId,       bestscore,           now,
-                      PeriodsAt(now), DefaultPlayerName(), std::move(replay),
-                      std::move(game)};
+  const Report report{publicId,          bestscore,      now, PeriodsAt(now), DefaultPlayerName(),
+                      std::move(replay), std::move(game)};
   const ReportResult result = store_.Record(report);
   if (refusal) *refusal = result.refusal;
   if (result.refusal != GameRefusal::None) return std::nullopt;

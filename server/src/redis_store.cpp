@@ -377,8 +377,9 @@ std::vector<StoredEntry> RedisStore::Top(const Period& period, int count) {
     for (std::size_t i = 0; i < hiddenReply->elements; ++i) {
       hidden.emplace(hiddenReply->element[i]->str, hiddenReply->element[i]->len);
     }
-    const Reply head = redis.Command(
-        {"ZREVRANGE", scores, "0", Decimal(count + static_cast<int64_t>(hidden.size())), "WITHSCORES"});
+    const Reply head =
+        redis.Command({"ZREVRANGE", scores, "0",
+                       Decimal(count + static_cast<int64_t>(hidden.size())), "WITHSCORES"});
     std::vector<StoredEntry> entries;
     for (std::size_t i = 0; i + 1 < head->elements; i += 2) {
       StoredEntry entry;

@@ -479,8 +479,8 @@ void SqliteStore::RecordBatch(const std::vector<Pending*>& batch) {
       Standing& standing = pending->result.standings[slot];
       const Period& period = pending->report->periods[slot];
       const RankIndex& index = IndexFor(period);
-      standing.position =
-          static_cast<int32_t>(index.CountAbove(standing.score) - HiddenAbove(period, standing.score) + 1);
+      standing.position = static_cast<int32_t>(index.CountAbove(standing.score) -
+                                               HiddenAbove(period, standing.score) + 1);
     }
   }
 }
@@ -518,7 +518,10 @@ void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& change
     pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
   }
   if (report.game) {
-    statements_->addGame.Bind(1, report.game->hash).Bind(2, player).Bind(3, report.game->ticket).Run();
+    statements_->addGame.Bind(1, report.game->hash)
+        .Bind(2, player)
+        .Bind(3, report.game->ticket)
+        .Run();
   }
   if (report.replay) {
     statements_->keepReplay.Bind(1, player)

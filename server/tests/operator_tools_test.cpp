@@ -18,8 +18,8 @@ constexpr int64_t kNoon = 1'704'283'200'000;  // Wednesday 2024-01-03 12:00 UTC
 const std::string kReplay = "1.8x8.2a.N.ABC0A1J2S";
 
 Report Kept(std::string id, int32_t score) {
-  Report report{std::move(id), score, kNoon, PeriodsAt(kNoon), "Player0000", std::nullopt,
-                std::nullopt};
+  Report report{std::move(id), score,        kNoon,       PeriodsAt(kNoon),
+                "Player0000",  std::nullopt, std::nullopt};
   report.replay = KeptReplay{score, "hash-" + report.publicId, Compress(kReplay)};
   return report;
 }
