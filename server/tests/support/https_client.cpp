@@ -139,10 +139,12 @@ void RawTlsConnection::Send(const std::string& bytes) {
   }
 }
 
-std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) {
+std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) { return ReadUntil({}, timeoutMs); }
+
+std::string RawTlsConnection::ReadUntil(const std::string& text, int timeoutMs) {
   std::string received;
   char chunk[4096];
-  for (;;) {
+  while (text.empty() || received.find(text) == std::string::npos) {
     if (SSL_pending(state_->ssl) == 0) {
       pollfd ready{state_->fd, POLLIN, 0};
       if (::poll(&ready, 1, timeoutMs) <= 0) return received;
@@ -151,6 +153,7 @@ std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) {
     if (n <= 0) return received;
     received.append(chunk, static_cast<size_t>(n));
   }
+  return received;
 }
 
 IdleConnection::IdleConnection(unsigned short port, const char* sourceAddress)
