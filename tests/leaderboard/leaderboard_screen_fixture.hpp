@@ -34,7 +34,7 @@ protected:
         ServerCommunication::ResetForTest();
         savedAddress = ServerConfig::baseAddress;
         ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(Listen());
-        // However slow the test's frames, no request gives up before the test hands in its reply.
+        // However many frames a test runs, no request gives up before the test hands in its reply.
         savedTimeouts = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
         ServerConfig::connectTimeoutSeconds = 0;
         ServerConfig::timeoutSeconds = 0;
@@ -50,12 +50,10 @@ protected:
         Log::sink = nullptr;
         ServerConfig::baseAddress = savedAddress;
         std::tie(ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds) = savedTimeouts;
-        // The requests left waiting fail now, so that the next test starts with none.
+        // The requests left waiting fail now (their queued connections are reset), so that the
+        // next test starts with none.
         ::close(listener);
-        for (int i = 0; i < 1000 && engine::net::HttpClient::Pending() > 0; ++i) {
-            engine::net::HttpClient::Poll();
-            ::usleep(1000);
-        }
+        engine::net::HttpClient::AwaitReplies();
     }
 
     /// The game-over panel is up and the leaderboard button was pressed.
