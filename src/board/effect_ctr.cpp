@@ -1,9 +1,9 @@
 // Particle bursts: pooling, colouring by palette ID and the alternating floor layers.
 #include "board/effect_ctr.hpp"
 
-#include "game/options.hpp"
-
 #include <cassert>
+
+#include "game/options.hpp"
 
 namespace tessera {
 namespace {

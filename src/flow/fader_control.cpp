@@ -6,9 +6,7 @@
 
 namespace tessera {
 
-float FaderControl::PanelSeconds() const {
-    return Options::On(Option::CalmMotion) ? durationSwichCalm : durationSwich;
-}
+float FaderControl::PanelSeconds() const { return Options::On(Option::CalmMotion) ? durationSwichCalm : durationSwich; }
 
 void FaderControl::Fade(Callback0 fn) { StartCoroutine(StartFade(std::move(fn))); }
 void FaderControl::FadeInPanel(CanvasGroup* group, Callback0 fn) {

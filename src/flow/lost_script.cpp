@@ -145,9 +145,9 @@ Routine LostScript::WaitState() {
 
 Routine LostScript::ScoreUpAnim() {
     int current = 0;
-    const int unit =
-        Options::On(Option::CalmMotion) ? std::max(CountUnit(score), (score + countStepsCalm - 1) / countStepsCalm)
-                                        : CountUnit(score);
+    const int unit = Options::On(Option::CalmMotion)
+                         ? std::max(CountUnit(score), (score + countStepsCalm - 1) / countStepsCalm)
+                         : CountUnit(score);
     PlaySound(TypeAudio::SoundScore);
     while (current < score) {
         co_await WaitForSeconds(0.05);

@@ -82,7 +82,8 @@ TEST(Art, GemMarksDifferInGrayscaleAtEverySize) {
             for (int a = 0; a < kGemMarks; ++a) {
                 int fromPlain = 0;
                 for (int y = 0; y < px; ++y)
-                    for (int x = 0; x < px; ++x) fromPlain += std::abs(Luma(marked[a], x, y) - Luma(plain, x, y)) > 0.25f;
+                    for (int x = 0; x < px; ++x)
+                        fromPlain += std::abs(Luma(marked[a], x, y) - Luma(plain, x, y)) > 0.25f;
                 EXPECT_GT(fromPlain, px * px / 40) << "mark " << a << " at " << px;
                 for (int b = a + 1; b < kGemMarks; ++b) {
                     int differing = 0;
