@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leaderboard/leaderboard_records.hpp"
+#include "base/leaderboard_records.hpp"
 #include "require.hpp"
 
 namespace tessera::leaderboard::fuzzing {
