@@ -62,7 +62,7 @@ SEARCH = {
     "src": ["src"],
     "tests": ["tests", "src", "server/src", "server/tests/support"],
     "bench": ["src"],
-    "server": ["server/src", "server/tests/support", "src"],
+    "server": ["server/src", "server/tests/support", "src", "tests/rules"],
     "fuzz": ["fuzz/support", "src", "server/src"],
 }
 
