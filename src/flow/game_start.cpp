@@ -40,7 +40,7 @@ void GameStart::PreloadBoardSide(MainObjControl& registry) {
 }
 
 void GameStart::Preload(MainCanvas& canvas) {
-    MainState::state = MainState::State::Ingame;
+    MainState::SetState(MainState::State::Ingame);
     canvas.CheckPreloadTutorial();
     MainObjControl::Instant()->Preload();
     if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
@@ -59,7 +59,7 @@ void GameStart::CheckPreloadTutorial(MainCanvas& canvas) {
 
 void GameStart::Reset(MainCanvas& canvas, bool isIngame) {
     if (isIngame) {
-        MainState::state = MainState::State::Ingame;
+        MainState::SetState(MainState::State::Ingame);
         // A restart while the tutorial's last board was still to open: it must not land on the new game.
         if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Abandon();
     } else {
