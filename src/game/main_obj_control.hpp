@@ -24,6 +24,7 @@ class ScreenCtr;
 class Tutorial;
 class ColiderCtr;
 class PiecePicker;
+class GameStartSteps;
 
 class MainObjControl : public Component {
 public:
@@ -49,6 +50,9 @@ public:
     PiecePicker* piecePicker = nullptr;
     /// The game flow the board side calls up into; the scene sets it. None: `StandaloneFlow`.
     GameFlow* gameFlow = nullptr;
+    /// The start-up's steps above the registry (`GameStart`, src/flow); the scene sets it. None:
+    /// creation stores the registry and nothing is fitted or prepared.
+    GameStartSteps* startSteps = nullptr;
 
     /// The registry, stored at creation.
     static MainObjControl* Instant() { return main; }
