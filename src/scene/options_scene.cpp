@@ -14,6 +14,7 @@
 #include "leaderboard/leaderboard_texts.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
+#include "platform/render/text/script.hpp"
 #include "platform/render/ui/button.hpp"
 #include "platform/render/ui/ui_events.hpp"
 #include "scene/canvas_parts.hpp"
@@ -33,6 +34,15 @@ std::array<const char*, Options::kCount + 1> Labels(const OptionsCardValues& v) 
         labels = {t.title, t.tapToPlace, t.symbols, t.calmMotion, t.snap};
     }
     return labels;
+}
+
+// A card in a language written right to left reads from the right: labels there, switches at the left.
+bool RightToLeft(const char* title) {
+    for (const char32_t cp : engine::text::DecodeUtf8(title)) {
+        const engine::text::Script script = engine::text::ScriptOf(cp);
+        if (script != engine::text::Script::Common) return engine::text::IsRightToLeft(script);
+    }
+    return false;
 }
 
 std::shared_ptr<Sprite> SwitchSprite(float px, Vector2 size, bool on, Color track) {
@@ -60,17 +70,19 @@ OptionsPanel* BuildCard(Scene& scene, Transform* canvas, const CanvasValues& can
                              v.titleSize, v.labelColor);
     title->text = labels[0];
     title->wrap = false;
+    const float side = RightToLeft(labels[0]) ? -1.0f : 1.0f;
     panel->switchOn = SwitchSprite(px, v.switchSize, true, v.switchTrack);
     panel->switchOff = SwitchSprite(px, v.switchSize, false, v.switchTrack);
     for (size_t i = 0; i < Options::kAll.size(); ++i) {
         const Option option = Options::kAll[i];
         const float y = v.firstRowY - v.rowStep * static_cast<float>(i);
-        Text* label = CanvasText(scene, card->transform(), std::string(Options::Key(option)) + "Label", {v.labelX, y},
-                                 v.labelSize, v.labelFontSize, v.labelColor, TextAnchor::MiddleLeft);
+        Text* label = CanvasText(scene, card->transform(), std::string(Options::Key(option)) + "Label",
+                                 {side * v.labelX, y}, v.labelSize, v.labelFontSize, v.labelColor,
+                                 side > 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
         label->text = labels[i + 1];
         label->wrap = false;
         OnClickCanvasButton* toggle = BuildCanvasButton(scene, card->transform(), Options::Key(option),
-                                                        panel->switchOff, {v.switchX, y}, v.switchSize);
+                                                        panel->switchOff, {side * v.switchX, y}, v.switchSize);
         toggle->onClick.push_back([panel, option] { panel->Toggle(option); });
         panel->switches[i] = toggle->GetComponent<Image>();
     }
