@@ -1,6 +1,6 @@
 // The game's languages, one row each: the leaderboard's six labels, what it changes in the screen's
-// layout so that its longer words fit, the options card's labels, and which translation a device's system language
-// gets.
+// layout so that its longer words fit, the options card's labels, and which translation a device's
+// system language gets.
 #pragma once
 
 #include <array>

@@ -54,7 +54,8 @@ struct TrayValues {
     /// and held well above the finger so the finger does not cover it; its drop into the cells
     /// never takes over 0.09 s.
     /// With the steadier drop on, a screen with cells under 48 window points (dp) holds the
-    /// piece 0.8 of a cell higher still: about 118 points above the finger on a 42-point cell.
+    /// piece 0.8 of a cell higher still: 3.0 cells, about 126 points above the finger on a
+    /// 42-point cell (2.2 cells, 92 points, without it).
     PlaneViewSettings drag = {.scaleSmall = slot.scale,
                               .distanceTouch = 2.2f,
                               .speedMoveDrop = 24,

@@ -136,6 +136,10 @@ TEST(Keyboard, AWholeGameFromTheFirstStartWithoutAPointer) {
         state = game.Dump();
     }
     ASSERT_EQ(state["state"], "GameOver");
+    // The panel's buttons have popped in; the ring stands on the first of them.
+    game.Send("wait 2");
+    game.Send("key tab");
+    ASSERT_FALSE(game.Dump()["focus"].is_null());
     game.Send("screenshot " + std::string(::testing::TempDir()) + "keyboard-game-over.png");
     ASSERT_TRUE(PressByKeys(game, "leaderboard"));
     game.Send("wait 2");
