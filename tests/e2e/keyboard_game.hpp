@@ -16,7 +16,8 @@ inline bool ShadowAt(const Json& state, int row, int col) {
 }
 
 // Picks the piece of `slot` with its key and steers its shadow onto (row, col), one arrow at a
-// time; false when the shadow stops short of it.
+// time, as a player would: along the rows first, along the columns where the shadow finds no
+// fitting place further up or down; false when the shadow stops short of it.
 inline bool SteerTo(GameProcess& game, int slot, int row, int col) {
     game.Send("key " + std::to_string(slot + 1));
     Json state = game.Dump();
@@ -25,10 +26,18 @@ inline bool SteerTo(GameProcess& game, int slot, int row, int col) {
         if (shadow.is_null()) return false;
         const int r = shadow[0].get<int>(), c = shadow[1].get<int>();
         if (r == row && c == col) return true;
-        game.Send(r < row ? "key up" : r > row ? "key down" : c < col ? "key right" : "key left");
-        const Json next = game.Dump();
-        if (next["held"]["shadow"] == state["held"]["shadow"]) return false;
-        state = next;
+        const char* vertical = r < row ? "key up" : r > row ? "key down" : nullptr;
+        const char* horizontal = c < col ? "key right" : c > col ? "key left" : nullptr;
+        bool moved = false;
+        for (const char* key : {vertical, horizontal}) {
+            if (!key) continue;
+            game.Send(key);
+            const Json next = game.Dump();
+            moved = next["held"]["shadow"] != state["held"]["shadow"];
+            state = next;
+            if (moved) break;
+        }
+        if (!moved) return false;
     }
     return false;
 }
