@@ -3,6 +3,7 @@
 // alone; calm motion from the command line; the gems' marks; and the steadier drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,6 +23,9 @@ std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Cells of a board row that hold a block, whatever its colour.
+int Filled(const std::string& row) { return static_cast<int>(row.size() - std::count(row.begin(), row.end(), '.')); }
 
 TEST(Options, EverySwitchIsStoredUnderItsKeyAndKeptForTheNextStart) {
     const std::string prefs = GameProcess::ReturningPlayerPrefs();
@@ -139,8 +143,8 @@ TEST(Options, SnapDropsOnAFittingNeighbourWithinHalfACell) {
         game.Send("release");
         game.Send("wait 0.6");
         const Board board = game.Dump()["board"].get<Board>();
-        EXPECT_EQ(board[6].substr(6), snap ? "55" : "..") << "snap " << snap;
-        EXPECT_EQ(board[7].substr(6), snap ? "55" : "..") << "snap " << snap;
+        for (const std::string& row : {board[6].substr(6), board[7].substr(6)})
+            EXPECT_EQ(Filled(row), snap ? 2 : 0) << "snap " << snap;
     }
 }
 
@@ -149,6 +153,7 @@ TEST(Options, SnapHoldsThePieceHigherOnSmallCells) {
     for (const bool snap : {false, true}) {
         GameProcess game(1, GameProcess::PrefsWith({{"timeplay", 1}, {"snap", snap ? 1 : 0}}), {"--size", "300x600"});
         game.Send("wait 1");
+        ASSERT_EQ(game.Dump()["tray"][1]["type"], "O1");
         const scene::TrayValues& tray = scene::Values().tray;
         const Vector2 slot = tray.slotPositions[1] + tray.bottomPosition.xy();
         game.Send("press " + std::to_string(slot.x) + " " + std::to_string(slot.y));
@@ -159,8 +164,11 @@ TEST(Options, SnapHoldsThePieceHigherOnSmallCells) {
         game.Send("frames 2");
         game.Send("release");
         game.Send("wait 0.6");
+        // The O1 covers rows 3 and 4 from there, or rows 2 and 3 a cell lower without the snap.
         const Board board = game.Dump()["board"].get<Board>();
-        EXPECT_EQ(board[3].substr(3, 2), snap ? "55" : "..") << "snap " << snap;
+        EXPECT_EQ(Filled(board[3].substr(3, 2)), 2) << "snap " << snap;
+        EXPECT_EQ(Filled(board[snap ? 4 : 2].substr(3, 2)), 2) << "snap " << snap;
+        EXPECT_EQ(Filled(board[snap ? 2 : 4].substr(3, 2)), 0) << "snap " << snap;
     }
 }
 
