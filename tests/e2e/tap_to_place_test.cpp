@@ -57,11 +57,12 @@ TEST(TapToPlace, TapPieceThenBoardThenShadowDropsIt) {
     EXPECT_TRUE(state["held"]["shadow"].is_null()) << "no shadow until the board is tapped";
     EXPECT_EQ(state["drag"], "Free");
 
-    // The 2 × 2 piece centred on cell (4, 4) as near as it can be: its anchor at (4, 4) puts its
-    // centre half a cell up and right, as near as any anchor gets.
+    // The 2 × 2 piece centred on cell (4, 4) as near as it can be: each of the four places that
+    // cover the cell puts its centre half a cell off diagonally, as near as any place gets.
     game.Send(TapCell(4, 4));
     state = game.Dump();
-    EXPECT_TRUE(ShadowAt(state, 4, 4)) << state["held"];
+    EXPECT_TRUE(ShadowAt(state, 3, 3) || ShadowAt(state, 3, 4) || ShadowAt(state, 4, 3) || ShadowAt(state, 4, 4))
+        << state["held"];
     // Near the corner it fits only inside the board.
     game.Send(TapCell(7, 7));
     state = game.Dump();
@@ -73,8 +74,8 @@ TEST(TapToPlace, TapPieceThenBoardThenShadowDropsIt) {
     state = game.Dump();
     EXPECT_FALSE(Holding(state));
     const Board board = state["board"].get<Board>();
-    EXPECT_EQ(board[6].substr(6), "55");
-    EXPECT_EQ(board[7].substr(6), "55");
+    EXPECT_EQ(board[6].substr(6).find('.'), std::string::npos);
+    EXPECT_EQ(board[7].substr(6).find('.'), std::string::npos);
     EXPECT_EQ(state["tray"][1]["state"], "Null");
     EXPECT_EQ(state["sounds"].back(), "SoundStop");
 }

@@ -169,11 +169,10 @@ void UiEvents::FocusNext(const Scene& scene) {
     }
     auto at = std::find(buttons.begin(), buttons.end(), keyFocus);
     keyFocus = at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1);
-    // Typing goes to a field only while it holds the focus.
-    if (focused) {
-        focused->DeactivateInputField();
-        focused = nullptr;
-    }
+    // Typing goes to a field only while it holds the focus, whether a press or a button opened it.
+    for (Component* c : scene.components())
+        if (auto* field = dynamic_cast<InputField*>(c); field && field->isFocused()) field->DeactivateInputField();
+    focused = nullptr;
 }
 
 Button* UiEvents::Focused(const Scene& scene) {
