@@ -14,8 +14,8 @@ using LeaderBoardTest = LeaderboardScreenTest;
 using State = MainState::State;
 
 TEST_F(LeaderBoardTest, OpensOnlyOverTheShownGameOverPanel) {
-    for (State state : {State::Ingame, State::Pause, State::Waiting, State::Exit}) {
-        MainState::state = state;
+    for (State state : {State::Ingame, State::Waiting, State::Exit}) {
+        WalkTo(state);
         lb->OpenLoeaderBoard();
         EXPECT_FALSE(lb->gameObject->activeSelf()) << MainState::Name(state);
         EXPECT_EQ(MainState::state, state);

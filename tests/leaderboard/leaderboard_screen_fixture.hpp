@@ -18,6 +18,7 @@
 
 #include "flow/game_panels_fixture.hpp"
 #include "flow/main_audio.hpp"
+#include "game/state_walk.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
@@ -57,7 +58,7 @@ protected:
 
     /// The game-over panel is up and the leaderboard button was pressed.
     void Open() {
-        MainState::state = MainState::State::GameOver;
+        WalkTo(MainState::State::GameOver);
         lb->OpenLoeaderBoard();
     }
     /// Requests sent since the test began.
