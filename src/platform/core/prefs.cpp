@@ -70,11 +70,6 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (entries.erase(key) > 0) Save();
 }
 
-void PlayerPrefs::DeleteAll() {
-    entries = nlohmann::ordered_json::object();
-    Save();
-}
-
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto it = entries.find(key);
     if (it == entries.end() || !it->is_number_integer()) return defaultValue;

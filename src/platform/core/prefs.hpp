@@ -19,7 +19,6 @@ public:
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
     /// The integer under `key`, or `defaultValue` when there is none (or it holds a string).
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

@@ -28,12 +28,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+// Each path is built in one expression: assigning a `const char*` to a string declared empty
+// makes g++ 12 at -O3 warn falsely of an overlapping copy (-Wrestrict).
 std::string UserFilePath(const char* variable, const char* homeFallback, const std::string& relative) {
-    std::string base;
-    if (const char* set = std::getenv(variable); set && *set == '/') base = set;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/" + homeFallback;
-    else base = ".";
-    return base + "/" + relative;
+    if (const char* set = std::getenv(variable); set && *set == '/') return std::string(set) + "/" + relative;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/" + homeFallback + "/" + relative;
+    return "./" + relative;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::string_view>& parts, std::string& error) {

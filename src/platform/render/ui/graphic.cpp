@@ -33,10 +33,6 @@ float Text::preferredWidth() const {
     return text::TextRasterizer::Default().PreferredWidth(text, StyleOf(*this, fontSize));
 }
 
-float Text::preferredHeight() const {
-    return text::TextRasterizer::Default().Measure(text, StyleOf(*this, fontSize)).height;
-}
-
 int Text::LineCountAt(float width) const {
     return text::TextRasterizer::Default().LineCount(text, StyleOf(*this, fontSize), width);
 }

@@ -51,7 +51,6 @@ public:
     /// The width the text needs at its font size on one line per paragraph, in canvas units
     /// (unscaled).
     float preferredWidth() const;
-    float preferredHeight() const;
     /// Lines the text takes when wrapped at `width` canvas units.
     int LineCountAt(float width) const;
 

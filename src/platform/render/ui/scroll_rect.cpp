@@ -44,8 +44,6 @@ float ScrollRect::MaxScroll() const {
     return std::max(0.0f, content->size().y - window->size().y);
 }
 
-void ScrollRect::StopMovement() { velocity_ = 0; }
-
 void ScrollRect::OnDisable() {
     tracking_ = dragging_ = false;
     velocity_ = 0;

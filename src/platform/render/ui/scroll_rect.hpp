@@ -33,8 +33,6 @@ public:
     bool isDragging() const { return dragging_; }
     /// How far the content can scroll: its height less the viewport's, at least 0.
     float MaxScroll() const;
-    /// Stops a fling or spring at once, where the content is.
-    void StopMovement();
 
     void Update() override;
     /// While held, coasting or springing back into range.
