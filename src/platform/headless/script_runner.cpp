@@ -160,12 +160,13 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     return {};
 }
 
-int ScriptRunner::Run(std::istream& in, std::ostream& err) {
+int ScriptRunner::Run(std::istream& in, std::ostream& err, std::string_view program) {
     long number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         Result r = Execute(line);
         if (!r.ok) {
+            if (!program.empty()) err << program << ": ";
             err << "line " << number << ": " << r.error << std::endl;
             return 2;
         }
