@@ -49,8 +49,8 @@ std::string Cache(const std::string& ownName) {
 }
 
 TEST(TextsFit, EveryLabelStaysInItsBoxInEveryLanguage) {
-    // The longest name the field takes (20 characters), wide letters.
-    const std::string ownName = "WWWWWWWWWWWWWWWWWWWW";
+    // The longest name the field takes (24 characters), wide letters.
+    const std::string ownName = "WWWWWWWWWWWWWWWWWWWWWWWW";
     const char* kLanguages[] = {"English",
                                 "Vietnamese",
                                 "Japanese",

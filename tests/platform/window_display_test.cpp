@@ -1,7 +1,7 @@
 // The window's frame loop on a clock whose minutes pass at once: a still game stops presenting
 // frames and sleeps, a routine's deadline wakes it in time, and a touch after an idle minute is
 // answered and shown in the frame that reads it, as in a window that never sleeps; a held key
-// is one press.
+// is one press; the mouse wheel reaches the game.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -180,6 +180,23 @@ TEST_F(WindowLoop, AHeldBackKeyIsOnePress) {
         Input::EndFrame();
     }
     EXPECT_EQ(backPresses, 1);
+}
+
+TEST_F(WindowLoop, TheMouseWheelTurnsThisFramesNotches) {
+    scene.CreateObject("still")->AddComponent<Answer>();
+    for (const float notches : {-1.0f, 2.0f}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = int(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
+        Time::Advance(display->NextFrameSeconds());
+        display->PumpEvents(scene);
+        EXPECT_FLOAT_EQ(Input::scrollWheel, notches);
+        Input::EndFrame();
+        EXPECT_FLOAT_EQ(Input::scrollWheel, 0) << "a notch lasts one frame";
+    }
 }
 
 }  // namespace

@@ -217,6 +217,12 @@ private:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
                     Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float notches = e.wheel.preciseY;
+                    Input::scrollWheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+                }
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerUp(FromWindow(e.button.x, e.button.y));
