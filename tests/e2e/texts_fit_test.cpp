@@ -52,8 +52,8 @@ std::string Cache(const std::string& ownName) {
 class TextsFit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TextsFit, EveryLabelStaysInItsBox) {
-    // The longest name the field takes (20 characters), wide letters.
-    const std::string ownName = "WWWWWWWWWWWWWWWWWWWW";
+    // The longest name the field takes (24 characters), wide letters.
+    const std::string ownName = "WWWWWWWWWWWWWWWWWWWWWWWW";
     GameProcess game(3,
                      GameProcess::PrefsWith({{"timeplay", 1},
                                              {"continue", 1},

@@ -1,6 +1,8 @@
 // The leaderboard's labels by the device's language: which translation each system language
 // gets, the scene's texts kept where a translation has none, the size and place adjustments,
 // and the test switches.
+#include <algorithm>
+
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/leaderboard_texts.hpp"
@@ -97,6 +99,20 @@ TEST_F(LanguageTest, TheOtherSystemLanguagesEachGetTheirOwnTabsAndWord) {
         lb->Preload();
         EXPECT_EQ(lb->todayText->text, c.today) << c.language;
         EXPECT_EQ(lb->au->you, c.you) << c.language;
+    }
+}
+
+// The own row's note, that its score is the best recorded game's, is in every language the
+// screen speaks, each in its own words.
+TEST_F(LanguageTest, EveryTranslationHasItsOwnNoteForTheBestRecordedGame) {
+    const std::string english = lb->au->recorded;
+    std::vector<std::string> seen = {english};
+    for (int t = 0; t <= static_cast<int>(Translation::Hindi); ++t) {
+        lb->ApplyTranslation(static_cast<Translation>(t));
+        const std::string note = lb->au->recorded;
+        EXPECT_FALSE(note.empty()) << t;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), note), 0) << t << ": " << note;
+        seen.push_back(note);
     }
 }
 

@@ -124,6 +124,11 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     } else if (cmd == "click") {
         if (argc != 1) return wrongArgs("click NAME");
         return Click(words[1]);
+    } else if (cmd == "type") {
+        // The rest of the line, as typed into the focused field in one frame.
+        if (argc == 0) return wrongArgs("type TEXT");
+        Input::inputString += line.substr(line.find(words[1], line.find(cmd) + cmd.size()));
+        Frames(1);
     } else if (cmd == "back") {
         if (argc != 0) return wrongArgs("back");
         Input::BackKey();

@@ -75,6 +75,12 @@ bool Text::Overflows() const {
     return m.width > r.width + 0.5f || m.height > r.height + 0.5f;
 }
 
+Vector2 Text::fittedExtent() const {
+    const text::TextMetrics m = text::TextRasterizer::Default().Measure(text, StyleOf(*this, fittedFontSize()),
+                                                                        wrap ? rectTransform()->rect().width : 0);
+    return {m.width, m.height};
+}
+
 float Text::fittedWidth() const {
     return text::TextRasterizer::Default().PreferredWidth(text, StyleOf(*this, fittedFontSize()));
 }
