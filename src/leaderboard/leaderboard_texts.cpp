@@ -51,7 +51,7 @@ constexpr std::array<LeaderboardTranslation, 17> kTranslations = {{
      {.thisWeekScale = Vector3{1, 0.63f, 1}}},
     {Translation::Hebrew,
      {"היום", "השבוע", "כל הזמנים", nullptr, nullptr, "את/ה", "המשחק המוקלט הטוב ביותר"},
-     {.tabFontSizes = Tabs{70, 70, 70}, .tabY = 8}},
+     {.tabFontSizes = Tabs{52, 52, 52}}},
     {Translation::Arabic, {"اليوم", "هذا الأسبوع", "جميع الأوقات", nullptr, nullptr, "أنت", "أفضل لعبة مسجلة"}, {}},
     {Translation::Hindi, {"आज", "इस हफ़्ते", "हमेशा", "", "", "आप", "सबसे अच्छा रिकॉर्ड किया गया खेल"}, {}},
 }};

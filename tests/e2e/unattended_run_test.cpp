@@ -84,7 +84,7 @@ TEST(UnattendedRun, LeavesThePlayersPreferencesAndTakesItsOwnAwayAtExit) {
          ""},
         {"script",
          {"--headless", "--seed", "3", "--script", "-"},
-         "wait 1\ndrag 0 0 0\nwait 1\napp-pause\ndump\nquit\n"},
+         "wait 1\ndrag 1 0 0\nwait 1\napp-pause\ndump\nquit\n"},
     };
     for (const UnattendedCase& c : cases) {
         SCOPED_TRACE(c.name);

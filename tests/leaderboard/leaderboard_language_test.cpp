@@ -136,7 +136,7 @@ TEST_F(LanguageTest, SomeLanguagesResizeOrMoveTheirLabels) {
         {"French", 44, 47, 47, {0.9f, 1, 1}, {1, 0.75f, 1}, 0, 290},
         {"Thai", 63, 63, 63, one, one, 0, 290},
         {"Italian", k, k, k, {1, 0.63f, 1}, one, 0, 290},
-        {"Hebrew", 70, 70, 70, one, one, 8, 290},
+        {"Hebrew", 52, 52, 52, one, one, 0, 290},
         {"Vietnamese", k, k, k, one, one, 0, 290},
     };
     for (const Case& c : cases) {

@@ -20,13 +20,13 @@ struct LaunchOptions {
     bool timeScaleGiven = false;  ///< --timescale was on the command line
     long frames = -1;             ///< headless frames to run without a script; -1: the default
     std::string logLevel;         ///< empty: info in a window, warn headless or in self-play
-    std::string artSheet;      ///< write the art sheet PNG and exit
-    std::string ads = "none";  ///< the ad network: "none" (every load fails) or "placeholder"
-    bool autoplay = false;     ///< the game plays itself
-    int games = 0;             ///< headless self-play: games to play and summarise; 0: none asked for
-    bool noRender = false;     ///< headless: draw no frames
-    std::string leaderboard;   ///< the leaderboard server, "https://host[:port]"; empty: the game's own
-    std::string caFile;        ///< PEM certificates to trust for HTTPS; empty: the system's
+    std::string artSheet;         ///< write the art sheet PNG and exit
+    std::string ads = "none";     ///< the ad network: "none" (every load fails) or "placeholder"
+    bool autoplay = false;        ///< the game plays itself
+    int games = 0;                ///< headless self-play: games to play and summarise; 0: none asked for
+    bool noRender = false;        ///< headless: draw no frames
+    std::string leaderboard;      ///< the leaderboard server, "https://host[:port]"; empty: the game's own
+    std::string caFile;           ///< PEM certificates to trust for HTTPS; empty: the system's
     /// The program that opens addresses (rating); none given: xdg-open in a window, none headless.
     std::optional<std::string> urlOpener;
     bool help = false;
