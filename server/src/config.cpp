@@ -102,7 +102,9 @@ const std::map<std::string, Setter>& Setters() {
          return value.has_value();
        }},
       {"--metrics-listen",
-       [](Config& c, const std::string& v) { return (c.metricsListen = ParseMetricsAddress(v)).has_value(); }},
+       [](Config& c, const std::string& v) {
+         return (c.metricsListen = ParseMetricsAddress(v)).has_value();
+       }},
       {"--header-timeout-ms", Millis(&SessionLimits::headerTimeout)},
       {"--body-timeout-ms", Millis(&SessionLimits::bodyTimeout)},
   };

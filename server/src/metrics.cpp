@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, kStoreCalls> kStoreCallNames = {
     "record", "top", "rename", "kept", "healthy", "holds_players"};
 
 constexpr std::array<ReplayVerdict, 8> kAllVerdicts = {
-    ReplayVerdict::Proven,      ReplayVerdict::Malformed,   ReplayVerdict::UnknownVersion,
-    ReplayVerdict::BoardSize,   ReplayVerdict::TooLarge,    ReplayVerdict::IllegalMove,
+    ReplayVerdict::Proven,       ReplayVerdict::Malformed, ReplayVerdict::UnknownVersion,
+    ReplayVerdict::BoardSize,    ReplayVerdict::TooLarge,  ReplayVerdict::IllegalMove,
     ReplayVerdict::DealMismatch, ReplayVerdict::BelowClaim};
 
 std::string Number(double value) {
@@ -102,7 +102,8 @@ struct Metrics::Route {
 
 Metrics::Metrics() : replayTime_(kReplayBounds) {
   routes_.push_back(std::make_unique<Route>("other"));
-  for (int i = 0; i < kStoreCalls; ++i) storeTime_.push_back(std::make_unique<Histogram>(kStoreBounds));
+  for (int i = 0; i < kStoreCalls; ++i)
+    storeTime_.push_back(std::make_unique<Histogram>(kStoreBounds));
 }
 
 void Metrics::LabelRoutes(const std::vector<std::string>& paths) {
@@ -166,8 +167,8 @@ std::string Metrics::Render() const {
   Header(out, "tessera_rate_limited_requests_total", "counter",
          "Requests refused with 429 for their client's rate, by route.");
   for (const auto& route : routes_) {
-    Sample(out, "tessera_rate_limited_requests_total",
-           "route=\"" + LabelValue(route->name) + "\"", static_cast<double>(Read(route->limited)));
+    Sample(out, "tessera_rate_limited_requests_total", "route=\"" + LabelValue(route->name) + "\"",
+           static_cast<double>(Read(route->limited)));
   }
 
   Header(out, "tessera_replay_checks_total", "counter",
@@ -179,7 +180,8 @@ std::string Metrics::Render() const {
   }
   Header(out, "tessera_replay_checks_played_total", "counter",
          "Reported games played move by move rather than known by their hash.");
-  Sample(out, "tessera_replay_checks_played_total", "", static_cast<double>(Read(replayPlayed_[1])));
+  Sample(out, "tessera_replay_checks_played_total", "",
+         static_cast<double>(Read(replayPlayed_[1])));
   Header(out, "tessera_replay_check_duration_seconds", "histogram",
          "Time to check a reported game.");
   replayTime_.Render(out, "tessera_replay_check_duration_seconds", "");

@@ -54,7 +54,9 @@ public:
   void RateLimited(std::string_view path);
 
   /// Where the open connections are read from when the metrics are rendered.
-  void CountConnectionsWith(std::function<std::size_t()> open) { openConnections_ = std::move(open); }
+  void CountConnectionsWith(std::function<std::size_t()> open) {
+    openConnections_ = std::move(open);
+  }
 
   /// Every metric in Prometheus' text exposition format (version 0.0.4).
   std::string Render() const;

@@ -40,8 +40,7 @@ std::size_t DefaultMaxConnections(int workers) {
   return static_cast<std::size_t>(soft > 2 * reserved ? soft - reserved : soft / 2);
 }
 
-Server::Server(const ServerOptions& options, net::ssl::context tls, Router router,
-               Metrics* metrics)
+Server::Server(const ServerOptions& options, net::ssl::context tls, Router router, Metrics* metrics)
     : options_(options),
       slots_(options_.maxConnections > 0 ? options_.maxConnections
                                          : DefaultMaxConnections(options_.workers),

@@ -15,8 +15,8 @@ namespace tessera::leaderboard {
 class WebRoutes {
 public:
   /// metrics: where rate-limit refusals are counted; may be null.
-  WebRoutes(Rankings& rankings, Store& store, const rules::Rules& rules,
-            const ClientLimits& limits, Metrics* metrics);
+  WebRoutes(Rankings& rankings, Store& store, const rules::Rules& rules, const ClientLimits& limits,
+            Metrics* metrics);
 
   /// Adds GET / (and the page's files), /api/leaderboards/boards and /api/leaderboards/game.
   void AddTo(Router& router);

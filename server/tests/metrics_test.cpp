@@ -25,9 +25,12 @@ TEST(Metrics, RequestsAreCountedByRouteAndStatusWithCumulativeBuckets) {
   EXPECT_TRUE(Has(text, "tessera_http_requests_total{" + route + R"(,status="200"} 2)")) << text;
   EXPECT_TRUE(Has(text, "tessera_http_requests_total{" + route + R"(,status="429"} 1)"));
   EXPECT_TRUE(Has(text, R"(tessera_http_requests_total{route="other",status="404"} 1)"));
-  EXPECT_TRUE(Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="0.0005"} 2)"));
-  EXPECT_TRUE(Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="0.005"} 3)"));
-  EXPECT_TRUE(Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="+Inf"} 3)"));
+  EXPECT_TRUE(
+      Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="0.0005"} 2)"));
+  EXPECT_TRUE(
+      Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="0.005"} 3)"));
+  EXPECT_TRUE(
+      Has(text, "tessera_http_request_duration_seconds_bucket{" + route + R"(,le="+Inf"} 3)"));
   EXPECT_TRUE(Has(text, "tessera_http_request_duration_seconds_count{" + route + "} 3"));
   EXPECT_TRUE(Has(text, "tessera_http_request_duration_seconds_sum{" + route + "} 0.0034"));
   EXPECT_TRUE(Has(text, "tessera_rate_limited_requests_total{" + route + "} 1"));
