@@ -1,8 +1,7 @@
 #include "game_expansion.hpp"
 
 #include <bit>
-
-#include <nlohmann/json.hpp>
+#include <charconv>
 
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
@@ -11,16 +10,39 @@ namespace tessera::leaderboard {
 
 namespace {
 
-using nlohmann::json;
-
-json CellsOf(const rules::Board& board, rules::Mask cells) {
-  json out = json::array();
-  for (; cells != 0; cells &= cells - 1) {
-    const rules::Cell cell = board.CellAt(std::countr_zero(cells));
-    out.push_back({cell.r, cell.c});
+// The JSON is written by hand: it holds only numbers and board texts of '.' and digits, and a
+// long game's expansion stays a small fraction of a millisecond instead of several.
+class Writer {
+public:
+  Writer& Raw(std::string_view text) {
+    out_.append(text);
+    return *this;
   }
-  return out;
-}
+  Writer& Number(long long value) {
+    char digits[24];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return *this;
+  }
+  Writer& Key(std::string_view key) {
+    if (out_.back() != '{') out_ += ',';
+    out_.append("\"").append(key).append("\":");
+    return *this;
+  }
+  Writer& Text(std::string_view text) {
+    out_.append("\"").append(text).append("\"");
+    return *this;
+  }
+  Writer& Bool(bool value) { return Raw(value ? "true" : "false"); }
+  /// Opens an array's next item: a comma unless it is the first.
+  Writer& Item() {
+    if (out_.back() != '[') out_ += ',';
+    return *this;
+  }
+  std::string Take() { return std::move(out_); }
+
+private:
+  std::string out_;
+};
 
 // Row after row with nothing between them: the page reads cell i at index i.
 std::string BoardText(const rules::Board& board) {
@@ -29,46 +51,75 @@ std::string BoardText(const rules::Board& board) {
   return text;
 }
 
-json LinesOf(rules::Mask lines) {
-  json out = json::array();
-  for (; lines != 0; lines &= lines - 1) out.push_back(std::countr_zero(lines));
+void WriteCells(Writer& out, const std::vector<rules::Cell>& cells) {
+  out.Raw("[");
+  for (const rules::Cell& cell : cells)
+    out.Item().Raw("[").Number(cell.r).Raw(",").Number(cell.c).Raw("]");
+  out.Raw("]");
+}
+
+std::vector<rules::Cell> CellsOf(const rules::Board& board, rules::Mask cells) {
+  std::vector<rules::Cell> out;
+  for (; cells != 0; cells &= cells - 1) out.push_back(board.CellAt(std::countr_zero(cells)));
   return out;
+}
+
+void WriteLines(Writer& out, rules::Mask lines) {
+  out.Raw("[");
+  for (; lines != 0; lines &= lines - 1) out.Item().Number(std::countr_zero(lines));
+  out.Raw("]");
 }
 
 // A tray piece's shape as cells counted from its top-left corner, taken from its footprint laid
 // at the first place it could go on an empty board.
-json ShapeOf(const rules::Game& game, int slot) {
+std::vector<rules::Cell> ShapeOf(const rules::Game& game, int slot) {
   const rules::Footprint& footprint = game.FootprintOf(slot);
   const rules::Board& empty = game.rules().EmptyBoard();
   const rules::Cell anchor = empty.CellAt(std::countr_zero(footprint.Region()));
-  const rules::Mask covered = footprint.At(anchor.r, anchor.c);
+  std::vector<rules::Cell> cells = CellsOf(empty, footprint.At(anchor.r, anchor.c));
   int top = empty.rows(), left = empty.cols();
-  for (rules::Mask m = covered; m != 0; m &= m - 1) {
-    const rules::Cell cell = empty.CellAt(std::countr_zero(m));
+  for (const rules::Cell& cell : cells) {
     top = std::min(top, cell.r);
     left = std::min(left, cell.c);
   }
-  json cells = json::array();
-  for (rules::Mask m = covered; m != 0; m &= m - 1) {
-    const rules::Cell cell = empty.CellAt(std::countr_zero(m));
-    cells.push_back({cell.r - top, cell.c - left});
-  }
+  for (rules::Cell& cell : cells) cell = {cell.r - top, cell.c - left};
   return cells;
 }
 
-json SetOf(const rules::Game& game, const rules::Replay::Group& group, int firstMove) {
-  json pieces = json::array();
+void WriteSet(Writer& out, const rules::Game& game, const rules::Replay::Group& group,
+              int firstMove) {
+  out.Raw("{").Key("kinds");
+  if (group.kinds) {
+    out.Raw("[");
+    for (const int kind : *group.kinds) out.Item().Number(kind);
+    out.Raw("]");
+  } else {
+    out.Raw("null");
+  }
+  out.Key("pieces").Raw("[");
   for (int slot = 0; slot < rules::kSlots; ++slot) {
     const rules::Piece& piece = game.tray[static_cast<std::size_t>(slot)];
     if (piece.Empty()) continue;
-    pieces.push_back({{"slot", slot},
-                      {"kind", piece.kind},
-                      {"colour", piece.colour},
-                      {"cells", ShapeOf(game, slot)}});
+    out.Item().Raw("{").Key("slot").Number(slot).Key("kind").Number(piece.kind);
+    out.Key("colour").Number(piece.colour).Key("cells");
+    WriteCells(out, ShapeOf(game, slot));
+    out.Raw("}");
   }
-  return {{"kinds", group.kinds ? json(*group.kinds) : json(nullptr)},
-          {"pieces", std::move(pieces)},
-          {"firstMove", firstMove}};
+  out.Raw("]").Key("firstMove").Number(firstMove).Raw("}");
+}
+
+void WriteMove(Writer& out, const rules::Game& game, std::size_t set, const rules::Move& move,
+               const rules::Outcome& outcome) {
+  const rules::Resolution& done = outcome.resolution;
+  out.Item().Raw("{").Key("set").Number(static_cast<long long>(set)).Key("slot").Number(move.slot);
+  out.Key("cells");
+  WriteCells(out, CellsOf(game.board, done.placed));
+  out.Key("colour").Number(outcome.colour).Key("rows");
+  WriteLines(out, done.rows);
+  out.Key("cols");
+  WriteLines(out, done.columns);
+  out.Key("lines").Number(done.lines).Key("points").Number(done.points);
+  out.Key("score").Number(game.score).Key("board").Text(BoardText(game.board)).Raw("}");
 }
 
 }  // namespace
@@ -80,44 +131,35 @@ std::optional<std::string> ExpandGame(const rules::Rules& rules, std::string_vie
     return std::nullopt;
   }
   rules::Game game(rules, replay->seed, replay->start);
-  json out = {{"rows", replay->rows},
-              {"cols", replay->cols},
-              {"start", std::string(1, static_cast<char>(replay->start))},
-              {"board", BoardText(game.board)}};
+  Writer sets, moves;
+  sets.Raw("[");
+  moves.Raw("[");
+  const std::string startBoard = BoardText(game.board);
   if (replay->start == rules::Start::Empty && !replay->groups.empty()) game.DealSet();
-  json sets = json::array();
-  json moves = json::array();
+  int moveCount = 0;
   for (std::size_t g = 0; g < replay->groups.size(); ++g) {
     const rules::Replay::Group& group = replay->groups[g];
     if (game.record().groups.size() != g + 1 || group.kinds != game.record().groups[g].kinds) {
       return std::nullopt;
     }
-    sets.push_back(SetOf(game, group, static_cast<int>(moves.size())));
+    WriteSet(sets.Item(), game, group, moveCount);
     for (const rules::Move& move : group.moves) {
       rules::Outcome outcome;
       if (game.record().groups.size() != g + 1 ||
           game.Apply(move, &outcome) != rules::Refusal::None) {
         return std::nullopt;
       }
-      const rules::Resolution& done = outcome.resolution;
-      moves.push_back({{"set", g},
-                       {"slot", move.slot},
-                       {"cells", CellsOf(game.board, done.placed)},
-                       {"colour", outcome.colour},
-                       {"rows", LinesOf(done.rows)},
-                       {"cols", LinesOf(done.columns)},
-                       {"lines", done.lines},
-                       {"points", done.points},
-                       {"score", game.score},
-                       {"board", BoardText(game.board)}});
+      WriteMove(moves, game, g, move, outcome);
+      ++moveCount;
     }
   }
   if (game.record().groups.size() != replay->groups.size()) return std::nullopt;
-  out["score"] = game.score;
-  out["over"] = game.over;
-  out["sets"] = std::move(sets);
-  out["moves"] = std::move(moves);
-  return out.dump();
+  Writer out;
+  out.Raw("{").Key("rows").Number(replay->rows).Key("cols").Number(replay->cols);
+  out.Key("start").Text(std::string(1, static_cast<char>(replay->start)));
+  out.Key("board").Text(startBoard).Key("score").Number(game.score).Key("over").Bool(game.over);
+  out.Key("sets").Raw(sets.Raw("]").Take()).Key("moves").Raw(moves.Raw("]").Take()).Raw("}");
+  return out.Take();
 }
 
 }  // namespace tessera::leaderboard
