@@ -59,7 +59,6 @@ void BM_Frame(benchmark::State& state, Shown shown) {
     MainCanvas* canvas = MainCanvas::Main();
     canvas->lostScript->GameOver(false);
     for (int i = 0; i < 120; ++i) StepOffscreenFrame(*scene, frame);
-    MainState::state = MainState::State::GameOver;
     if (shown != Shown::GameOver) {
         canvas->Leaderboard()->OpenLoeaderBoard();
         canvas->Leaderboard()->au->APIGetTopCallSucceed(FiftyRows());

@@ -22,6 +22,9 @@ import threading
 import time
 import urllib.parse
 
+# Seconds longer than any busy machine takes to start the server or to answer it.
+PATIENCE = 60
+
 
 def start(binary, folder, log):
     log.flush()
@@ -31,8 +34,9 @@ def start(binary, folder, log):
          "--db", os.path.join(folder, "leaderboard.db"), "--id-key", os.path.join(folder, "id-key"),
          "--threads", "4", "--device-rate", "0", "--address-rate", "0", "--scores", "open"],
         stdout=subprocess.DEVNULL, stderr=log)
-    deadline = time.time() + 30
-    while time.time() < deadline:
+    # Far longer than a busy machine takes to start it: only a server that hangs reaches it.
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
         if process.poll() is not None:
             sys.exit(f"the server ended before listening (status {process.returncode}); see {log.name}")
         with open(log.name) as lines:
@@ -42,12 +46,12 @@ def start(binary, folder, log):
                     return process, json.loads(line)["port"]
         time.sleep(0.02)
     process.kill()
-    sys.exit("the server did not listen within 30 s")
+    sys.exit(f"the server did not listen within {PATIENCE} s")
 
 
 def connect(folder, port):
     context = ssl.create_default_context(cafile=os.path.join(folder, "tls", "cert.pem"))
-    return http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=10)
+    return http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=PATIENCE)
 
 
 def post(connection, device, score):

@@ -29,10 +29,12 @@ TEST(DescriptorLimit, OutOfDescriptorsTheServerWaitsQuietlyAndServesOnceOneFrees
   ServerProcess server(kBinary, dir, {"--max-connections", "1000", "--workers", "4"}, 64);
   const std::size_t linesBefore = server.LogLines();
   auto idle = HoldIdle(server.Port(), 100);
+  // The first accept that fails for want of a descriptor, then two seconds more of them: without
+  // a pause between failed accepts those are hundreds of thousands of lines (a busy machine only
+  // makes them fewer).
+  ASSERT_TRUE(server.WaitForLog("Too many open files")) << server.Log();
   std::this_thread::sleep_for(2s);
-  // Without a pause between failed accepts this is hundreds of thousands of lines.
   EXPECT_LT(server.LogLines() - linesBefore, 20u) << server.Log().substr(0, 4000);
-  EXPECT_NE(server.Log().find("Too many open files"), std::string::npos) << server.Log();
   idle.clear();
   HttpsClient client(dir.Path() / "tls" / "cert.pem", server.Port());
   EXPECT_EQ(client.GetTop("after-the-crowd", 3).status, 200);

@@ -211,7 +211,7 @@ TEST_P(BadInput, RawRequestsAreAnsweredWithTheirStatusAndChangeNothing) {
       const bool whole = raw.status != 408 || !raw.body.empty();
       connection.Send(whole ? raw.head + "\r\n" + raw.body : raw.head);
     }
-    const std::string response = connection.ReadUntilClosed(5000);
+    const std::string response = connection.ReadUntilClosed(kPatienceMs);
     EXPECT_EQ(StatusOf(response), raw.status) << raw.what << ": " << response.substr(0, 300);
     if (raw.status != 0) {
       const json reply =

@@ -69,7 +69,7 @@ TEST(Transport, SlowHeaderGets408AndTheServerStaysUp) {
   TestServer server(Backend::Sqlite, ShortTimeouts);
   RawTlsConnection slow(server.CaFile(), server.Port());
   slow.Send("POST /api/leaderboards/getTop HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-  const std::string response = slow.ReadUntilClosed(5000);
+  const std::string response = slow.ReadUntilClosed(kPatienceMs);
   EXPECT_EQ(StatusOf(response), 408) << response;
   EXPECT_EQ(server.Client()->Get("/healthz").status, 200);
 }
@@ -78,7 +78,7 @@ TEST(Transport, SlowBodyGets408) {
   TestServer server(Backend::Sqlite, ShortTimeouts);
   RawTlsConnection slow(server.CaFile(), server.Port());
   slow.Send(kRequestHead + "Content-Length: 40\r\n\r\ndevice_id=slow");
-  const std::string response = slow.ReadUntilClosed(5000);
+  const std::string response = slow.ReadUntilClosed(kPatienceMs);
   EXPECT_EQ(StatusOf(response), 408) << response;
   EXPECT_EQ(server.Client()->GetTop("slow", 1).Json()["posAllTime"], 1);
 }
@@ -86,14 +86,14 @@ TEST(Transport, SlowBodyGets408) {
 TEST(Transport, IdleConnectionIsClosedWithoutAReply) {
   TestServer server(Backend::Sqlite, ShortTimeouts);
   RawTlsConnection idle(server.CaFile(), server.Port());
-  EXPECT_EQ(idle.ReadUntilClosed(5000), "");
+  EXPECT_EQ(idle.ReadUntilClosed(kPatienceMs), "");
 }
 
 TEST(Transport, MalformedRequestLineGets400) {
   TestServer server(Backend::Sqlite);
   RawTlsConnection broken(server.CaFile(), server.Port());
   broken.Send("POST\x01 /api HTTP/1.1\r\nHost: x\r\n\r\n");
-  EXPECT_EQ(StatusOf(broken.ReadUntilClosed(5000)), 400);
+  EXPECT_EQ(StatusOf(broken.ReadUntilClosed(kPatienceMs)), 400);
 }
 
 TEST(Transport, OversizedDeclaredBodyGets413BeforeItIsSent) {
@@ -101,7 +101,7 @@ TEST(Transport, OversizedDeclaredBodyGets413BeforeItIsSent) {
   RawTlsConnection big(server.CaFile(), server.Port());
   big.Send(kRequestHead + "Content-Length: " + std::to_string(kMaxGetTopBodyBytes + 1) +
            "\r\nExpect: 100-continue\r\n\r\n");
-  EXPECT_EQ(StatusOf(big.ReadUntilClosed(5000)), 413);
+  EXPECT_EQ(StatusOf(big.ReadUntilClosed(kPatienceMs)), 413);
 }
 
 TEST(Transport, AnsweredContinueLetsTheBodyFollow) {
@@ -110,9 +110,9 @@ TEST(Transport, AnsweredContinueLetsTheBodyFollow) {
   const std::string body = "device_id=polite&bestscore=3";
   polite.Send(kRequestHead + "Connection: close\r\nExpect: 100-continue\r\nContent-Length: " +
               std::to_string(body.size()) + "\r\n\r\n");
-  std::this_thread::sleep_for(100ms);
+  std::string response = polite.ReadUntil("\r\n\r\n", kPatienceMs);
   polite.Send(body);
-  const std::string response = polite.ReadUntilClosed(5000);
+  response += polite.ReadUntilClosed(kPatienceMs);
   EXPECT_EQ(StatusOf(response), 100) << response;
   EXPECT_NE(response.find("HTTP/1.1 200 OK"), std::string::npos) << response;
 }
@@ -231,16 +231,17 @@ TEST(Transport, PastItsCapAnAddressIsClosedAtOnceAndOthersAreServed) {
   std::vector<IdleConnection> idle;
   for (int i = 0; i < 2; ++i) idle.emplace_back(server.Port());
   IdleConnection third(server.Port());
-  EXPECT_TRUE(third.ClosedByServer(5000));
+  EXPECT_TRUE(third.ClosedByServer(kPatienceMs));
   IdleConnection elsewhere(server.Port(), "127.0.0.2");
   EXPECT_FALSE(elsewhere.ClosedByServer(300));
   EXPECT_EQ(server.Client()->Get("/healthz").status, 0) << "a third from the same address";
   idle.pop_back();
   // The server frees the slot once it sees the close, a moment after it is made.
   long status = 0;
-  for (int tries = 0; tries < 100 && status != 200; ++tries) {
-    if (tries > 0) std::this_thread::sleep_for(20ms);
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+       status != 200 && std::chrono::steady_clock::now() < until;) {
     status = server.Client()->Get("/healthz").status;
+    if (status != 200) std::this_thread::sleep_for(20ms);
   }
   EXPECT_EQ(status, 200);
 }
@@ -280,12 +281,23 @@ TEST(Transport, ShutdownLetsTheRequestInFlightFinish) {
   TestServer server(Backend::Sqlite);
   RawTlsConnection inFlight(server.CaFile(), server.Port());
   const std::string body = "device_id=last-one&bestscore=77";
-  inFlight.Send(kRequestHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n");
-  std::this_thread::sleep_for(100ms);
+  // The server's 100 Continue says it has read the header: the request is in flight.
+  inFlight.Send(kRequestHead + "Expect: 100-continue\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\n\r\n");
+  ASSERT_EQ(StatusOf(inFlight.ReadUntil("\r\n\r\n", kPatienceMs)), 100);
+  const unsigned short port = server.Port();
   std::thread stopper([&] { server.Stop(); });
-  std::this_thread::sleep_for(200ms);
+  // A refused connection says the shutdown has begun; the body comes only after it.
+  for (bool refused = false; !refused;) {
+    try {
+      IdleConnection probe(port);
+      std::this_thread::sleep_for(5ms);
+    } catch (const std::runtime_error&) {
+      refused = true;
+    }
+  }
   inFlight.Send(body);
-  const std::string response = inFlight.ReadUntilClosed(5000);
+  const std::string response = inFlight.ReadUntilClosed(kPatienceMs);
   stopper.join();
   EXPECT_EQ(StatusOf(response), 200) << response;
   EXPECT_NE(response.find("Connection: close"), std::string::npos) << response;

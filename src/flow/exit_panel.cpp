@@ -13,9 +13,9 @@ void Exit::StartWait(bool isHome) {
 void Exit::SetActive(bool isActive) { gameObject->SetActive(isActive); }
 
 Routine Exit::Wait(bool isHome) {
-    MainState::state = MainState::State::Exit;
+    MainState::SetState(MainState::State::Exit);
     co_await WaitForSeconds(duration);
-    MainState::state = isHome ? MainState::State::Home : MainState::State::GameOver;
+    MainState::SetState(isHome ? MainState::State::Home : MainState::State::GameOver);
     SetActive(false);
 }
 

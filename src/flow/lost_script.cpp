@@ -61,7 +61,7 @@ void LostScript::GameOver(bool isGray) {
     Settings::SetContinue(0);
     SetActive(true);
     group->alpha = 0;
-    MainState::state = isAuto ? MainState::State::GameOver : MainState::State::Waiting;
+    MainState::SetState(isAuto ? MainState::State::GameOver : MainState::State::Waiting);
     score = MainCanvas::Main()->inGameScript->scoreInt;
     StartCoroutine(WaitSwitch(isGray));
 }
@@ -133,7 +133,8 @@ Routine LostScript::WaitState() {
         if (button == shareButton && leaderboardButton) Pop(leaderboardButton);
         co_await WaitForSeconds(0.05);
     }
-    MainState::state = MainState::State::GameOver;
+    // In self-play the game went to GameOver when it ended, without waiting for the panel.
+    if (MainState::state == MainState::State::Waiting) MainState::SetState(MainState::State::GameOver);
 }
 
 Routine LostScript::ScoreUpAnim() {

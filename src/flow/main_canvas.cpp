@@ -25,7 +25,7 @@ void MainCanvas::Start() {
 }
 
 void MainCanvas::Preload() {
-    MainState::state = MainState::State::Ingame;
+    MainState::SetState(MainState::State::Ingame);
     CheckPreloadTutorial();
     MainObjControl::Instant()->Preload();
     if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
@@ -59,7 +59,7 @@ void MainCanvas::CheckPreloadTutorial() {
 
 void MainCanvas::Reset(bool isIngame) {
     if (isIngame) {
-        MainState::state = MainState::State::Ingame;
+        MainState::SetState(MainState::State::Ingame);
         // A restart while the tutorial's last board was still to open: it must not land on the new game.
         if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Abandon();
     } else {

@@ -33,7 +33,7 @@ void PauseScript::PauseGame() {
     isFading = true;
     if (isViewPause) {
         UnPause();
-        MainState::state = MainState::State::Ingame;
+        MainState::SetState(MainState::State::Ingame);
     } else {
         MainObjControl::Instant()->planeViewCrt->GomeHomeResetAll();
         isViewPause = true;

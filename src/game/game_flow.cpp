@@ -6,8 +6,8 @@
 namespace tessera {
 
 void StandaloneFlow::GameOver() {
-    MainState::state = MainState::State::Waiting;
-    MainState::state = MainState::State::GameOver;
+    MainState::SetState(MainState::State::Waiting);
+    MainState::SetState(MainState::State::GameOver);
 }
 
 StandaloneFlow& StandaloneFlow::Shared() {

@@ -27,7 +27,7 @@ void LeaderBoard::SetActive(bool isActive) { gameObject->SetActive(isActive); }
 
 void LeaderBoard::OpenLoeaderBoard() {
     if (MainState::state != MainState::State::GameOver) return;
-    MainState::state = MainState::State::LeaderBorad;
+    MainState::SetState(MainState::State::LeaderBorad);
     SetActive(true);
     fadePanel->SetActive(true);
     typeView = TypeView::today;
@@ -74,7 +74,7 @@ void LeaderBoard::CloseLeaderBorad() {
     // A second close while the panel fades out would show it again for the length of a fade.
     if (MainState::state != MainState::State::LeaderBorad) return;
     StopCheckData();
-    MainState::state = MainState::State::GameOver;
+    MainState::SetState(MainState::State::GameOver);
     FadeOut(cg);
     PlayClick();
 }

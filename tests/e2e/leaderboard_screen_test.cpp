@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/play_to_game_over.hpp"
@@ -83,44 +80,42 @@ TEST(LeaderboardScreen, WithNoServerItRetriesAndKeepsTheCachedListsWithoutHangin
     EXPECT_EQ(game.Dump()["state"], "GameOver");
 }
 
-// The game's frames run far ahead of the network's real time: steps them in short waits until
-// `done` holds for the dump, for at most `seconds` of real time; the last dump.
-Json StepUntil(GameProcess& game, double seconds, const std::function<bool(const Json&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    Json state = game.Dump();
-    while (!done(state) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        game.Send("wait 0.1");
-        state = game.Dump();
-    }
-    return state;
-}
-
+// The request's time-outs pass with the game's frames: a connection that never opens fails after
+// four seconds of them however busy the machine, and the test waits only for the server to see
+// what the game did.
 TEST(LeaderboardScreen, AServerThatNeverAnswersEndsInTheNoticeAndARetryAndLeavesNoConnectionOpen) {
     SilentServer server;
+    auto accepted = [&](int n) { return server.WaitFor([n](int a, int) { return a >= n; }); };
+    auto allClosed = [&] { return server.WaitFor([](int, int open) { return open == 0; }); };
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(), {"--leaderboard", server.BaseAddress()});
     ASSERT_TRUE(PlayToGameOver(game));
     Click(game, "leaderboard");
-    Json state = StepUntil(game, 15, [](const Json& s) { return s["leaderboardStatus"]["notice"].get<bool>(); });
+    ASSERT_TRUE(accepted(1));
+    game.Send("wait 3.5");
+    Json state = game.Dump();
+    EXPECT_FALSE(state["leaderboardStatus"]["notice"].get<bool>()) << "still within the connect time-out";
+    game.Send("wait 1");
+    state = game.Dump();
     ASSERT_TRUE(state["leaderboardStatus"]["notice"].get<bool>())
         << "the request never ended: " << state["leaderboardStatus"];
     EXPECT_FALSE(state["leaderboardStatus"]["loading"].get<bool>());
     EXPECT_EQ(state["state"], "LeaderBorad");
     EXPECT_EQ(server.Accepted(), 1);
 
-    state = StepUntil(game, 5, [&](const Json&) { return server.Accepted() >= 2; });
-    EXPECT_EQ(server.Accepted(), 2) << "the screen asks again after a timed-out request";
-    EXPECT_TRUE(state["leaderboardStatus"]["notice"].get<bool>());
+    game.Send("wait 2");
+    ASSERT_TRUE(accepted(2)) << "the screen asks again after a timed-out request";
+    EXPECT_TRUE(game.Dump()["leaderboardStatus"]["notice"].get<bool>());
+    EXPECT_EQ(server.Accepted(), 2);
 
     Click(game, "closeLeaderboard");
-    StepUntil(game, 15, [&](const Json&) { return server.Open() == 0; });
-    EXPECT_EQ(server.Open(), 0) << "every connection the game opened is closed while it runs on";
+    game.Send("wait 4.5");
+    EXPECT_TRUE(allClosed()) << "every connection the game opened is closed while it runs on";
     Click(game, "leaderboard");
-    StepUntil(game, 5, [&](const Json&) { return server.Accepted() >= 3; });
-    EXPECT_EQ(server.Accepted(), 3);
+    ASSERT_TRUE(accepted(3));
     Click(game, "closeLeaderboard");
-    StepUntil(game, 15, [&](const Json&) { return server.Open() == 0; });
-    EXPECT_EQ(server.Open(), 0) << "a request left behind by a closed screen still ends";
+    game.Send("wait 4.5");
+    EXPECT_TRUE(allClosed()) << "a request left behind by a closed screen still ends";
+    EXPECT_EQ(server.Accepted(), 3);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Rating the game through the binary with an opener that stays in the foreground, as a browser
 // started in place would: the frames go on while it runs, and once it ends it is collected, not
-// left a zombie.
+// left a zombie. The opener runs until the test ends it, so that no step depends on how quickly
+// a busy machine gets through the others.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -18,14 +20,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// An opener that records its process id and the address it was given, then sleeps; `exec` keeps
-// the game's child the one that sleeps.
+// Longer than any busy machine takes for what a loop waits on: only a fault reaches it.
+constexpr auto kHangGuard = 60s;
+
+// An opener that records its process id and the address it was given, then sleeps far longer than
+// the test takes (had the game waited for it, the frames would stand still until then); `exec`
+// keeps the game's child the one that sleeps.
 std::string WriteSleepyOpener(const std::string& dir) {
     const std::string path = dir + "/opener";
     std::ofstream(path) << "#!/bin/sh\n"
                         << "echo \"$$ $1\" > '" << dir << "/started.tmp'\n"
                         << "mv '" << dir << "/started.tmp' '" << dir << "/started'\n"
-                        << "exec sleep 5\n";
+                        << "exec sleep 120\n";
     chmod(path.c_str(), 0755);
     return path;
 }
@@ -55,21 +61,20 @@ TEST(OpenUrl, TheGameGoesOnWhileTheOpenerRunsAndCollectsItWhenItEnds) {
 
     int pid = 0;
     std::string address;
-    for (const auto deadline = Clock::now() + 4s; Clock::now() < deadline && pid == 0;) {
+    for (const auto deadline = Clock::now() + kHangGuard; Clock::now() < deadline && pid == 0;) {
         std::ifstream started(dir + "/started");
         if (!(started >> pid >> address)) pid = 0;
         if (pid == 0) std::this_thread::sleep_for(20ms);
     }
     ASSERT_NE(pid, 0) << "the opener never started";
     EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
-    // The frames above ran after the click; had the click waited for the opener, it would be gone.
-    EXPECT_EQ(ProcessState(pid), std::optional<char>('S')) << "the frames waited for the opener to end";
-
     std::optional<char> state = ProcessState(pid);
-    for (const auto deadline = Clock::now() + 15s; Clock::now() < deadline && state;) {
+    ASSERT_TRUE(state && *state != 'Z') << "the opener ended before the test ended it";
+
+    ::kill(pid, SIGTERM);
+    for (const auto deadline = Clock::now() + kHangGuard; Clock::now() < deadline && state;) {
         game.Send("frames 6");
         game.Dump();
-        std::this_thread::sleep_for(50ms);
         state = ProcessState(pid);
     }
     EXPECT_EQ(state, std::nullopt) << "the ended opener is still there, in state " << state.value_or('?');

@@ -1,6 +1,7 @@
 // A loopback server that accepts every connection and never answers: a TLS client waits for the
 // handshake that never comes. It counts the connections it accepted and those still open (a
-// connection closes when the client closes its end).
+// connection closes when the client closes its end), and a test waits for those counts to reach
+// what it expects rather than for some time to pass.
 #pragma once
 
 #include <arpa/inet.h>
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -45,6 +50,12 @@ public:
     /// Connections accepted so far, and those of them the client has not closed.
     int Accepted() const { return accepted_; }
     int Open() const { return openCount_; }
+    /// Waits until `holds` is true of (accepted, open); false only when it never came, which a
+    /// wait far longer than any busy machine takes tells from a slow one.
+    bool WaitFor(const std::function<bool(int accepted, int open)>& holds) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, kNeverSeconds, [&] { return holds(accepted_, openCount_); });
+    }
 
 private:
     // One thread polls the listener and every open connection; what a client sends is read and
@@ -58,8 +69,7 @@ private:
                 const int fd = ::accept(listener_, nullptr, nullptr);
                 if (fd >= 0) {
                     open_.push_back(fd);
-                    openCount_ = int(open_.size());
-                    ++accepted_;
+                    Count(1);
                 }
             }
             for (size_t i = 1; i < fds.size(); ++i) {
@@ -68,10 +78,21 @@ private:
                 if (::recv(fds[i].fd, data, sizeof data, 0) > 0) continue;
                 ::close(fds[i].fd);
                 open_.erase(std::find(open_.begin(), open_.end(), fds[i].fd));
+                Count(0);
             }
-            openCount_ = int(open_.size());
         }
     }
+
+    void Count(int newlyAccepted) {
+        {
+            std::lock_guard lock(mutex_);
+            accepted_ += newlyAccepted;
+            openCount_ = int(open_.size());
+        }
+        changed_.notify_all();
+    }
+
+    static constexpr std::chrono::seconds kNeverSeconds{120};
 
     int listener_ = -1;
     unsigned short port_ = 0;
@@ -79,6 +100,8 @@ private:
     std::atomic<int> accepted_ = 0;
     std::atomic<int> openCount_ = 0;
     std::atomic<bool> stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
     std::thread thread_;
 };
 

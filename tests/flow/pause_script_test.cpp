@@ -8,6 +8,7 @@
 #include "flow/listen_back_button.hpp"
 #include "flow/main_audio.hpp"
 #include "flow/pause_script.hpp"
+#include "game/state_walk.hpp"
 #include "pieces/next_viewer_control.hpp"
 
 namespace tessera::testing {
@@ -149,18 +150,18 @@ TEST_F(PauseScriptTest, BackKeyActsOnceWithinAFifthOfASecond) {
 }
 
 TEST_F(PauseScriptTest, BackKeyByState) {
-    MainState::state = MainState::State::Waiting;
+    WalkTo(MainState::State::Waiting);
     Back();
     EXPECT_FALSE(Open());
     EXPECT_FALSE(lost->pressed);
     Run(0.3);
-    MainState::state = MainState::State::GameOver;
+    MainState::SetState(MainState::State::GameOver);
     lost->gameObject->SetActive(true);
     Back();
     EXPECT_TRUE(lost->pressed) << "the back key on the game-over panel is try again";
     Run(0.3);
     engine::Application::quitRequested = false;
-    MainState::state = MainState::State::Home;
+    WalkTo(MainState::State::Home);
     Back();
     EXPECT_TRUE(engine::Application::quitRequested);
     engine::Application::quitRequested = false;

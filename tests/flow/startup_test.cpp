@@ -5,6 +5,7 @@
 #include "flow/ads_crt.hpp"
 #include "flow/fader_control.hpp"
 #include "game/screen_panel.hpp"
+#include "game/state_walk.hpp"
 #include "pieces/tray_fixture.hpp"
 
 namespace tessera::testing {
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         TrayTest::SetUp();
         ads::AdNetwork::ResetForTest();
-        MainState::state = MainState::State::Home;
+        MainState::Restart();
         canvas = MainCanvas::Main();
         {
             SceneBuild build(scene);
@@ -150,7 +151,7 @@ TEST_F(StartupTest, ALaterGameStartsInGameAtScoreZeroWithTheStoredBestAndEveryth
     Steps(kDealFrames);
     Settings::SetBest(800);
     display->SetScoreContinue(500);
-    MainState::state = MainState::State::GameOver;
+    WalkTo(MainState::State::GameOver);
     fader->SetActive(true);
     tray->SetAllBlock();
     events.clear();

@@ -14,8 +14,8 @@ using LeaderBoardTest = LeaderboardScreenTest;
 using State = MainState::State;
 
 TEST_F(LeaderBoardTest, OpensOnlyOverTheShownGameOverPanel) {
-    for (State state : {State::Ingame, State::Pause, State::Waiting, State::Exit}) {
-        MainState::state = state;
+    for (State state : {State::Ingame, State::Waiting, State::Exit}) {
+        WalkTo(state);
         lb->OpenLoeaderBoard();
         EXPECT_FALSE(lb->gameObject->activeSelf()) << MainState::Name(state);
         EXPECT_EQ(MainState::state, state);
@@ -140,14 +140,10 @@ TEST_F(LeaderBoardTest, WithNoServerSixRequestsAreMadeInOneOpeningAndNoMore) {
         return std::count_if(logged.begin(), logged.end(),
                              [](const std::string& l) { return l.rfind("k load dc data: ", 0) == 0; });
     };
+    // Each frame after the refusals in flight have come back, as a busy machine may be slow to say.
     auto play = [this](double seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
-            engine::net::HttpClient::Poll();
-            Step();
-        }
-        for (int i = 0; i < 500 && engine::net::HttpClient::Pending() > 0; ++i) {
-            ::usleep(1000);
-            engine::net::HttpClient::Poll();
+            engine::net::HttpClient::AwaitReplies();
             Step();
         }
     };

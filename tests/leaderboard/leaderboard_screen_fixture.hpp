@@ -18,6 +18,7 @@
 
 #include "flow/game_panels_fixture.hpp"
 #include "flow/main_audio.hpp"
+#include "game/state_walk.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
@@ -33,7 +34,7 @@ protected:
         ServerCommunication::ResetForTest();
         savedAddress = ServerConfig::baseAddress;
         ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(Listen());
-        // However slow the test's frames, no request gives up before the test hands in its reply.
+        // However many frames a test runs, no request gives up before the test hands in its reply.
         savedTimeouts = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
         ServerConfig::connectTimeoutSeconds = 0;
         ServerConfig::timeoutSeconds = 0;
@@ -49,17 +50,15 @@ protected:
         Log::sink = nullptr;
         ServerConfig::baseAddress = savedAddress;
         std::tie(ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds) = savedTimeouts;
-        // The requests left waiting fail now, so that the next test starts with none.
+        // The requests left waiting fail now (their queued connections are reset), so that the
+        // next test starts with none.
         ::close(listener);
-        for (int i = 0; i < 1000 && engine::net::HttpClient::Pending() > 0; ++i) {
-            engine::net::HttpClient::Poll();
-            ::usleep(1000);
-        }
+        engine::net::HttpClient::AwaitReplies();
     }
 
     /// The game-over panel is up and the leaderboard button was pressed.
     void Open() {
-        MainState::state = MainState::State::GameOver;
+        WalkTo(MainState::State::GameOver);
         lb->OpenLoeaderBoard();
     }
     /// Requests sent since the test began.

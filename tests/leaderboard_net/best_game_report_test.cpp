@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/play_to_game_over.hpp"
@@ -24,8 +22,6 @@
 
 namespace tessera::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 // One field of a form, percent-decoded; none when the form lacks it.
 std::optional<std::string> FormField(const std::string& form, const std::string& name) {
@@ -66,13 +62,13 @@ Json PlayedToTheEnd(GameProcess& game) {
     return game.Dump();
 }
 
-// The game's frames run far ahead of the network's real time: steps them with pauses until the
-// own row has a score, for at most 10 s.
+// The game's frames run far ahead of the network's real time: each step waits for the replies in
+// flight before its frames, until the own row has a score or ten seconds of the game have passed
+// (the screen's retries come two seconds apart).
 Json OnceTheOwnRowIsFilled(GameProcess& game) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
     Json state = game.Dump();
-    while (state["ownEntry"]["score"] == "" && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
+    for (int step = 0; step < 100 && state["ownEntry"]["score"] == ""; ++step) {
+        game.Send("wait-network");
         game.Send("wait 0.1");
         state = game.Dump();
     }

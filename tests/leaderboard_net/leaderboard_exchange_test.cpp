@@ -45,7 +45,7 @@ protected:
         service = ServerCommunication::Instance();
     }
     void TearDown() override {
-        RunUntil([] { return HttpClient::Pending() == 0; });
+        HttpClient::AwaitReplies();
         HttpClient::caFile.clear();
         ServerConfig::connectTimeoutSeconds = savedTimeouts[0];
         ServerConfig::timeoutSeconds = savedTimeouts[1];
@@ -56,36 +56,56 @@ protected:
         ServerConfig::baseAddress = baseAddress;
         HttpClient::caFile = caFile.string();
     }
-    // Frames of the game loop, with the network's own time passing, until `done` or 10 s.
+    // Frames of the game loop, each once the network has finished a request in flight, until
+    // `done`: no frame passes while a reply is on its way, so none can pass its time-out first.
     template <class Done>
     bool RunUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            HttpClient::Poll();
+        for (int idle = 0; !done() && idle < kIdleFrames;) {
+            if (HttpClient::Pending() > 0) HttpClient::AwaitReply();
+            else ++idle;
             Step();
-            std::this_thread::sleep_for(2ms);
         }
         return done();
     }
-    Outcome<ResponseGetTop> GetTop(BodyGetTop body) {
-        Outcome<ResponseGetTop> out;
-        service->GetTopPlayer(
-            std::move(body), [&](std::optional<ResponseGetTop> r) { out.success = std::move(r); },
-            [&](std::string why) { out.failure = std::move(why); });
+    // Frames of the game loop, the network polled in each as the game does, until `done`; how
+    // many it took (-1: not within `most`).
+    template <class Done>
+    int FramesUntil(Done done, int most) {
+        for (int frames = 0; frames < most; ++frames) {
+            if (done()) return frames;
+            HttpClient::Poll();
+            Step();
+        }
+        return done() ? most : -1;
+    }
+    template <class T, class Call>
+    Outcome<T> Ask(Call call) {
+        Outcome<T> out;
+        call([&](std::optional<T> r) { out.success = std::move(r); },
+             [&](std::string why) { out.failure = std::move(why); });
         EXPECT_FALSE(out.done()) << "an outcome comes after the call that asks for it";
+        return out;
+    }
+    Outcome<ResponseGetTop> StartGetTop(BodyGetTop body) {
+        return Ask<ResponseGetTop>([&](auto ok, auto failed) { service->GetTopPlayer(std::move(body), ok, failed); });
+    }
+    Outcome<ResponseUpdateName> StartRename(BodyUpdateName body) {
+        return Ask<ResponseUpdateName>(
+            [&](auto ok, auto failed) { service->UpdatePlayerName(std::move(body), ok, failed); });
+    }
+    Outcome<ResponseGetTop> GetTop(BodyGetTop body) {
+        auto out = StartGetTop(std::move(body));
         RunUntil([&] { return out.done(); });
         return out;
     }
     Outcome<ResponseUpdateName> Rename(BodyUpdateName body) {
-        Outcome<ResponseUpdateName> out;
-        service->UpdatePlayerName(
-            std::move(body), [&](std::optional<ResponseUpdateName> r) { out.success = std::move(r); },
-            [&](std::string why) { out.failure = std::move(why); });
-        EXPECT_FALSE(out.done());
+        auto out = StartRename(std::move(body));
         RunUntil([&] { return out.done(); });
         return out;
     }
 
+    // Frames enough for a finished request's routine to hand over its outcome.
+    static constexpr int kIdleFrames = 3;
     leaderboard::testing::TempDir dir;
     ServerCommunication* service = nullptr;
     const long savedTimeouts[2] = {ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds};
@@ -198,46 +218,46 @@ TEST_F(ExchangeTest, EachKindOfReplyEndsInItsCallback) {
 }
 
 // A server that takes the connection and never answers, or answers too late: each exchange fails
-// once its time-out has passed, as an unreachable server does, and its connection is closed.
+// once its time-out has passed on the game's clock, as an unreachable server does, and its
+// connection is closed.
 TEST_F(ExchangeTest, AnUnansweredExchangeFailsAtItsTimeOutAndClosesItsConnection) {
     ServerConfig::connectTimeoutSeconds = 1;
     ServerConfig::timeoutSeconds = 2;
-    using Clock = std::chrono::steady_clock;
-    auto secondsSince = [](Clock::time_point start) {
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
+    constexpr int kSecond = 60;
     {
         SilentServer silent;
         Use(silent.BaseAddress(), "");
-        Clock::time_point start = Clock::now();
-        const auto top = GetTop({"dev", 1});
-        const double topSeconds = secondsSince(start);
-        start = Clock::now();
-        const auto renamed = Rename({"dev", "Mai"});
-        const double renameSeconds = secondsSince(start);
-        for (const auto& [failure, seconds] :
-             {std::pair{top.failure, topSeconds}, std::pair{renamed.failure, renameSeconds}}) {
-            ASSERT_TRUE(failure) << "no outcome after " << seconds << " s";
+        auto top = StartGetTop({"dev", 1});
+        const int topFrames = FramesUntil([&] { return top.done(); }, 10 * kSecond);
+        auto renamed = StartRename({"dev", "Mai"});
+        const int renameFrames = FramesUntil([&] { return renamed.done(); }, 10 * kSecond);
+        for (const auto& [failure, frames] :
+             {std::pair{top.failure, topFrames}, std::pair{renamed.failure, renameFrames}}) {
+            ASSERT_TRUE(failure) << "no outcome after " << frames << " frames";
             EXPECT_FALSE(ServerCommunication::IsRefusal(*failure)) << *failure;
-            EXPECT_GE(seconds, 0.9) << "the connect time-out, not before";
-            EXPECT_LT(seconds, 1.9) << "the connect time-out, not the whole exchange's";
+            EXPECT_GE(frames, kSecond) << "the connect time-out, not before";
+            EXPECT_LE(frames, kSecond + kIdleFrames) << "the connect time-out, not the whole exchange's";
         }
-        EXPECT_EQ(silent.Accepted(), 2);
-        const auto deadline = Clock::now() + 2s;
-        while (silent.Open() > 0 && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
-        EXPECT_EQ(silent.Open(), 0) << "a timed-out exchange leaves no connection behind";
+        EXPECT_TRUE(silent.WaitFor([](int accepted, int open) { return accepted == 2 && open == 0; }))
+            << silent.Accepted() << " accepted, " << silent.Open() << " still open: a timed-out exchange leaves no "
+            << "connection behind";
         EXPECT_EQ(HttpClient::Pending(), 0);
     }
-    ScriptedHttpsServer late(dir.Path(), {{200, R"({"posToday":1})", 4000ms}});
+    // Held until the server closes: the reply comes long after any time-out.
+    ScriptedHttpsServer late(dir.Path(), {{200, R"({"posToday":1})", 3600s}});
     Use(late.BaseAddress(), late.CaFile());
-    const Clock::time_point start = Clock::now();
-    const auto out = GetTop({"dev", 1});
-    const double seconds = secondsSince(start);
+    auto out = StartGetTop({"dev", 1});
+    // Connected and sent before any frame passes, so that what runs out is the whole exchange's time.
+    while (late.ReceivedSoFar().empty()) {
+        HttpClient::Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    const int frames = FramesUntil([&] { return out.done(); }, 10 * kSecond);
     ASSERT_TRUE(out.failure) << "a reply after the time-out is not taken";
     EXPECT_FALSE(ServerCommunication::IsRefusal(*out.failure)) << *out.failure;
-    EXPECT_GE(seconds, 1.9);
-    EXPECT_LT(seconds, 3.5);
-    ASSERT_EQ(late.ReceivedSoFar().size(), 1u) << "connected and sent, then waited past the whole exchange's time-out";
+    EXPECT_GE(frames, 2 * kSecond);
+    EXPECT_LE(frames, 2 * kSecond + kIdleFrames);
+    EXPECT_EQ(late.ReceivedSoFar().size(), 1u);
 }
 
 // A reply past the limit fails as no connection does (the screen retries it), the same for either
@@ -269,7 +289,7 @@ TEST_F(ExchangeTest, TwoExchangesAnswerInTheOrderTheyFinish) {
     auto note = [&](std::optional<ResponseGetTop> r) { order.push_back(r ? r->posToday : -1); };
     service->GetTopPlayer({"slow", 1}, note, nullptr);
     service->GetTopPlayer({"quick", 1}, note, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; })) << order.size();
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
 

@@ -26,7 +26,11 @@ ScriptedHttpsServer::ScriptedHttpsServer(const std::filesystem::path& dir, std::
 
 ScriptedHttpsServer::~ScriptedHttpsServer() {
     // A blocking accept is not woken by closing the acceptor from here: one last connection is.
-    stopping_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    closing_.notify_all();
     beast::error_code ignored;
     tcp::socket wake(io_);
     wake.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ignored);
@@ -43,7 +47,9 @@ void ScriptedHttpsServer::Accept() {
     for (;;) {
         beast::error_code error;
         tcp::socket socket = acceptor_.accept(error);
-        if (error || stopping_) return;
+        if (error) return;
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
         sessions_.emplace_back([this, s = std::move(socket)]() mutable { Serve(std::move(s)); });
     }
 }
@@ -74,7 +80,10 @@ void ScriptedHttpsServer::Serve(tcp::socket socket) {
                              std::string(request[http::field::content_type]), request.body()});
     }
     const Reply reply = Next(request.body());
-    std::this_thread::sleep_for(reply.delay);
+    {
+        std::unique_lock lock(mutex_);
+        closing_.wait_for(lock, reply.delay, [this] { return stopping_; });
+    }
     http::response<http::string_body> response(static_cast<http::status>(reply.status), request.version());
     response.body() = reply.body;
     // One request a connection, so that no session thread waits on a client's idle connection.

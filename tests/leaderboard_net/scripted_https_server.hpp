@@ -2,8 +2,8 @@
 // next scripted reply (status, body, delay) and records what it was sent.
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -24,6 +24,7 @@ public:
             : status(status_), body(std::move(body_)), delay(delay_), when(std::move(when_)) {}
         int status;
         std::string body;
+        /// How long the answer waits; a server being closed answers at once.
         std::chrono::milliseconds delay;
         /// Taken only by a request whose body holds this text; empty: by any request.
         std::string when;
@@ -51,6 +52,7 @@ private:
     std::vector<bool> taken_;
     std::vector<Received> received_;
     std::mutex mutex_;
+    std::condition_variable closing_;
     leaderboard::TlsFiles certificate_;
     boost::asio::io_context io_;
     boost::asio::ssl::context tls_;
@@ -58,7 +60,7 @@ private:
     unsigned short port_ = 0;
     std::thread acceptor_thread_;
     std::vector<std::thread> sessions_;
-    std::atomic<bool> stopping_ = false;
+    bool stopping_ = false;  ///< under mutex_
 };
 
 }  // namespace tessera::testing

@@ -29,10 +29,10 @@ protected:
     class PanelFlow : public RecordedFlow {
     public:
         explicit PanelFlow(AutoPlayTest& test) : RecordedFlow(test), test_(test) {}
-        void GameOver() override { MainState::state = MainState::State::GameOver; }
+        void GameOver() override { MainState::SetState(MainState::State::GameOver); }
         void PressTryAgain() override {
             pressedAt = Time::PreciseTime();
-            MainState::state = MainState::State::Ingame;
+            MainState::SetState(MainState::State::Ingame);
             test_.tray->SetAllBlock();
             test_.Deal(0, {{0, 0}}, Types::O0, 0, 2);
         }

@@ -148,7 +148,7 @@ TEST_P(PauseOutsideAGame, StoresNothing) {
     Draw({"12"});
     Deal(0, {{0, 0}});
     Saved("old");
-    MainState::state = GetParam();
+    WalkTo(GetParam());
     Pause();
     EXPECT_EQ(PlayerPrefs::GetInt("continue", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetString("continuedata", ""), "old");

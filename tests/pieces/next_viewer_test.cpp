@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/game_define.hpp"
+#include "game/state_walk.hpp"
 #include "pieces/tray_fixture.hpp"
 
 namespace tessera::testing {
@@ -106,10 +107,10 @@ TEST_F(NextViewerTest, PressesOnDimmedOrEmptySlotsOrOutsidePlayAreIgnored) {
     slot->OnMouseDown();
     EXPECT_EQ(drag->state, PlaneView::State::Free);
     slot->state = NextViewer::State::Show;
-    MainState::state = MainState::State::Waiting;
+    WalkTo(MainState::State::Waiting);
     slot->OnMouseDown();
     EXPECT_EQ(drag->state, PlaneView::State::Free);
-    MainState::state = MainState::State::Ingame;
+    WalkTo(MainState::State::Ingame);
     slot->OnMouseDown();
     EXPECT_EQ(drag->state, PlaneView::State::Drag);
 }

@@ -9,6 +9,7 @@
 #include "board/board_fixture.hpp"
 #include "game/game_flow.hpp"
 #include "game/main_state.hpp"
+#include "game/state_walk.hpp"
 #include "game/type_audio.hpp"
 #include "pieces/colider_ctr.hpp"
 #include "pieces/ground_view.hpp"
@@ -47,7 +48,7 @@ protected:
         BoardTest::SetUp();
         Screen::width = 540;
         Screen::height = 1080;
-        MainState::state = MainState::State::Ingame;
+        WalkTo(MainState::State::Ingame);
         MainState::typePlay = MainState::TypePlay::Normal;
         {
             SceneBuild build(scene);

@@ -1,5 +1,5 @@
 // The HTTP client against a one-shot loopback server: what is sent, statuses, transport failures,
-// and replies past their size limit.
+// replies past their size limit, and time-outs that pass with the frame clock.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,6 +11,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/core/time.hpp"
 #include "platform/net/http_client.hpp"
 
 namespace engine::net {
@@ -48,10 +49,11 @@ int ListenOnLoopback(int& port) {
     return fd;
 }
 
-// Accepts one connection, keeps the request it read, and answers `reply`.
+// Accepts one connection, keeps the request it read, and answers `reply` (at once, without reading,
+// for a server that speaks past what it is sent).
 class OneShotServer {
 public:
-    explicit OneShotServer(std::string reply) : reply_(std::move(reply)) {
+    explicit OneShotServer(std::string reply, bool readFirst = true) : reply_(std::move(reply)), readFirst_(readFirst) {
         fd_ = ListenOnLoopback(port);
         thread_ = std::thread([this] { Serve(); });
     }
@@ -65,12 +67,13 @@ public:
 private:
     void Serve() {
         int c = ::accept(fd_, nullptr, nullptr);
-        request = ReadRequest(c);
+        if (readFirst_) request = ReadRequest(c);
         ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
         ::close(c);
     }
     int fd_ = -1;
     std::string reply_;
+    bool readFirst_;
     std::thread thread_;
 };
 
@@ -111,10 +114,7 @@ private:
 };
 
 std::shared_ptr<const HttpResult> Finish(std::shared_ptr<const HttpResult> r) {
-    for (int i = 0; i < 5000 && !r->done; ++i) {
-        HttpClient::Poll();
-        ::usleep(2000);
-    }
+    HttpClient::AwaitReplies();
     return r;
 }
 
@@ -161,7 +161,7 @@ TEST(HttpClient, TransportFailuresAreReported) {
     auto refused = Finish(HttpClient::Send({"GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/", {}, {}, 2}));
     EXPECT_TRUE(refused->transportError);
 
-    OneShotServer plain("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    OneShotServer plain("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false);
     auto tls = Finish(HttpClient::Send({"GET", "https://127.0.0.1:" + std::to_string(plain.port) + "/", {}, {}, 2}));
     EXPECT_TRUE(tls->transportError);
     EXPECT_NE(tls->error, "");
@@ -207,6 +207,43 @@ TEST(HttpClient, AReplyPastItsLimitFailsAndStopsTheTransfer) {
         EXPECT_TRUE(r->body.empty()) << c.what;
         EXPECT_EQ(r->body.capacity(), std::string().capacity()) << c.what << ": its memory is given back";
         EXPECT_LT(server.bodySent.load(), kFlood / 8) << c.what << ": the transfer was not stopped";
+    }
+}
+
+// A listener that never accepts: the kernel completes the connection, nobody answers. A plain
+// request is connected at once and runs out of its whole time; a TLS one never gets through its
+// handshake and runs out of its connect time. Either fails in the frame that passes its limit.
+TEST(HttpClient, TimeOutsPassWithTheFrameClock) {
+    const struct {
+        const char* what;
+        const char* scheme;
+        long timeoutSeconds, connectTimeoutSeconds;
+        double failsAt;
+        const char* error;
+    } cases[] = {
+        {"plain, whole", "http", 2, 0, 2, "timed out after 2 s"},
+        {"tls, connect", "https", 5, 1, 1, "could not connect within 1 s"},
+    };
+    for (const auto& c : cases) {
+        int port = 0;
+        const int silent = ListenOnLoopback(port);
+        HttpRequest request;
+        request.url = std::string(c.scheme) + "://127.0.0.1:" + std::to_string(port) + "/";
+        request.timeoutSeconds = c.timeoutSeconds;
+        request.connectTimeoutSeconds = c.connectTimeoutSeconds;
+        Time::Reset();
+        auto r = HttpClient::Send(request);
+        constexpr double kFrame = 1.0 / 60;
+        int frames = 0;
+        for (; !r->done && frames < 600; ++frames) {
+            Time::Advance(kFrame);
+            HttpClient::Poll();
+        }
+        ASSERT_TRUE(r->done) << c.what;
+        EXPECT_TRUE(r->transportError) << c.what;
+        EXPECT_EQ(r->error, c.error) << c.what;
+        EXPECT_NEAR(frames * kFrame, c.failsAt, 1.5 * kFrame) << c.what;
+        ::close(silent);
     }
 }
 

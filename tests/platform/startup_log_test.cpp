@@ -12,33 +12,34 @@
 namespace engine {
 namespace {
 
+// The test's clock: milliseconds that pass only when the test says so.
+double now = 0;
+
 class StartupLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        now = 0;
+        StartupLog::clock = [] { return now; };
         StartupLog::Reset();
         Log::sink = [this](LogLevel, std::string_view line) { lines.emplace_back(line); };
     }
     void TearDown() override {
         Log::sink = nullptr;
         StartupLog::Reset();
+        StartupLog::clock = nullptr;
     }
     std::vector<std::string> lines;
 };
 
 TEST_F(StartupLogTest, NamesEveryStepInOrderWithItsTime) {
     StartupLog::Begin("display");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    now += 20;
     StartupLog::Begin("art");
+    now += 4.5;
     StartupLog::Finish();
+    now += 100;
     ASSERT_EQ(lines.size(), 1u);
-    const std::string& line = lines[0];
-    EXPECT_EQ(line.rfind("start-up: display ", 0), 0u) << line;
-    const size_t art = line.find(", art ");
-    ASSERT_NE(art, std::string::npos) << line;
-    const double display = std::stod(line.substr(std::string("start-up: display ").size()));
-    EXPECT_GE(display, 19.0) << line;
-    EXPECT_LT(display, 2000.0) << line;
-    EXPECT_NE(line.find("; in all "), std::string::npos) << line;
+    EXPECT_EQ(lines[0], "start-up: display 20.0 ms, art 4.5 ms; in all 24.5 ms");
 }
 
 TEST_F(StartupLogTest, LogsOnceAndIgnoresStepsAfterTheStart) {

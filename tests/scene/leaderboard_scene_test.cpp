@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_panels_fixture.hpp"
+#include "game/state_walk.hpp"
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 
@@ -40,7 +41,7 @@ TEST_F(LeaderboardScene, IsBuiltPreparedAndHiddenWhenFirstAskedFor) {
     Step();
     EXPECT_FALSE(lb->gameObject->activeSelf());
 
-    MainState::state = MainState::State::GameOver;
+    WalkTo(MainState::State::GameOver);
     lb->OpenLoeaderBoard();
     EXPECT_TRUE(lb->gameObject->activeSelf());
     EXPECT_EQ(MainState::state, MainState::State::LeaderBorad);
@@ -58,7 +59,7 @@ TEST_F(LeaderboardScene, AskedForBeforeTheStartUpSequenceIsPreparedOnce) {
 
 TEST_F(LeaderboardScene, EveryNewGameHidesTheBuiltScreen) {
     LeaderBoard* lb = canvas->Leaderboard();
-    MainState::state = MainState::State::GameOver;
+    WalkTo(MainState::State::GameOver);
     lb->OpenLoeaderBoard();
     ASSERT_TRUE(lb->gameObject->activeSelf());
     canvas->Reset(true);

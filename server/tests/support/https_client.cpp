@@ -59,7 +59,7 @@ HttpResult HttpsClient::Request(const std::string& method, const std::string& pa
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(kPatienceMs / 1000));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -139,10 +139,12 @@ void RawTlsConnection::Send(const std::string& bytes) {
   }
 }
 
-std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) {
+std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) { return ReadUntil({}, timeoutMs); }
+
+std::string RawTlsConnection::ReadUntil(const std::string& text, int timeoutMs) {
   std::string received;
   char chunk[4096];
-  for (;;) {
+  while (text.empty() || received.find(text) == std::string::npos) {
     if (SSL_pending(state_->ssl) == 0) {
       pollfd ready{state_->fd, POLLIN, 0};
       if (::poll(&ready, 1, timeoutMs) <= 0) return received;
@@ -151,6 +153,7 @@ std::string RawTlsConnection::ReadUntilClosed(int timeoutMs) {
     if (n <= 0) return received;
     received.append(chunk, static_cast<size_t>(n));
   }
+  return received;
 }
 
 IdleConnection::IdleConnection(unsigned short port, const char* sourceAddress)

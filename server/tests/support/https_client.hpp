@@ -47,6 +47,10 @@ private:
   bool useHostName_ = false;
 };
 
+/// Milliseconds longer than any busy machine takes to answer: a wait for an answer that should
+/// come ends there only on a fault.
+constexpr int kPatienceMs = 60'000;
+
 /// A TLS connection over which the test writes raw bytes.
 class RawTlsConnection {
 public:
@@ -55,6 +59,8 @@ public:
   void Send(const std::string& bytes);
   /// Everything the server sends until it closes the connection or timeoutMs pass.
   std::string ReadUntilClosed(int timeoutMs);
+  /// What the server sends until it holds `text`, it closes the connection or timeoutMs pass.
+  std::string ReadUntil(const std::string& text, int timeoutMs);
 
 private:
   struct State;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <stdexcept>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,18 +18,27 @@ namespace tessera::leaderboard::testing {
 
 namespace {
 
-bool Answers(unsigned short port) {
+// The process id of the redis that answers on `port`, 0 while none does. Another test's redis may
+// hold a port that ours failed to take: only our own pid says that ours is up.
+pid_t AnsweringPid(unsigned short port) {
   const timeval timeout{0, 200'000};
   redisContext* context = redisConnectWithTimeout("127.0.0.1", port, timeout);
-  bool ok = false;
+  pid_t pid = 0;
   if (context && !context->err) {
-    auto* reply = static_cast<redisReply*>(redisCommand(context, "PING"));
-    ok = reply && reply->type == REDIS_REPLY_STATUS;
+    auto* reply = static_cast<redisReply*>(redisCommand(context, "INFO server"));
+    if (reply && reply->type == REDIS_REPLY_STRING) {
+      const std::string info(reply->str, reply->len);
+      const std::size_t at = info.find("process_id:");
+      if (at != std::string::npos) pid = static_cast<pid_t>(std::stol(info.substr(at + 11)));
+    }
     if (reply) freeReplyObject(reply);
   }
   if (context) redisFree(context);
-  return ok;
+  return pid;
 }
+
+// Longer than any busy machine takes to start redis: only a redis that hangs reaches it.
+constexpr auto kHangGuard = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -68,7 +78,7 @@ bool RedisProcess::TryStart(unsigned short port, std::string& why) {
              static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     if (::waitpid(child, &status, WNOHANG) == child) {
@@ -77,7 +87,7 @@ bool RedisProcess::TryStart(unsigned short port, std::string& why) {
                 : "redis-server exited at start";
       return false;
     }
-    if (Answers(port)) {
+    if (AnsweringPid(port) == child) {
       pid_ = child;
       port_ = port;
       return true;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace tessera::leaderboard::testing {
@@ -104,12 +105,26 @@ void ServerProcess::Drain() {
   char chunk[4096];
   for (;;) {
     const ssize_t n = ::read(output_, chunk, sizeof chunk);
+    {
+      std::lock_guard lock(mutex_);
+      if (n <= 0) {
+        ended_ = true;
+      } else {
+        lines_ += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
+        const std::size_t room = kKeptLogBytes - std::min(kKeptLogBytes, log_.size());
+        log_.append(chunk, std::min(room, static_cast<std::size_t>(n)));
+      }
+    }
+    grew_.notify_all();
     if (n <= 0) return;
-    std::lock_guard lock(mutex_);
-    lines_ += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
-    const std::size_t room = kKeptLogBytes - std::min(kKeptLogBytes, log_.size());
-    log_.append(chunk, std::min(room, static_cast<std::size_t>(n)));
   }
+}
+
+bool ServerProcess::WaitForLog(const std::string& text) {
+  std::unique_lock lock(mutex_);
+  grew_.wait_for(lock, std::chrono::minutes(1),
+                 [&] { return ended_ || log_.find(text) != std::string::npos; });
+  return log_.find(text) != std::string::npos;
 }
 
 std::size_t ServerProcess::LogLines() const {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,9 @@ public:
   /// Lines of standard error so far, and their first MiB.
   std::size_t LogLines() const;
   std::string Log() const;
+  /// Waits until standard error holds `text`; false if the process closed it first, or after a
+  /// minute, longer than any busy machine takes.
+  bool WaitForLog(const std::string& text);
 
 private:
   void Drain();
@@ -44,6 +48,8 @@ private:
   int output_ = -1;
   unsigned short port_ = 0;
   mutable std::mutex mutex_;
+  std::condition_variable grew_;
+  bool ended_ = false;
   std::string log_;
   std::size_t lines_ = 0;
   std::thread drain_;

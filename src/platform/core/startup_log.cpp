@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Step {
     std::string name;
     double milliseconds = 0;
@@ -31,7 +29,7 @@ struct State {
     std::vector<Step> steps;
     std::mutex workerLock;
     std::vector<WorkerStep> workers;
-    Clock::time_point stepStarted{};
+    double stepStarted = 0;  ///< milliseconds on the clock
     bool running = false;
     bool finished = false;
 };
@@ -41,9 +39,12 @@ State& Current() {
     return state;
 }
 
-double MillisecondsSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+double Now() {
+    if (StartupLog::clock) return StartupLog::clock();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+double MillisecondsSince(double from) { return Now() - from; }
 
 void EndStep(State& s) {
     if (!s.running) return;
@@ -58,7 +59,7 @@ void StartupLog::Begin(std::string_view step) {
     if (s.finished) return;
     EndStep(s);
     s.steps.push_back({std::string(step), 0});
-    s.stepStarted = Clock::now();
+    s.stepStarted = Now();
     s.running = true;
 }
 

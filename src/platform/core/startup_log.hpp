@@ -23,6 +23,9 @@ public:
     static std::string Line();
     /// Forgets every step and starts the clock again (tests).
     static void Reset();
+    /// Milliseconds from some fixed start, by which the steps are timed; null for the system's
+    /// steady clock (a test sets one it moves itself).
+    static inline double (*clock)() = nullptr;
 };
 
 }  // namespace engine

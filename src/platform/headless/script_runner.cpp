@@ -15,6 +15,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/script_drag.hpp"
 #include "platform/core/state_dump.hpp"
+#include "platform/net/http_client.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/ui/ui_events.hpp"
 
@@ -138,6 +139,11 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
         std::string error;
         if (!display_.Resize(int(w), int(h), error)) return {false, false, "resize: " + error};
         scene_.SendScreenResize();
+    } else if (cmd == "wait-network") {
+        // The frames run far ahead of the network: without this a server's reply could come after
+        // frames enough to pass its time-out.
+        if (argc != 0) return wrongArgs("wait-network");
+        net::HttpClient::AwaitReplies();
     } else if (cmd == "dump") {
         if (argc != 0) return wrongArgs("dump");
         out_ << StateDump::Build().dump() << std::endl;

@@ -1,6 +1,9 @@
 // Requests on one libcurl multi handle, driven without blocking from the frame loop. libcurl is
 // loaded with the first request rather than linked: a run that never goes online never maps it,
 // nor the TLS, Kerberos and directory libraries it brings (about 5 MB of a window's memory).
+// Time-outs are kept here on the frame clock's real time, not by libcurl on the system's: in a
+// window the two are one, and in a headless run or a test a time-out passes with the frames that
+// pass it, however busy the machine.
 #include "platform/net/http_client.hpp"
 
 #include <curl/curl.h>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
 
 namespace engine::net {
 namespace {
@@ -35,6 +39,7 @@ struct CurlApi {
     CURLMcode (*multiAddHandle)(CURLM*, CURL*);
     CURLMcode (*multiRemoveHandle)(CURLM*, CURL*);
     CURLMcode (*multiPerform)(CURLM*, int*);
+    CURLMcode (*multiPoll)(CURLM*, curl_waitfd*, unsigned, int, int*);
     CURLMsg* (*multiInfoRead)(CURLM*, int*);
     CURLMcode (*multiCleanup)(CURLM*);
     curl_slist* (*slistAppend)(curl_slist*, const char*);
@@ -64,6 +69,7 @@ struct CurlApi {
         get(api.multiAddHandle, "curl_multi_add_handle");
         get(api.multiRemoveHandle, "curl_multi_remove_handle");
         get(api.multiPerform, "curl_multi_perform");
+        get(api.multiPoll, "curl_multi_poll");
         get(api.multiInfoRead, "curl_multi_info_read");
         get(api.multiCleanup, "curl_multi_cleanup");
         get(api.slistAppend, "curl_slist_append");
@@ -83,6 +89,7 @@ struct Transfer {
     std::shared_ptr<HttpResult> result;
     char error[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    double started = 0;  ///< the frame clock's real time when it was sent
 };
 
 // Taking less than offered aborts the transfer: a reply past its limit stops arriving at the
@@ -151,8 +158,7 @@ public:
         setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         setopt(e, CURLOPT_NOSIGNAL, 1L);
         if (!HttpClient::caFile.empty()) setopt(e, CURLOPT_CAINFO, HttpClient::caFile.c_str());
-        if (t->request.timeoutSeconds > 0) setopt(e, CURLOPT_TIMEOUT, t->request.timeoutSeconds);
-        if (t->request.connectTimeoutSeconds > 0) setopt(e, CURLOPT_CONNECTTIMEOUT, t->request.connectTimeoutSeconds);
+        t->started = Time::PreciseRealtime();
         curl_->multiAddHandle(multi_, e);
         std::shared_ptr<const HttpResult> handle = t->result;
         transfers_[e] = std::move(t);
@@ -167,13 +173,16 @@ public:
         curl_->multiPerform(multi_, &running);
     }
 
-    void Poll() {
+    // Completes the transfers that finished or ran out of time; how many.
+    int Poll() {
+        int finished = 0;
         for (const std::shared_ptr<HttpResult>& r : std::exchange(unsent_, {})) {
             r->transportError = true;
             r->error = std::string("cannot send: ") + kCurlLibrary + " is missing";
             r->done = true;
+            ++finished;
         }
-        if (transfers_.empty()) return;
+        if (transfers_.empty()) return finished;
         Advance();
         int left = 0;
         while (CURLMsg* msg = curl_->multiInfoRead(multi_, &left)) {
@@ -183,12 +192,57 @@ public:
             Finish(*it->second, msg->data.result);
             Release(*it->second);
             transfers_.erase(it);
+            ++finished;
         }
+        const double now = Time::PreciseRealtime();
+        for (auto it = transfers_.begin(); it != transfers_.end();) {
+            const std::string late = Late(*it->second, now);
+            if (late.empty()) {
+                ++it;
+                continue;
+            }
+            Fail(*it->second, late);
+            Release(*it->second);
+            it = transfers_.erase(it);
+            ++finished;
+        }
+        return finished;
+    }
+
+    // Blocks, moving no clock, until a transfer finishes; at once when none is in flight.
+    void AwaitOne() {
+        while (Pending() > 0 && Poll() == 0) curl_->multiPoll(multi_, nullptr, 0, kAwaitSliceMs, nullptr);
     }
 
     int Pending() const { return int(transfers_.size() + unsent_.size()); }
 
 private:
+    // How long one wait for the network blocks before it looks again (it wakes early on activity).
+    static constexpr int kAwaitSliceMs = 100;
+
+    // Why a transfer still running at `now` has run out of time; empty while it has time left.
+    // Connecting ends once the TLS handshake is done, when the time before the transfer is known.
+    std::string Late(Transfer& t, double now) const {
+        const double elapsed = now - t.started;
+        const HttpRequest& r = t.request;
+        if (r.timeoutSeconds > 0 && elapsed >= double(r.timeoutSeconds))
+            return "timed out after " + std::to_string(r.timeoutSeconds) + " s";
+        if (r.connectTimeoutSeconds <= 0 || elapsed < double(r.connectTimeoutSeconds)) return {};
+        curl_off_t connected = 0;
+        curl_->easyGetinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &connected);
+        if (connected > 0) return {};
+        return "could not connect within " + std::to_string(r.connectTimeoutSeconds) + " s";
+    }
+
+    void Fail(Transfer& t, const std::string& why) {
+        HttpResult& r = *t.result;
+        r.transportError = true;
+        r.error = why;
+        r.body.clear();
+        r.done = true;
+        Log::Debug(t.request.method, " ", t.request.url, " -> ", why);
+    }
+
     void Finish(Transfer& t, CURLcode code) {
         HttpResult& r = *t.result;
         curl_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
@@ -242,6 +296,14 @@ std::shared_ptr<const HttpResult> HttpClient::Send(HttpRequest request) {
 
 void HttpClient::Poll() {
     if (std::optional<Multi>& multi = Made()) multi->Poll();
+}
+
+void HttpClient::AwaitReply() {
+    if (std::optional<Multi>& multi = Made()) multi->AwaitOne();
+}
+
+void HttpClient::AwaitReplies() {
+    while (Pending() > 0) AwaitReply();
 }
 
 int HttpClient::Pending() {

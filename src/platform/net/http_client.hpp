@@ -1,6 +1,8 @@
 // HTTP requests for the game, on the main thread: a request is started at once and advanced by
 // `HttpClient::Poll` once per frame; a routine waits for it with `co_await WaitForHttp(result)`.
-// TLS certificates are always verified (a CA file can be set); nothing here retries.
+// TLS certificates are always verified (a CA file can be set); nothing here retries. Time-outs
+// run on the frame clock's real time (`Time::PreciseRealtime`): the system's in a window, the
+// frames' in a headless run or a test.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +23,8 @@ struct HttpRequest {
     /// Seconds the whole exchange may take, connecting included, before it fails and its
     /// connection is closed; 0 for no limit.
     long timeoutSeconds = 0;
-    /// Seconds the connection may take to open (TCP and TLS handshake); 0 for libcurl's 300.
+    /// Seconds the connection may take to open (TCP and TLS handshake); 0 for no limit of ours
+    /// (libcurl's own is 300 s of the system's time).
     long connectTimeoutSeconds = 0;
     /// Bytes the reply's body may hold; past them the transfer is aborted and the request fails
     /// (at once when the reply announces its length). 0 for no limit.
@@ -48,6 +51,13 @@ public:
     static void Poll();
     /// Requests still running.
     static int Pending();
+    /// Block, moving no clock, until a request in flight finishes (its result is then done), or
+    /// until none is in flight; they return at once when none is. For the headless runner and the
+    /// tests, whose frames run ahead of the network's real time: the reply of a server that
+    /// answers comes before any frame can pass its time-out. A server that never answers keeps
+    /// them waiting: its time-out passes only with frames.
+    static void AwaitReply();
+    static void AwaitReplies();
     /// A PEM bundle of trusted certificate authorities; empty for the system's.
     static inline std::string caFile;
 
