@@ -17,7 +17,7 @@ const std::vector<double> kStoreBounds = {0.0001, 0.00025, 0.0005, 0.001, 0.0025
                                           0.01,   0.025,   0.05,   0.1,   0.25,   1};
 
 constexpr std::array<std::string_view, kStoreCalls> kStoreCallNames = {
-    "record", "top", "rename", "kept", "healthy", "holds_players"};
+    "record", "top", "rename", "kept", "hide", "healthy", "holds_players"};
 
 constexpr std::array<ReplayVerdict, 8> kAllVerdicts = {
     ReplayVerdict::Proven,       ReplayVerdict::Malformed, ReplayVerdict::UnknownVersion,

@@ -33,8 +33,8 @@ private:
 };
 
 /// The store's calls, as the store latency is labelled.
-enum class StoreCall { Record, Top, Rename, Kept, Healthy, HoldsPlayers };
-inline constexpr int kStoreCalls = 6;
+enum class StoreCall { Record, Top, Rename, Kept, Hide, Healthy, HoldsPlayers };
+inline constexpr int kStoreCalls = 7;
 
 class Metrics {
 public:

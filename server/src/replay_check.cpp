@@ -71,6 +71,8 @@ std::string_view VerdictName(ReplayVerdict verdict) {
     case ReplayVerdict::IllegalMove: return "illegal-move";
     case ReplayVerdict::DealMismatch: return "deal-mismatch";
     case ReplayVerdict::BelowClaim: return "below-claim";
+    case ReplayVerdict::Taken: return "taken";
+    case ReplayVerdict::TicketUsed: return "ticket-used";
   }
   return "malformed";
 }
@@ -92,6 +94,8 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
     case ReplayVerdict::BelowClaim:
       return "The replay scores " + std::to_string(check.score) + ", less than the reported " +
              std::to_string(claimed) + ".";
+    case ReplayVerdict::Taken: return "The game is already on the board for another player.";
+    case ReplayVerdict::TicketUsed: return "The game's ticket was already used for another game.";
   }
   return {};
 }

@@ -41,6 +41,10 @@ std::optional<KeptReplay> TimedStore::Kept(const std::string& publicId) {
   return Timed(StoreCall::Kept, [&] { return inner_->Kept(publicId); });
 }
 
+bool TimedStore::Hide(const std::string& publicId, bool hidden) {
+  return Timed(StoreCall::Hide, [&] { return inner_->Hide(publicId, hidden); });
+}
+
 bool TimedStore::Healthy() {
   return Timed(StoreCall::Healthy, [&] { return inner_->Healthy(); });
 }

@@ -16,6 +16,7 @@ public:
   std::vector<StoredEntry> Top(const Period& period, int count) override;
   bool Rename(const std::string& publicId, const std::string& name) override;
   std::optional<KeptReplay> Kept(const std::string& publicId) override;
+  bool Hide(const std::string& publicId, bool hidden) override;
   bool Healthy() override;
   bool HoldsPlayers() override;
 
