@@ -178,9 +178,16 @@ const rename = await request(ports.https, 'PUT', '/api/leaderboards/updateName',
   JSON.stringify({ device_id: seeded[1].device, name: XSS_RENAME }), 'application/json');
 assert.equal(rename.status, 200, rename.text);
 seeded[1].name = XSS_RENAME;
+// A player the operator hides: off the boards, and their kept game shown to no one.
+const hiddenPlayer = seeded.splice(2, 1)[0];
+{
+  const before = JSON.parse((await request(ports.https, 'GET', '/api/leaderboards/boards')).text);
+  hiddenPlayer.id = before.allTime.find((e) => e.name === hiddenPlayer.name).id;
+}
 // The best-known attack is longer than a name may be: it is written into the store directly, as a
 // name from an older server or another tool could be.
 await stopServer(server);
+execFileSync(serverBinary, ['--db', path.join(work, 'lb.db'), '--hide', hiddenPlayer.id]);
 execFileSync('sqlite3', [path.join(work, 'lb.db'),
   "UPDATE players SET name = '" + XSS_NAME + "' WHERE name = '" + seeded[0].name + "'"]);
 seeded[0].name = XSS_NAME;
@@ -207,6 +214,9 @@ const boards = JSON.parse(boardsReply.text);
 const publicId = (s) => boards.allTime.find((e) => e.name === s.name).id;
 const badGame = await request(ports.https, 'GET', '/api/leaderboards/game?id=nope');
 assert.equal(badGame.status, 400);
+assert.ok(!boards.allTime.some((e) => e.id === hiddenPlayer.id), 'a hidden player is on the board');
+const hiddenGame = await request(ports.https, 'GET', '/api/leaderboards/game?id=' + hiddenPlayer.id);
+assert.equal(hiddenGame.status, 404, 'a hidden player\'s game is shown');
 
 // ---- The browser ----
 
@@ -299,9 +309,12 @@ await check('a game plays back to its ranked score, at its own address', async (
   await shared.close();
 });
 
-await check('a player without a kept game shows no game', async () => {
+await check('a player without a kept game, or hidden, shows no game', async () => {
   const none = seeded.find((s) => !s.kept);
   await page.goto(base + '/?game=' + publicId(none));
+  await page.waitForFunction(() => document.getElementById('game-status').textContent.includes('No game'));
+  assert.ok(await page.isHidden('#player'));
+  await page.goto(base + '/?game=' + hiddenPlayer.id);
   await page.waitForFunction(() => document.getElementById('game-status').textContent.includes('No game'));
   assert.ok(await page.isHidden('#player'));
   await page.goto(base + '/?game=' + '0'.repeat(32));
