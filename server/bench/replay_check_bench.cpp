@@ -1,11 +1,13 @@
 // What checking one reported game costs the server: the longest of 10,000 seeded self-played
 // games played back in full (decode, play every move, hash), the same replay known by its hash,
-// and compressing it for the kept games. The per-move counter scales the full check to a replay
+// and compressing it for the kept games; and the public page's expansion of it (inflated as
+// kept, every move laid out as JSON). The per-move counter scales the full check to a replay
 // at the size limit.
 // Run: build/<dir>/server/replay_check_bench
 #include <benchmark/benchmark.h>
 
 #include "compression.hpp"
+#include "game_expansion.hpp"
 #include "replay_check.hpp"
 #include "rules/game.hpp"
 
@@ -74,6 +76,22 @@ void BM_CompressForKeeping(benchmark::State& state) {
   state.counters["packed_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_CompressForKeeping)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandForThePage(benchmark::State& state) {
+  const Longest& game = LongestGame();
+  const std::string kept = Compress(game.replay);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const auto text = Inflate(kept, kMaxReplayBytes);
+    const auto expanded = text ? ExpandGame(GameRules(), *text) : std::nullopt;
+    if (!expanded) state.SkipWithError("the kept game did not expand");
+    size = expanded ? expanded->size() : 0;
+    benchmark::DoNotOptimize(expanded);
+  }
+  state.counters["moves"] = game.moves;
+  state.counters["json_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_ExpandForThePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessera::leaderboard

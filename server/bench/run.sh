@@ -12,7 +12,8 @@
 #   plays in full), DELAY_MS (0: how long each connection waits after a reply, to run near a
 #   rate: about 1000 * connections / (DELAY_MS + latency) requests per second). After the
 #   SQLite runs it says whether the goal holds: some run of at least 2,000 requests per second
-#   with p99 at most 10 ms.
+#   with p99 at most 10 ms. SERVER_ARGS: more options for the server, e.g.
+#   "--metrics-listen 127.0.0.1:0" to measure it with its metrics on.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/server-only}" && pwd)
@@ -85,7 +86,7 @@ start_server() {
   if [ "$backend" = sqlite ]; then store=(--db "$work/lb.db"); else store=(--redis "redis://127.0.0.1:$redis_port"); fi
   : >"$work/server-$backend.log"
   "$build/tessera-leaderboard" --port 0 --self-signed "$work/tls" --id-key "$work/id-key" \
-    --device-rate 0 --address-rate 0 --scores "$scores" "${store[@]}" 2>>"$work/server-$backend.log" &
+    --device-rate 0 --address-rate 0 --scores "$scores" "${store[@]}" ${SERVER_ARGS:-} 2>>"$work/server-$backend.log" &
   server_pid=$!
   children+=($server_pid)
   for _ in $(seq 1 600); do

@@ -3,6 +3,7 @@
 #include "log.hpp"
 #include "redis_store.hpp"
 #include "sqlite_store.hpp"
+#include "timed_store.hpp"
 #include "tls.hpp"
 
 namespace tessera::leaderboard {
@@ -23,6 +24,11 @@ std::unique_ptr<Store> OpenStore(const Config& config, const Clock& clock) {
   return store;
 }
 
+std::unique_ptr<Store> Timed(std::unique_ptr<Store> store, Metrics* metrics) {
+  if (!metrics) return store;
+  return std::make_unique<TimedStore>(std::move(store), *metrics);
+}
+
 TlsFiles TlsFilesOf(const Config& config) {
   if (config.selfSignedDir) return EnsureSelfSigned(*config.selfSignedDir);
   return {*config.certificate, *config.key};
@@ -31,16 +37,30 @@ TlsFiles TlsFilesOf(const Config& config) {
 }  // namespace
 
 App::App(const Config& config, const Clock& clock)
-    : store_(OpenStore(config, clock)),
+    : metrics_(config.metricsListen ? std::make_unique<Metrics>() : nullptr),
+      store_(Timed(OpenStore(config, clock), metrics_.get())),
       hasher_(LoadOrCreateKey(config.idKeyFile, store_->HoldsPlayers())),
       rankings_(*store_, clock, hasher_, config.rankings),
       replays_(ShippedBoardRules()),
-      handlers_(rankings_, replays_, config.scores, config.limits),
+      handlers_(rankings_, replays_, config.scores, config.limits, metrics_.get()),
+      web_(rankings_, *store_, replays_.Rules(), config.limits, metrics_.get()),
       server_(std::make_unique<Server>(config.server, MakeServerContext(TlsFilesOf(config)),
-                                       handlers_.MakeRouter())) {
+                                       MakeRouter(), metrics_.get())) {
+  if (metrics_) {
+    metrics_->CountConnectionsWith([this] { return server_->OpenConnections(); });
+    metricsListener_ = std::make_unique<MetricsListener>(config.metricsListen->address,
+                                                         config.metricsListen->port, *metrics_);
+  }
   LogEvent("scores", {{"policy", config.scores == ScorePolicy::Verified ? "verified" : "open"}});
 }
 
 App::~App() = default;
+
+Router App::MakeRouter() {
+  Router router = handlers_.MakeRouter();
+  web_.AddTo(router);
+  if (metrics_) metrics_->LabelRoutes(router.Paths());
+  return router;
+}
 
 }  // namespace tessera::leaderboard

@@ -7,11 +7,14 @@
 #include "clock.hpp"
 #include "config.hpp"
 #include "handlers.hpp"
+#include "metrics.hpp"
+#include "metrics_listener.hpp"
 #include "public_id.hpp"
 #include "rankings.hpp"
 #include "replay_check.hpp"
 #include "server.hpp"
 #include "store.hpp"
+#include "web_routes.hpp"
 
 namespace tessera::leaderboard {
 
@@ -23,6 +26,8 @@ public:
   ~App();
 
   unsigned short Port() const { return server_->Port(); }
+  /// The metrics' port; 0 without --metrics-listen.
+  unsigned short MetricsPort() const { return metricsListener_ ? metricsListener_->Port() : 0; }
   void StopOnSignals() { server_->StopOnSignals(); }
   /// Serves until Stop (or a signal) and the requests in flight are done.
   void Run() { server_->Run(); }
@@ -33,12 +38,18 @@ public:
   const ReplayChecker& Replays() const { return replays_; }
 
 private:
+  Router MakeRouter();
+
+  /// Null without --metrics-listen: then nothing is counted at all.
+  std::unique_ptr<Metrics> metrics_;
   std::unique_ptr<Store> store_;
   IdHasher hasher_;
   Rankings rankings_;
   ReplayChecker replays_;
   Handlers handlers_;
+  WebRoutes web_;
   std::unique_ptr<Server> server_;
+  std::unique_ptr<MetricsListener> metricsListener_;
 };
 
 }  // namespace tessera::leaderboard

@@ -17,6 +17,25 @@ std::optional<long long> Number(const std::string& text, long long low, long lon
   return value;
 }
 
+}  // namespace
+
+std::optional<MetricsAddress> ParseMetricsAddress(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  std::string address = text.substr(0, colon);
+  if (address.front() == '[') {
+    if (address.size() < 3 || address.back() != ']') return std::nullopt;
+    address = address.substr(1, address.size() - 2);
+  } else if (address.find(':') != std::string::npos) {
+    return std::nullopt;
+  }
+  const auto port = Number(text.substr(colon + 1), 0, 65535);
+  if (!port) return std::nullopt;
+  return MetricsAddress{std::move(address), static_cast<unsigned short>(*port)};
+}
+
+namespace {
+
 using Setter = std::function<bool(Config&, const std::string&)>;
 
 // A second tool on one command line is refused rather than one of them silently dropped.
@@ -91,6 +110,10 @@ const std::map<std::string, Setter>& Setters() {
          if (value) c.claim = static_cast<int32_t>(*value);
          return value.has_value();
        }},
+      {"--metrics-listen",
+       [](Config& c, const std::string& v) {
+         return (c.metricsListen = ParseMetricsAddress(v)).has_value();
+       }},
       {"--hide", ToolInto(Config::Tool::Kind::Hide)},
       {"--unhide", ToolInto(Config::Tool::Kind::Unhide)},
       {"--export-replay", ToolInto(Config::Tool::Kind::ExportReplay)},
@@ -108,7 +131,10 @@ std::string UsageText() {
 The Tessera leaderboard: HTTPS rankings today, this week and all time.
 
   --listen ADDR          IP address to listen on (default 127.0.0.1)
-  --port N               TCP port (default 444)
+  --port N               TCP port (default 444). A port below 1024 needs privileges: run
+                         as root, or give the binary the capability once with
+                         sudo setcap cap_net_bind_service=+ep tessera-leaderboard;
+                         without either, use a port above 1023 (e.g. --port 8444)
   --cert FILE --key FILE certificate chain and private key, PEM
   --self-signed DIR      make (once) and use a certificate for localhost and 127.0.0.1 in DIR
   --db FILE              SQLite database (default $XDG_DATA_HOME/tessera-leaderboard/leaderboard.db)
@@ -133,6 +159,9 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --address-burst N      requests an IP address may make at once after a pause (default 200)
   --header-timeout-ms N  time allowed for a request header (default 10000)
   --body-timeout-ms N    time allowed for a request body (default 10000)
+  --metrics-listen ADDR:PORT
+                         serve Prometheus metrics at http://ADDR:PORT/metrics, plain HTTP
+                         (e.g. 127.0.0.1:9464; default: no metrics)
   --check-replay FILE    play a kept replay (text, or zlib as stored) and print its moves,
                          score and verdict, then exit; --claim N checks it against a score
 

@@ -13,6 +13,15 @@
 
 namespace tessera::leaderboard {
 
+/// Where the metrics are served: an IP address and a port.
+struct MetricsAddress {
+  std::string address;
+  unsigned short port = 0;
+};
+
+/// Reads ADDR:PORT, an IPv6 address in brackets ([::1]:9100); none when it is not one.
+std::optional<MetricsAddress> ParseMetricsAddress(const std::string& text);
+
 struct Config {
   ServerOptions server;
   RankingsOptions rankings;
@@ -25,6 +34,8 @@ struct Config {
   std::optional<std::string> redisUrl;
   std::filesystem::path idKeyFile;
   ScorePolicy scores = ScorePolicy::Verified;
+  /// --metrics-listen: where /metrics is served over plain HTTP; none (the default) for no metrics.
+  std::optional<MetricsAddress> metricsListen;
   /// --check-replay: the replay file to play and describe instead of serving.
   std::optional<std::filesystem::path> replayFile;
   /// --claim: the score the checked replay must reach.

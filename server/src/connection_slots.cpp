@@ -29,6 +29,11 @@ void ConnectionSlots::Slot::GiveBack() {
   if (owner_) std::exchange(owner_, nullptr)->GiveBack(address_);
 }
 
+std::size_t ConnectionSlots::Open() const {
+  std::lock_guard lock(mutex_);
+  return open_;
+}
+
 std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& address) {
   std::lock_guard lock(mutex_);
   if (open_ >= total_) return std::nullopt;

@@ -45,6 +45,8 @@ public:
   void CancelWait();
 
   std::size_t Total() const { return total_; }
+  /// Connections open now.
+  std::size_t Open() const;
   std::size_t PerAddress() const { return perAddress_; }
 
 private:
@@ -52,7 +54,7 @@ private:
 
   const std::size_t total_;
   const std::size_t perAddress_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::size_t open_ = 0;
   std::unordered_map<std::string, std::size_t> byAddress_;
   std::function<void()> resume_;

@@ -44,12 +44,13 @@ void LogCheck(const ReplayCheck& check, int64_t micros) {
 }  // namespace
 
 Handlers::Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy,
-                   const ClientLimits& limits)
+                   const ClientLimits& limits, Metrics* metrics)
     : rankings_(rankings),
       replays_(replays),
       policy_(policy),
       devices_(limits.devicePerMinute, limits.deviceBurst),
-      addresses_(limits.addressPerMinute, limits.addressBurst) {}
+      addresses_(limits.addressPerMinute, limits.addressBurst),
+      metrics_(metrics) {}
 
 Router Handlers::MakeRouter() {
   Router router;
@@ -68,6 +69,7 @@ std::optional<HttpReply> Handlers::Throttled(const HttpRequest& request,
   if (addresses_.Allow(request.remoteAddress) && devices_.Allow(rankings_.PublicId(deviceId))) {
     return std::nullopt;
   }
+  if (metrics_) metrics_->RateLimited(request.path);
   return ErrorReply(429, ResultCode::TooManyRequests, "Too many requests; slow down.");
 }
 
@@ -99,9 +101,11 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
   if (const auto replay = form->find("replay"); replay != form->end()) {
     const auto started = std::chrono::steady_clock::now();
     check = replays_.Check(publicId, replay->second, *score);
-    LogCheck(*check, std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::steady_clock::now() - started)
-                         .count());
+    const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - started)
+                               .count();
+    LogCheck(*check, micros);
+    if (metrics_) metrics_->ReplayChecked(check->verdict, !check->remembered, micros);
     if (!check->Proven()) return Rejected(*check, *score);
     if (policy_ == ScorePolicy::Verified) ranked = check->score;
     if (!check->remembered) kept = KeptReplay{check->score, check->hash, Compress(replay->second)};

@@ -1,6 +1,7 @@
 // The endpoints: getTop, updateName and the health check, from a parsed request to a reply.
 #pragma once
 
+#include "metrics.hpp"
 #include "rankings.hpp"
 #include "rate_limiter.hpp"
 #include "replay_check.hpp"
@@ -27,8 +28,9 @@ inline constexpr std::size_t kMaxGetTopBodyBytes = 2 * 1024 * 1024;
 class Handlers {
 public:
   /// policy: what getTop ranks; every replay sent is checked by `replays` whatever the policy.
+  /// metrics: where replay checks and rate-limit refusals are counted, null for nowhere.
   Handlers(Rankings& rankings, ReplayChecker& replays, ScorePolicy policy,
-           const ClientLimits& limits);
+           const ClientLimits& limits, Metrics* metrics = nullptr);
 
   /// A router with every endpoint of the leaderboard.
   Router MakeRouter();
@@ -45,6 +47,7 @@ private:
   ScorePolicy policy_;
   RateLimiter devices_;
   RateLimiter addresses_;
+  Metrics* metrics_;
 };
 
 }  // namespace tessera::leaderboard

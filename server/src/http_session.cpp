@@ -28,6 +28,17 @@ std::string PathOf(std::string_view target) {
   return std::string(target.substr(0, target.find('?')));
 }
 
+std::string QueryOf(std::string_view target) {
+  const std::size_t mark = target.find('?');
+  return mark == std::string_view::npos ? std::string() : std::string(target.substr(mark + 1));
+}
+
+// Every reply, JSON or page, forbids what the page never needs: scripts, styles and requests
+// from anywhere but this server, inline code, framing, and guessing a type from the content.
+constexpr std::string_view kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self'; "
+    "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+
 }  // namespace
 
 std::size_t LimitBeforeHeader(RequestParser& parser, const Router& router,
@@ -232,6 +243,7 @@ void HttpSession::Handle() {
   HttpRequest plain;
   plain.method = method_;
   plain.path = path_;
+  plain.query = QueryOf(request.target());
   plain.contentType = std::string(request[http::field::content_type]);
   plain.body = std::move(request.body());
   plain.remoteAddress = remoteAddress_;
@@ -247,8 +259,12 @@ void HttpSession::Handle() {
 void HttpSession::Respond(const HttpReply& reply, bool keepAlive) {
   phase_ = Phase::Writing;
   response_ = std::make_shared<Response>(static_cast<http::status>(reply.status), 11);
-  response_->set(http::field::content_type, "application/json");
+  response_->set(http::field::content_type, reply.contentType);
   response_->set(http::field::cache_control, "no-store");
+  response_->set("Content-Security-Policy", kContentSecurityPolicy);
+  response_->set("X-Content-Type-Options", "nosniff");
+  response_->set("Referrer-Policy", "no-referrer");
+  response_->set(http::field::x_frame_options, "DENY");
   if (!reply.allow.empty()) response_->set(http::field::allow, reply.allow);
   response_->body() = reply.body;
   response_->keep_alive(keepAlive);
@@ -266,6 +282,7 @@ void HttpSession::OnWrite(error_code error, bool keepAlive) {
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - requestStart_).count();
   const unsigned status = response_->result_int();
   LogRequest(method_.empty() ? "-" : method_, path_.empty() ? "-" : path_, status, micros);
+  if (context_.metrics) context_.metrics->Request(path_, status, micros);
   response_.reset();
   // After an error reply the client may still be sending; a TLS close lets it read the reply
   // before the connection goes.

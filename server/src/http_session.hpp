@@ -24,6 +24,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "connection_slots.hpp"
+#include "metrics.hpp"
 #include "router.hpp"
 
 namespace tessera::leaderboard {
@@ -87,6 +88,8 @@ struct SessionContext {
   SessionRegistry& registry;
   /// Where handlers run: they may wait on the store, which must not hold up the I/O threads.
   boost::asio::thread_pool& work;
+  /// Where each reply is counted; null when the server keeps no metrics.
+  Metrics* metrics = nullptr;
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {

@@ -40,23 +40,36 @@ Rankings::Rankings(Store& store, const Clock& clock, const IdHasher& hasher,
 
 // The requester's entry is written into the kept list too, so one node's lists never lag its
 // own writes; only other nodes' writes wait for the next fetch.
-std::vector<StoredEntry> Rankings::TopWith(const Period& period, const StoredEntry& own) {
+std::vector<StoredEntry> Rankings::TopWith(const Period& period,
+                                           const std::optional<StoredEntry>& own) {
   const auto count = static_cast<std::size_t>(std::max(0, options_.topCount));
+  const auto withOwn = [&](std::vector<StoredEntry> entries) {
+    return own ? WithOwnEntry(std::move(entries), *own, count) : entries;
+  };
   const auto now = std::chrono::steady_clock::now();
   CachedTop& slot = cache_[static_cast<std::size_t>(period.window)];
   {
     std::lock_guard lock(cacheMutex_);
     if (slot.valid && SamePeriod(slot.period, period) &&
         now - slot.fetched < options_.topCacheTtl) {
-      slot.entries = WithOwnEntry(std::move(slot.entries), own, count);
+      slot.entries = withOwn(std::move(slot.entries));
       return slot.entries;
     }
   }
-  std::vector<StoredEntry> entries =
-      WithOwnEntry(store_.Top(period, options_.topCount), own, count);
+  std::vector<StoredEntry> entries = withOwn(store_.Top(period, options_.topCount));
   std::lock_guard lock(cacheMutex_);
   slot = {period, entries, now, true};
   return entries;
+}
+
+std::array<std::vector<StoredEntry>, 3> Rankings::Boards() {
+  const std::array<Period, 3> periods = PeriodsAt(clock_.NowMillis());
+  std::array<std::vector<StoredEntry>, 3> boards;
+  for (const Window window : kWindows) {
+    const auto w = static_cast<std::size_t>(window);
+    boards[w] = TopWith(periods[w], std::nullopt);
+  }
+  return boards;
 }
 
 std::vector<PlayerScore> Rankings::Shown(const std::vector<StoredEntry>& entries,

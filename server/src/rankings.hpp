@@ -52,6 +52,10 @@ public:
 
   bool Healthy() { return store_.Healthy(); }
 
+  /// The three top lists as anyone may see them (public ids only), indexed by Window, from the
+  /// same briefly kept lists getTop answers with. Throws StoreError.
+  std::array<std::vector<StoredEntry>, 3> Boards();
+
 private:
   struct CachedTop {
     Period period;
@@ -60,7 +64,8 @@ private:
     bool valid = false;
   };
 
-  std::vector<StoredEntry> TopWith(const Period& period, const StoredEntry& own);
+  /// The period's top list, with the requester's fresh entry placed in it when given.
+  std::vector<StoredEntry> TopWith(const Period& period, const std::optional<StoredEntry>& own);
   std::vector<PlayerScore> Shown(const std::vector<StoredEntry>& entries,
                                  const std::string& ownPublicId, const std::string& deviceId) const;
 

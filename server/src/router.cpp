@@ -47,4 +47,13 @@ std::size_t Router::LargestBodyLimit(std::size_t usual) const {
   return largest;
 }
 
+std::vector<std::string> Router::Paths() const {
+  std::vector<std::string> paths;
+  for (const Route& route : routes_) {
+    if (std::find(paths.begin(), paths.end(), route.path) == paths.end())
+      paths.push_back(route.path);
+  }
+  return paths;
+}
+
 }  // namespace tessera::leaderboard

@@ -30,6 +30,7 @@ enum class ResultCode : int {
 struct HttpRequest {
   std::string method;       ///< upper case, e.g. "POST"
   std::string path;         ///< the target without its query
+  std::string query;        ///< what follows the '?', empty when none
   std::string contentType;  ///< the Content-Type header, empty when absent
   std::string body;
   std::string remoteAddress;  ///< the peer's IP address
@@ -37,7 +38,8 @@ struct HttpRequest {
 
 struct HttpReply {
   unsigned status = 200;
-  std::string body;   ///< JSON text
+  std::string body;  ///< JSON text, unless contentType says otherwise
+  std::string contentType = "application/json";
   std::string allow;  ///< the Allow header of a 405
 };
 
@@ -58,6 +60,9 @@ public:
   std::size_t BodyLimit(std::string_view method, std::string_view path, std::size_t usual) const;
   /// The largest body any route takes, at least `usual`.
   std::size_t LargestBodyLimit(std::size_t usual) const;
+
+  /// Every path a route serves, once each and in the order added: what the metrics label by.
+  std::vector<std::string> Paths() const;
 
 private:
   struct Route {

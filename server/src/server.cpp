@@ -40,7 +40,7 @@ std::size_t DefaultMaxConnections(int workers) {
   return static_cast<std::size_t>(soft > 2 * reserved ? soft - reserved : soft / 2);
 }
 
-Server::Server(const ServerOptions& options, net::ssl::context tls, Router router)
+Server::Server(const ServerOptions& options, net::ssl::context tls, Router router, Metrics* metrics)
     : options_(options),
       slots_(options_.maxConnections > 0 ? options_.maxConnections
                                          : DefaultMaxConnections(options_.workers),
@@ -48,7 +48,7 @@ Server::Server(const ServerOptions& options, net::ssl::context tls, Router route
       tls_(std::move(tls)),
       router_(std::move(router)),
       work_(static_cast<std::size_t>(std::max(1, options_.workers))),
-      sessions_{tls_, router_, options_.limits, registry_, work_},
+      sessions_{tls_, router_, options_.limits, registry_, work_, metrics},
       control_(net::make_strand(io_)),
       signals_(control_),
       hardStop_(control_) {

@@ -45,11 +45,14 @@ std::size_t DefaultMaxConnections(int workers);
 
 class Server {
 public:
-  /// Binds the port; throws std::runtime_error with a clear message when it cannot.
-  Server(const ServerOptions& options, boost::asio::ssl::context tls, Router router);
+  /// Binds the port; throws std::runtime_error with a clear message when it cannot. metrics:
+  /// where every reply is counted, null for none.
+  Server(const ServerOptions& options, boost::asio::ssl::context tls, Router router,
+         Metrics* metrics = nullptr);
   ~Server();
 
   unsigned short Port() const { return listener_->Port(); }
+  std::size_t OpenConnections() const { return slots_.Open(); }
 
   /// Makes SIGTERM and SIGINT start a graceful shutdown.
   void StopOnSignals();

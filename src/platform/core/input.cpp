@@ -30,6 +30,7 @@ void Input::EndFrame() {
     pressed_ = released_ = lost_ = false;
     backKeyDown = false;
     keysDown_ = 0;
+    scrollWheel = 0;
     inputString.clear();
     editKey = EditKey::None;
 }
