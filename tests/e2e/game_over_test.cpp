@@ -147,6 +147,26 @@ TEST(PausePanel, OpensSwitchesTheSoundClosesAndRestarts) {
     for (const Json& slot : state["tray"]) EXPECT_EQ(slot["state"], "Show");
 }
 
+// The switch's own click is heard only when it turns the sound on: pressed to off, the press that
+// silences the game makes no sound of its own, in the release frame or after.
+TEST(PausePanel, TheSoundSwitchClicksOnlyWhenItTurnsTheSoundOn) {
+    GameProcess game(3);
+    game.Send("wait 1");
+    game.Send("click pause");
+    game.Send("wait 0.5");
+    ASSERT_EQ(game.Dump()["prefs"]["sound"], 1);
+    game.Send("click sound");
+    game.Send("wait 0.3");
+    Json state = game.Dump();
+    EXPECT_EQ(state["prefs"]["sound"], 0);
+    EXPECT_FALSE(Has(state["sounds"].get<std::vector<std::string>>(), "SoundClick")) << state["sounds"];
+    game.Send("click sound");
+    game.Send("wait 0.3");
+    state = game.Dump();
+    EXPECT_EQ(state["prefs"]["sound"], 1);
+    EXPECT_TRUE(Has(state["sounds"].get<std::vector<std::string>>(), "SoundClick")) << state["sounds"];
+}
+
 TEST(PausePanel, OpeningSendsADraggedPieceHomeAndTheBackKeyTogglesIt) {
     GameProcess game(3);
     game.Send("wait 1");
