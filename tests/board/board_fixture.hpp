@@ -16,8 +16,10 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
+#include "game/types.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
+#include "rules/shape.hpp"
 #include "scene/piece_catalogue.hpp"
 
 namespace tessera::testing {
@@ -121,16 +123,34 @@ protected:
         return piece;
     }
 
-    /// A block of colour `id` lying on cell (r, c).
+    /// A block of colour `id` lying on cell (r, c), in the game and on screen.
     CubeUnit* Put(int r, int c, int id = 0) {
+        grid->game->board.Put(r, c, id);
+        return Show(r, c, id);
+    }
+
+    /// A block of colour `id` shown on cell (r, c), as the board shows the game's.
+    CubeUnit* Show(int r, int c, int id) {
         CubeUnit* cube = pool->GetCube();
         cube->row = r;
         cube->col = c;
         cube->myData = {nullptr, id};
         cube->transform()->SetPosition({static_cast<float>(c), static_cast<float>(r), 0});
         grid->grid(r, c) = cube;
-        grid->game->board.Put(r, c, id);
         return cube;
+    }
+
+    /// The catalogue's kind and turns whose cells are these offsets (row, column), the first
+    /// its anchor.
+    std::pair<int, int> KindOf(const Cells& offsets) const {
+        std::vector<rules::Cell> cells;
+        for (auto [r, c] : offsets) cells.push_back({r, c});
+        const rules::Shape wanted = rules::Shape::FromCells(cells);
+        for (int kind = 0; kind < kTypesCount; ++kind)
+            for (int turns = 0; turns < 4; ++turns)
+                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted) return {kind, turns};
+        ADD_FAILURE() << "no catalogue piece has these cells in this order";
+        return {0, 0};
     }
 
     /// Fills the board from a picture, row 0 first: '.' empty, a digit a block of that colour.
@@ -142,12 +162,17 @@ protected:
 
     std::vector<std::string> Picture() const { return grid->Rows(); }
 
-    /// Writes a piece onto the board with its anchor on (row, col), as a drop does, and returns
-    /// the board blocks in piece order.
+    /// Plays, in the game, the catalogue's piece with these offsets in colour `id` from tray slot
+    /// 0 with its anchor on (row, col), single blocks beside it in the tray, and writes its
+    /// blocks on screen as a drop does; the board blocks in piece order, for CheckGrid.
     std::vector<CubeUnit*> Drop(const Cells& offsets, int row, int col, int id = 0) {
+        const auto [kind, turns] = KindOf(offsets);
+        const rules::Piece single{static_cast<int>(Types::O0), 0, id};
+        grid->game->tray = {rules::Piece{kind, turns, id}, single, single};
+        EXPECT_EQ(grid->Place(0, row, col, rules::Mode::Normal), rules::Refusal::None);
         std::vector<CubeUnit*> placed;
-        const auto [r0, c0] = offsets.front();
-        for (auto [r, c] : offsets) placed.push_back(Put(row + r - r0, col + c - c0, id));
+        if (grid->pendingMove)
+            for (const rules::Cell& k : grid->pendingMove->cells) placed.push_back(Show(k.r, k.c, id));
         return placed;
     }
 

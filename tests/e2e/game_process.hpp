@@ -64,13 +64,15 @@ public:
         fputs((line + "\n").c_str(), in_);
         fflush(in_);
     }
-    /// Sends `dump` and reads the state back.
+    /// Sends `dump` and reads the state back. Every dump checks that what the game shows is the
+    /// game being played.
     Json Dump() {
         Send("dump");
         std::string line;
         for (int ch; (ch = fgetc(out_)) != EOF && ch != '\n';) line.push_back(static_cast<char>(ch));
         Json state = Json::parse(line, nullptr, false);
         EXPECT_FALSE(state.is_discarded()) << "not a dump: " << line;
+        if (!state.is_discarded()) EXPECT_EQ(state.value("viewMatchesGame", false), true) << state["viewDifferences"];
         return state;
     }
 

@@ -98,18 +98,27 @@ protected:
         Step();
     }
 
-    /// Gives slot k a piece with these offsets (row, column), turned `turns` times, in state Show.
-    NextViewer* Deal(int k, const Cells& offsets, Types type = Types::L0, int turns = 0, int id = 0) {
+    /// Deals slot k, in the game, the piece of kind `type` turned `turns` times in palette colour
+    /// `id`, and shows it there as the tray shows a dealt piece, in state Show.
+    NextViewer* Deal(int k, Types type, int turns = 0, int id = 0) {
+        const int kind = static_cast<int>(type);
+        grid->game->tray[static_cast<size_t>(k)] = {kind, grid->rules->EffectiveTurns(kind, turns), id};
+        tray->ShowPiece(k);
         NextViewer* slot = tray->listView[static_cast<size_t>(k)];
-        std::vector<CubeUnit*> piece = Piece(offsets, id);
-        for (CubeUnit* cube : piece) {
-            cube->scale = kSlotScale;
-            cube->thisType = type;
-            cube->transform()->localScale = Vector3::one() * kSlotScale;
-        }
-        slot->SetPattem(piece, type, turns);
         slot->state = NextViewer::State::Show;
         return slot;
+    }
+
+    /// The same for the catalogue's piece whose cells are these offsets (row, column), the first
+    /// its anchor, before `turns` turns: `type` when its shape is that, else the kind and turns
+    /// that have it.
+    NextViewer* Deal(int k, const Cells& offsets, Types type = Types::L0, int turns = 0, int id = 0) {
+        std::vector<rules::Cell> cells;
+        for (auto [r, c] : offsets) cells.push_back({r, c});
+        if (grid->rules->ShapeOf(static_cast<int>(type), 0) == rules::Shape::FromCells(cells))
+            return Deal(k, type, turns, id);
+        const auto [kind, found] = KindOf(offsets);
+        return Deal(k, static_cast<Types>(kind), found, id);
     }
 
     Vector3 ScreenOf(Vector2 world) const { return camera->WorldToScreenPoint(Vector3(world)); }
