@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@ public:
     std::vector<StoredEntry> Top(const Period& period, int count) override;
     bool Rename(const std::string& publicId, const std::string& name) override;
     std::optional<KeptReplay> Kept(const std::string& publicId) override;
+    bool Hide(const std::string& publicId, bool hidden) override;
     bool Healthy() override { return true; }
     bool HoldsPlayers() override { return !periods_.empty(); }
 
@@ -34,6 +36,9 @@ private:
     std::map<PeriodKey, std::map<std::string, Best>> periods_;
     std::map<std::string, std::string> names_;
     std::map<std::string, KeptReplay> kept_;
+    std::map<std::string, std::string> games_;    // game hash -> its player
+    std::map<std::string, std::string> tickets_;  // ticket -> its game
+    std::set<std::string> hidden_;
     int changes_ = 0;
 };
 

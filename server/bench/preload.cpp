@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
           const auto score = static_cast<int32_t>(std::min(2.0e9, std::floor(tail(random))));
           const std::string device = std::string("bench-").append(std::to_string(i));
           store->Record({hasher.PublicId(device), score, now + i % 1000, periods,
-                         std::string("Bench").append(std::to_string(i)), std::nullopt});
+                         std::string("Bench").append(std::to_string(i)), std::nullopt,
+                         std::nullopt});
         }
       });
     }

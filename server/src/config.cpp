@@ -19,6 +19,15 @@ std::optional<long long> Number(const std::string& text, long long low, long lon
 
 using Setter = std::function<bool(Config&, const std::string&)>;
 
+// A second tool on one command line is refused rather than one of them silently dropped.
+Setter ToolInto(Config::Tool::Kind kind) {
+  return [=](Config& config, const std::string& text) {
+    if (config.tool || text.empty()) return false;
+    config.tool = Config::Tool{kind, text};
+    return true;
+  };
+}
+
 template <typename T>
 Setter NumberInto(T Config::*group, auto member, long long low, long long high) {
   return [=](Config& config, const std::string& text) {
@@ -82,6 +91,10 @@ const std::map<std::string, Setter>& Setters() {
          if (value) c.claim = static_cast<int32_t>(*value);
          return value.has_value();
        }},
+      {"--hide", ToolInto(Config::Tool::Kind::Hide)},
+      {"--unhide", ToolInto(Config::Tool::Kind::Unhide)},
+      {"--export-replay", ToolInto(Config::Tool::Kind::ExportReplay)},
+      {"--backup", ToolInto(Config::Tool::Kind::Backup)},
       {"--header-timeout-ms", Millis(&SessionLimits::headerTimeout)},
       {"--body-timeout-ms", Millis(&SessionLimits::bodyTimeout)},
   };
@@ -122,6 +135,15 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --body-timeout-ms N    time allowed for a request body (default 10000)
   --check-replay FILE    play a kept replay (text, or zlib as stored) and print its moves,
                          score and verdict, then exit; --claim N checks it against a score
+
+Operator's tools, run beside a serving server on the same --db or --redis, then exit:
+  --hide PUBLIC_ID       take a player off every top list (nothing is deleted)
+  --unhide PUBLIC_ID     show a hidden player again
+  --export-replay PUBLIC_ID
+                         write the player's kept game to standard output, as replay text
+  --backup FILE          copy the SQLite database, as of one moment, to a new FILE while it
+                         serves (SQLite's online backup; with --redis use Redis' own BGSAVE)
+
   --help                 show this text
   --version              show the version
 )";
@@ -150,6 +172,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
   const Config& config = line.config;
   if (config.replayFile) return line.action = CommandLine::Action::CheckReplay, line;
   if (config.claim) return fail("--claim goes with --check-replay");
+  if (config.tool) {
+    if (config.tool->kind == Config::Tool::Kind::Backup && config.redisUrl) {
+      return fail("--backup copies a SQLite database; back Redis up with its own BGSAVE");
+    }
+    return line.action = CommandLine::Action::Tool, line;
+  }
   if (config.certificate.has_value() != config.key.has_value()) {
     return fail("--cert and --key go together");
   }

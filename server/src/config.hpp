@@ -29,10 +29,18 @@ struct Config {
   std::optional<std::filesystem::path> replayFile;
   /// --claim: the score the checked replay must reach.
   std::optional<int32_t> claim;
+  /// An operator's tool run against the store instead of serving (one at a time).
+  struct Tool {
+    enum class Kind { Hide, Unhide, ExportReplay, Backup };
+    Kind kind = Kind::Hide;
+    /// The player's public id, or the backup's file.
+    std::string argument;
+  };
+  std::optional<Tool> tool;
 };
 
 struct CommandLine {
-  enum class Action { Run, CheckReplay, Help, Version, Error };
+  enum class Action { Run, CheckReplay, Tool, Help, Version, Error };
   Action action = Action::Run;
   Config config;
   std::string error;  ///< what is wrong, for Action::Error

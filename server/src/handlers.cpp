@@ -94,6 +94,7 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
   int32_t ranked = policy_ == ScorePolicy::Open ? *score : 0;
   std::optional<ReplayCheck> check;
   std::optional<KeptReplay> kept;
+  std::optional<ProvenGame> game;
   const std::string publicId = rankings_.PublicId(device->second);
   if (const auto replay = form->find("replay"); replay != form->end()) {
     const auto started = std::chrono::steady_clock::now();
@@ -104,10 +105,18 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
     if (!check->Proven()) return Rejected(*check, *score);
     if (policy_ == ScorePolicy::Verified) ranked = check->score;
     if (!check->remembered) kept = KeptReplay{check->score, check->hash, Compress(replay->second)};
+    game = ProvenGame{check->hash, {}};
   }
   try {
+    GameRefusal refusal = GameRefusal::None;
+    const auto top = rankings_.GetTop(device->second, ranked, std::move(kept), game, &refusal);
+    if (!top) {
+      check->verdict =
+          refusal == GameRefusal::Taken ? ReplayVerdict::Taken : ReplayVerdict::TicketUsed;
+      return Rejected(*check, *score);
+    }
     HttpReply reply;
-    reply.body = ToJson(rankings_.GetTop(device->second, ranked, std::move(kept)));
+    reply.body = ToJson(*top);
     if (check) replays_.Remember(publicId, *check);
     return reply;
   } catch (const StoreError& error) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app.hpp"
 #include "compression.hpp"
 #include "log.hpp"
+#include "operator_tools.hpp"
 #include "paths.hpp"
 #include "replay_check.hpp"
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tessera-leaderboard: %s (see --help)\n", line.error.c_str());
       return 2;
     case CommandLine::Action::CheckReplay: return CheckReplayFile(line.config);
+    case CommandLine::Action::Tool: return RunOperatorTool(line.config, std::cout, std::cerr);
     case CommandLine::Action::Run: break;
   }
   try {

@@ -71,13 +71,17 @@ std::vector<PlayerScore> Rankings::Shown(const std::vector<StoredEntry>& entries
   return shown;
 }
 
-ResponseGetTop Rankings::GetTop(const std::string& deviceId, int32_t bestscore,
-                                std::optional<KeptReplay> replay) {
+std::optional<ResponseGetTop> Rankings::GetTop(const std::string& deviceId, int32_t bestscore,
+                                               std::optional<KeptReplay> replay,
+                                               std::optional<ProvenGame> game,
+                                               GameRefusal* refusal) {
   const int64_t now = clock_.NowMillis();
   const std::string publicId = hasher_.PublicId(deviceId);
-  const Report report{publicId,       bestscore,           now,
-                      PeriodsAt(now), DefaultPlayerName(), std::move(replay)};
+  const Report report{publicId,          bestscore,      now, PeriodsAt(now), DefaultPlayerName(),
+                      std::move(replay), std::move(game)};
   const ReportResult result = store_.Record(report);
+  if (refusal) *refusal = result.refusal;
+  if (result.refusal != GameRefusal::None) return std::nullopt;
 
   std::array<std::vector<PlayerScore>, 3> lists;
   for (const Window window : kWindows) {
@@ -88,7 +92,7 @@ ResponseGetTop Rankings::GetTop(const std::string& deviceId, int32_t bestscore,
   }
   const Standing& allTime = result.standings[static_cast<std::size_t>(Window::AllTime)];
   ResponseGetTop reply;
-  reply.myScore = {deviceId, allTime.score, result.name, allTime.updateTime};
+  reply.myScore = PlayerScore{deviceId, allTime.score, result.name, allTime.updateTime};
   reply.posToday = result.standings[static_cast<std::size_t>(Window::Today)].position;
   reply.posThisWeek = result.standings[static_cast<std::size_t>(Window::ThisWeek)].position;
   reply.posAllTime = allTime.position;

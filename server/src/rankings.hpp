@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/leaderboard_records.hpp"
 #include "clock.hpp"
 #include "public_id.hpp"
-#include "records.hpp"
 #include "store.hpp"
 
 namespace tessera::leaderboard {
@@ -36,9 +36,13 @@ public:
   Rankings(Store& store, const Clock& clock, const IdHasher& hasher, RankingsOptions options);
 
   /// Records the device's best score (and its proven game, to keep when it beats the kept one)
-  /// and answers its standings and the three top lists. Throws StoreError when the store fails.
-  ResponseGetTop GetTop(const std::string& deviceId, int32_t bestscore,
-                        std::optional<KeptReplay> replay = std::nullopt);
+  /// and answers its standings and the three top lists. A game the store refuses (`game`
+  /// proven for another player, or its ticket used) records nothing: none is answered, with
+  /// the reason in `refusal`. Throws StoreError when the store fails.
+  std::optional<ResponseGetTop> GetTop(const std::string& deviceId, int32_t bestscore,
+                                       std::optional<KeptReplay> replay = std::nullopt,
+                                       std::optional<ProvenGame> game = std::nullopt,
+                                       GameRefusal* refusal = nullptr);
 
   /// Sets a checked display name; false when the device is unknown. Throws StoreError.
   bool UpdateName(const std::string& deviceId, const std::string& name);

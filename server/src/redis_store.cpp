@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <string_view>
 #include <sys/time.h>
 
@@ -21,20 +22,33 @@ constexpr int kMaxTiedFetched = 10'000;
 constexpr timeval kTimeout{2, 0};
 
 // A report in one round trip, run atomically by Redis. KEYS: names, the three score sets, the
-// three update-time hashes (day, week, all time), the kept replays and their proofs. ARGV: public
-// id, score, now (ms), default name, day and week expiry (s), then the kept replay's score (empty
-// for none), hash and compressed text. The replay replaces the kept one when it scores higher; its
-// proof is "score hash". A higher score is written with ZADD GT and takes this report's
-// time; an equal or lower one leaves score and time alone. A day or week set gets its expiry
-// when a player joins it, which is when the set may have just been made. Answers the name,
-// then score, time and the number of higher scores for each window.
+// three update-time hashes (day, week, all time), the kept replays and their proofs, the proven
+// games (hash -> public id), the tickets (ticket -> game hash) and the hidden players. ARGV:
+// public id, score, now (ms), default name, day and week expiry (s), then the kept replay's score
+// (empty for none), hash and compressed text, then the proven game's hash (empty for none) and
+// ticket. A game another player owns, or a ticket that ranked another game, refuses the whole
+// report before anything is written: the answer is then only the reason. The replay replaces
+// the kept one when it scores higher; its proof is "score hash". A higher score is written with
+// ZADD GT and takes this report's time; an equal or lower one leaves score and time alone. A
+// day or week set gets its expiry when a player joins it, which is when the set may have just
+// been made. Answers the name, then score, time and the number of shown players with higher
+// scores for each window.
 constexpr const char* kRecordScript = R"lua(
 local id, score, now = ARGV[1], ARGV[2], ARGV[3]
+local game, ticket = ARGV[10], ARGV[11]
+if game ~= '' then
+  local owner = redis.call('HGET', KEYS[10], game)
+  if owner and owner ~= id then return {'taken'} end
+  if not owner and ticket ~= '' and redis.call('HEXISTS', KEYS[11], ticket) == 1 then
+    return {'ticket-used'}
+  end
+end
 local name = redis.call('HGET', KEYS[1], id)
 if not name then
   name = ARGV[4]
   redis.call('HSET', KEYS[1], id, name)
 end
+local hidden = redis.call('SMEMBERS', KEYS[12])
 local out = {name}
 for w = 1, 3 do
   local scores, times = KEYS[1 + w], KEYS[4 + w]
@@ -51,9 +65,18 @@ for w = 1, 3 do
   else
     time = redis.call('HGET', times, id) or now
   end
+  local above = redis.call('ZCOUNT', scores, '(' .. best, '+inf')
+  for _, other in ipairs(hidden) do
+    local theirs = redis.call('ZSCORE', scores, other)
+    if theirs and tonumber(theirs) > tonumber(best) then above = above - 1 end
+  end
   out[#out + 1] = tonumber(best)
   out[#out + 1] = tonumber(time)
-  out[#out + 1] = redis.call('ZCOUNT', scores, '(' .. best, '+inf')
+  out[#out + 1] = above
+end
+if game ~= '' then
+  redis.call('HSETNX', KEYS[10], game, id)
+  if ticket ~= '' then redis.call('HSETNX', KEYS[11], ticket, game) end
 end
 if ARGV[7] ~= '' then
   local proof = redis.call('HGET', KEYS[9], id)
@@ -293,12 +316,21 @@ std::string RedisStore::ReplaysKey() const { return prefix_ + "replays"; }
 
 std::string RedisStore::ReplayScoresKey() const { return prefix_ + "replays:proof"; }
 
+std::string RedisStore::GamesKey() const { return prefix_ + "games"; }
+
+std::string RedisStore::TicketsKey() const { return prefix_ + "tickets"; }
+
+std::string RedisStore::HiddenKey() const { return prefix_ + "hidden"; }
+
 ReportResult RedisStore::Record(const Report& report) {
   std::vector<std::string> args = {NamesKey()};
   for (const Period& period : report.periods) args.push_back(ScoresKey(period));
   for (const Period& period : report.periods) args.push_back(TimesKey(period));
   args.push_back(ReplaysKey());
   args.push_back(ReplayScoresKey());
+  args.push_back(GamesKey());
+  args.push_back(TicketsKey());
+  args.push_back(HiddenKey());
   args.push_back(report.publicId);
   args.push_back(Decimal(report.score));
   args.push_back(Decimal(report.nowMillis));
@@ -310,8 +342,16 @@ ReportResult RedisStore::Record(const Report& report) {
   args.push_back(report.replay ? Decimal(report.replay->score) : "");
   args.push_back(report.replay ? report.replay->hash : "");
   args.push_back(report.replay ? report.replay->compressed : "");
+  args.push_back(report.game ? report.game->hash : "");
+  args.push_back(report.game ? report.game->ticket : "");
   return WithConnection([&](Connection& redis) {
-    const Reply reply = redis.Script(kRecordScript, recordSha_, 9, args);
+    const Reply reply = redis.Script(kRecordScript, recordSha_, 12, args);
+    if (reply->type == REDIS_REPLY_ARRAY && reply->elements == 1) {
+      const std::string reason = OptionalString(*reply->element[0]).value_or("");
+      ReportResult refused;
+      refused.refusal = reason == "taken" ? GameRefusal::Taken : GameRefusal::TicketUsed;
+      return refused;
+    }
     if (reply->type != REDIS_REPLY_ARRAY || reply->elements != 10) {
       throw StoreError("redis: unexpected reply to the report script");
     }
@@ -327,15 +367,24 @@ ReportResult RedisStore::Record(const Report& report) {
   });
 }
 
+// Hidden players are few: the list is fetched that much longer and they are dropped from it.
 std::vector<StoredEntry> RedisStore::Top(const Period& period, int count) {
   if (count <= 0) return {};
   return WithConnection([&](Connection& redis) {
     const std::string scores = ScoresKey(period);
-    const Reply head = redis.Command({"ZREVRANGE", scores, "0", Decimal(count), "WITHSCORES"});
+    const Reply hiddenReply = redis.Command({"SMEMBERS", HiddenKey()});
+    std::set<std::string, std::less<>> hidden;
+    for (std::size_t i = 0; i < hiddenReply->elements; ++i) {
+      hidden.emplace(hiddenReply->element[i]->str, hiddenReply->element[i]->len);
+    }
+    const Reply head =
+        redis.Command({"ZREVRANGE", scores, "0",
+                       Decimal(count + static_cast<int64_t>(hidden.size())), "WITHSCORES"});
     std::vector<StoredEntry> entries;
     for (std::size_t i = 0; i + 1 < head->elements; i += 2) {
       StoredEntry entry;
       entry.publicId.assign(head->element[i]->str, head->element[i]->len);
+      if (hidden.contains(entry.publicId)) continue;
       entry.score = static_cast<int32_t>(
           ParseInteger({head->element[i + 1]->str, head->element[i + 1]->len}));
       entries.push_back(std::move(entry));
@@ -349,7 +398,8 @@ std::vector<StoredEntry> RedisStore::Top(const Period& period, int count) {
       const Reply all = redis.Command({"ZRANGEBYSCORE", scores, Decimal(tied), Decimal(tied),
                                        "LIMIT", "0", Decimal(kMaxTiedFetched)});
       for (std::size_t i = 0; i < all->elements; ++i) {
-        entries.push_back({std::string(all->element[i]->str, all->element[i]->len), tied, {}, 0});
+        std::string publicId(all->element[i]->str, all->element[i]->len);
+        if (!hidden.contains(publicId)) entries.push_back({std::move(publicId), tied, {}, 0});
       }
     }
     if (entries.empty()) return entries;
@@ -386,6 +436,15 @@ bool RedisStore::Rename(const std::string& publicId, const std::string& name) {
     const Reply known = redis.Command({"ZSCORE", ScoresKey(allTime), publicId});
     if (known->type == REDIS_REPLY_NIL) return false;
     redis.Command({"HSET", NamesKey(), publicId, name});
+    return true;
+  });
+}
+
+bool RedisStore::Hide(const std::string& publicId, bool hidden) {
+  return WithConnection([&](Connection& redis) {
+    const Reply known = redis.Command({"HEXISTS", NamesKey(), publicId});
+    if (Integer(*known) == 0) return false;
+    redis.Command({hidden ? "SADD" : "SREM", HiddenKey(), publicId});
     return true;
   });
 }

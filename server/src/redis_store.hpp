@@ -41,6 +41,7 @@ public:
   std::vector<StoredEntry> Top(const Period& period, int count) override;
   bool Rename(const std::string& publicId, const std::string& name) override;
   std::optional<KeptReplay> Kept(const std::string& publicId) override;
+  bool Hide(const std::string& publicId, bool hidden) override;
   bool Healthy() override;
   bool HoldsPlayers() override;
 
@@ -54,6 +55,9 @@ private:
   std::string NamesKey() const;
   std::string ReplaysKey() const;
   std::string ReplayScoresKey() const;
+  std::string GamesKey() const;
+  std::string TicketsKey() const;
+  std::string HiddenKey() const;
   template <typename Work>
   auto WithConnection(Work&& work);
 

@@ -4,11 +4,11 @@
 
 #include <charconv>
 
-#include "game/types.hpp"
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
-#include "scene/shipped_board.hpp"
-#include "scene/shipped_rules.hpp"
+#include "rules/shipped_board.hpp"
+#include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 
 namespace tessera::leaderboard {
 
@@ -71,6 +71,8 @@ std::string_view VerdictName(ReplayVerdict verdict) {
     case ReplayVerdict::IllegalMove: return "illegal-move";
     case ReplayVerdict::DealMismatch: return "deal-mismatch";
     case ReplayVerdict::BelowClaim: return "below-claim";
+    case ReplayVerdict::Taken: return "taken";
+    case ReplayVerdict::TicketUsed: return "ticket-used";
   }
   return "malformed";
 }
@@ -92,12 +94,14 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
     case ReplayVerdict::BelowClaim:
       return "The replay scores " + std::to_string(check.score) + ", less than the reported " +
              std::to_string(claimed) + ".";
+    case ReplayVerdict::Taken: return "The game is already on the board for another player.";
+    case ReplayVerdict::TicketUsed: return "The game's ticket was already used for another game.";
   }
   return {};
 }
 
 rules::RulesConfig ShippedBoardRules() {
-  return scene::ShippedRulesConfig(scene::kBoardRows, scene::kBoardCols, scene::kPaletteColours);
+  return rules::ShippedRulesConfig(rules::kBoardRows, rules::kBoardCols, rules::kPaletteColours);
 }
 
 ReplayChecker::ReplayChecker(rules::RulesConfig config) : rules_(std::move(config)) {}

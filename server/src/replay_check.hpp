@@ -34,10 +34,15 @@ enum class ReplayVerdict {
   DealMismatch,
   /// The game plays back but scores less than the report claims.
   BelowClaim,
+  /// The game is already proven for another player: a game ranks once.
+  Taken,
+  /// The game's ticket already ranked another game.
+  TicketUsed,
 };
 
 /// The verdict's name in a 422 reply: "malformed", "unknown-version", "board-size",
-/// "too-large", "illegal-move", "deal-mismatch", "below-claim" ("proven" for a proof).
+/// "too-large", "illegal-move", "deal-mismatch", "below-claim", "taken", "ticket-used"
+/// ("proven" for a proof).
 std::string_view VerdictName(ReplayVerdict verdict);
 
 struct ReplayCheck {

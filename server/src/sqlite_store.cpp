@@ -34,6 +34,13 @@ CREATE TABLE IF NOT EXISTS period_scores (
   PRIMARY KEY (kind, first_day, player)
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS period_rank ON period_scores (kind, first_day, score DESC, time, player);
+CREATE TABLE IF NOT EXISTS proven_games (
+  hash TEXT PRIMARY KEY,
+  player INTEGER NOT NULL REFERENCES players(id),
+  ticket TEXT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS proven_games_ticket ON proven_games (ticket)
+  WHERE ticket IS NOT NULL;
 CREATE TABLE IF NOT EXISTS kept_replays (
   player INTEGER PRIMARY KEY REFERENCES players(id),
   score INTEGER NOT NULL,
@@ -126,8 +133,17 @@ struct SqliteStore::Statements {
         top(db,
             "SELECT p.public_id, s.score, p.name, s.time FROM period_scores s "
             "JOIN players p ON p.id = s.player WHERE s.kind = ?1 AND s.first_day = ?2 "
-            "ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
+            "AND p.hidden = 0 ORDER BY s.score DESC, s.time, s.player LIMIT ?3"),
+        hiddenAbove(db,
+                    "SELECT COUNT(*) FROM players p JOIN period_scores s ON s.player = p.id "
+                    "AND s.kind = ?1 AND s.first_day = ?2 WHERE p.hidden = 1 AND s.score > ?3"),
         rename(db, "UPDATE players SET name = ?2 WHERE public_id = ?1"),
+        hide(db, "UPDATE players SET hidden = ?2 WHERE public_id = ?1"),
+        gameOwner(db, "SELECT player FROM proven_games WHERE hash = ?1"),
+        ticketGame(db, "SELECT hash FROM proven_games WHERE ticket = ?1"),
+        addGame(db,
+                "INSERT INTO proven_games (hash, player, ticket) VALUES (?1, ?2, NULLIF(?3, '')) "
+                "ON CONFLICT DO NOTHING"),
         keepReplay(db,
                    "INSERT INTO kept_replays (player, score, hash, replay) "
                    "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player) DO UPDATE SET "
@@ -139,7 +155,8 @@ struct SqliteStore::Statements {
         ping(db, "SELECT 1") {}
 
   Statement begin, commit, rollback, addPlayer, findPlayer, findScore, putScore, prune,
-      periodScores, top, rename, keepReplay, keptReplay, ping;
+      periodScores, top, hiddenAbove, rename, hide, gameOwner, ticketGame, addGame, keepReplay,
+      keptReplay, ping;
 };
 
 namespace {
@@ -253,9 +270,9 @@ private:
   std::thread thread_;
 };
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
+SqliteStore::SqliteStore(const std::filesystem::path& file, Access access) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  lockFd_ = LockForThisProcess(file);
+  if (access == Access::Serving) lockFd_ = LockForThisProcess(file);
   try {
     CreateOwnerOnly(file);
     db_ = OpenDatabase(file);
@@ -275,13 +292,14 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
     Execute("PRAGMA foreign_keys = ON");
     Execute("BEGIN IMMEDIATE");
     Execute(kSchema);
+    AddHiddenColumn();
     Execute("COMMIT");
     statements_ = std::make_unique<Statements>(db_);
-    checkpointer_ = std::make_unique<Checkpointer>(file, mutex_);
+    if (access == Access::Serving) checkpointer_ = std::make_unique<Checkpointer>(file, mutex_);
   } catch (...) {
     statements_.reset();
     sqlite3_close(db_);
-    ::close(lockFd_);
+    if (lockFd_ >= 0) ::close(lockFd_);
     throw;
   }
 }
@@ -290,7 +308,35 @@ SqliteStore::~SqliteStore() {
   statements_.reset();
   checkpointer_.reset();
   sqlite3_close(db_);
-  ::close(lockFd_);
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void SqliteStore::Backup(const std::filesystem::path& copy) {
+  std::error_code exists;
+  if (std::filesystem::exists(copy, exists)) throw StoreError(copy.string() + " exists already");
+  CreateOwnerOnly(copy);
+  sqlite3* target = OpenDatabase(copy);
+  std::lock_guard lock(mutex_);
+  sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+  // One step copies every page under one read transaction: the copy is the database as of one
+  // commit, while the serving process goes on writing to its WAL.
+  const int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+  sqlite3_backup_finish(backup);
+  const std::string message = sqlite3_errmsg(target);
+  sqlite3_close(target);
+  if (rc != SQLITE_DONE) {
+    std::filesystem::remove(copy, exists);
+    throw StoreError("backup to " + copy.string() + " failed: " + message);
+  }
+}
+
+// Databases made before players could be hidden gain the column, every player shown.
+void SqliteStore::AddHiddenColumn() {
+  Statement has(db_, "SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'hidden'");
+  const bool present = has.Step() && has.Int(0) > 0;
+  has.Reset();
+  if (!present) Execute("ALTER TABLE players ADD COLUMN hidden INTEGER NOT NULL DEFAULT 0");
+  Execute("CREATE INDEX IF NOT EXISTS players_hidden ON players (id) WHERE hidden = 1");
 }
 
 void SqliteStore::Execute(const char* sql) {
@@ -326,7 +372,7 @@ RankIndex& SqliteStore::IndexFor(const Period& period) {
   return indices_.emplace(key, std::move(index)).first->second;
 }
 
-int64_t SqliteStore::PlayerFor(const Report& report, std::string& name) {
+int64_t SqliteStore::PlayerFor(const Report& report, std::string& name, bool create) {
   Statement& find = statements_->findPlayer;
   find.Bind(1, report.publicId);
   const bool known = find.Step();
@@ -334,6 +380,7 @@ int64_t SqliteStore::PlayerFor(const Report& report, std::string& name) {
   if (known) name = find.Text(1);
   find.Reset();
   if (known) return player;
+  if (!create) return 0;
   statements_->addPlayer.Bind(1, report.publicId).Bind(2, report.defaultName).Run();
   name = report.defaultName;
   return sqlite3_last_insert_rowid(db_);
@@ -430,18 +477,51 @@ void SqliteStore::RecordBatch(const std::vector<Pending*>& batch) {
     for (const Window window : kWindows) {
       const auto slot = static_cast<std::size_t>(window);
       Standing& standing = pending->result.standings[slot];
-      const RankIndex& index = IndexFor(pending->report->periods[slot]);
-      standing.position = static_cast<int32_t>(index.CountAbove(standing.score) + 1);
+      const Period& period = pending->report->periods[slot];
+      const RankIndex& index = IndexFor(period);
+      standing.position = static_cast<int32_t>(index.CountAbove(standing.score) -
+                                               HiddenAbove(period, standing.score) + 1);
     }
   }
 }
 
+// A game ranks for one player and a ticket for one game: a report that breaks either writes
+// nothing, not even a new player.
+GameRefusal SqliteStore::CheckGame(const ProvenGame& game, int64_t player) {
+  Statement& owner = statements_->gameOwner;
+  owner.Bind(1, game.hash);
+  const bool owned = owner.Step();
+  const int64_t ownerId = owned ? owner.Int(0) : 0;
+  owner.Reset();
+  if (owned && ownerId != player) return GameRefusal::Taken;
+  if (owned || game.ticket.empty()) return GameRefusal::None;
+  Statement& ticket = statements_->ticketGame;
+  ticket.Bind(1, game.ticket);
+  const bool used = ticket.Step();
+  ticket.Reset();
+  return used ? GameRefusal::TicketUsed : GameRefusal::None;
+}
+
 void SqliteStore::WriteReport(Pending& pending, std::vector<IndexChange>& changes) {
   const Report& report = *pending.report;
-  const int64_t player = PlayerFor(report, pending.result.name);
+  if (report.game) {
+    std::string ignored;
+    const GameRefusal refusal = CheckGame(*report.game, PlayerFor(report, ignored, false));
+    if (refusal != GameRefusal::None) {
+      pending.result.refusal = refusal;
+      return;
+    }
+  }
+  const int64_t player = PlayerFor(report, pending.result.name, true);
   for (const Window window : kWindows) {
     const auto slot = static_cast<std::size_t>(window);
     pending.result.standings[slot] = RecordIn(report.periods[slot], player, report, changes);
+  }
+  if (report.game) {
+    statements_->addGame.Bind(1, report.game->hash)
+        .Bind(2, player)
+        .Bind(3, report.game->ticket)
+        .Run();
   }
   if (report.replay) {
     statements_->keepReplay.Bind(1, player)
@@ -467,6 +547,27 @@ std::vector<StoredEntry> SqliteStore::Top(const Period& period, int count) {
   }
   top.Reset();
   return entries;
+}
+
+// Hidden players are few, and found through an index of their own.
+int64_t SqliteStore::HiddenAbove(const Period& period, int32_t score) {
+  Statement& count = statements_->hiddenAbove;
+  count.Bind(1, static_cast<int>(period.window)).Bind(2, period.firstDay).Bind(3, score);
+  int64_t above = 0;
+  try {
+    if (count.Step()) above = count.Int(0);
+  } catch (...) {
+    count.Reset();
+    throw;
+  }
+  count.Reset();
+  return above;
+}
+
+bool SqliteStore::Hide(const std::string& publicId, bool hidden) {
+  std::lock_guard lock(mutex_);
+  statements_->hide.Bind(1, publicId).Bind(2, hidden ? 1 : 0).Run();
+  return sqlite3_changes(db_) > 0;
 }
 
 bool SqliteStore::Rename(const std::string& publicId, const std::string& name) {

@@ -19,10 +19,14 @@ namespace tessera::leaderboard {
 
 class SqliteStore final : public Store {
 public:
-  /// Opens or creates the database (parent folders are made). The file is locked for this
-  /// process alone while it is open, since the rank indices must see every write; a second
-  /// opener gets StoreError.
-  explicit SqliteStore(const std::filesystem::path& file);
+  /// Serving: the file is locked for this process alone while it is open, since the rank
+  /// indices must see every write. Beside: an operator's tool opens a database another process
+  /// may be serving, for Hide, Kept and Backup only; it takes no lock and runs no checkpoints.
+  enum class Access { Serving, Beside };
+
+  /// Opens or creates the database (parent folders are made); a second serving opener gets
+  /// StoreError.
+  explicit SqliteStore(const std::filesystem::path& file, Access access = Access::Serving);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -34,8 +38,13 @@ public:
   std::vector<StoredEntry> Top(const Period& period, int count) override;
   bool Rename(const std::string& publicId, const std::string& name) override;
   std::optional<KeptReplay> Kept(const std::string& publicId) override;
+  bool Hide(const std::string& publicId, bool hidden) override;
   bool Healthy() override;
   bool HoldsPlayers() override;
+
+  /// Copies the whole database, as of one moment, to a new file (owner-only) with SQLite's
+  /// online backup; writes go on meanwhile. Throws StoreError.
+  void Backup(const std::filesystem::path& copy);
 
 private:
   class Statement;
@@ -58,7 +67,11 @@ private:
   void RecordBatch(const std::vector<Pending*>& batch);
   void WriteReport(Pending& pending, std::vector<IndexChange>& changes);
   RankIndex& IndexFor(const Period& period);
-  int64_t PlayerFor(const Report& report, std::string& name);
+  /// The player's row id, made when `create` is set; 0 for an unknown player otherwise.
+  int64_t PlayerFor(const Report& report, std::string& name, bool create);
+  GameRefusal CheckGame(const ProvenGame& game, int64_t player);
+  int64_t HiddenAbove(const Period& period, int32_t score);
+  void AddHiddenColumn();
   Standing RecordIn(const Period& period, int64_t player, const Report& report,
                     std::vector<IndexChange>& changes);
   void PruneBefore(const Period& period);

@@ -29,10 +29,31 @@ struct Standing {
   int32_t position = 0;    ///< 1 + the number of players with a higher score in the window
 };
 
+/// Why a report's proven game ranks nothing: each game ranks for one player, and each ticket
+/// for one game.
+enum class GameRefusal {
+  None,
+  /// The game is already proven for another player.
+  Taken,
+  /// The game's ticket already ranked another game.
+  TicketUsed,
+};
+
 /// What a store answers to a reported score.
 struct ReportResult {
   std::string name;
   std::array<Standing, 3> standings;  ///< indexed by Window
+  /// Set when the report's game was refused: then nothing was written.
+  GameRefusal refusal = GameRefusal::None;
+};
+
+/// The proven game a report rests on, known to the store by its hash so that it ranks one
+/// player only.
+struct ProvenGame {
+  /// Hex SHA-256 of the replay's canonical text.
+  std::string hash;
+  /// The ticket's id when the game was played on a seed the server handed out; empty for none.
+  std::string ticket;
 };
 
 /// A device's best proven game, kept for audit.
@@ -55,6 +76,9 @@ struct Report {
   /// A game that proves its score, played for the first time on this node; kept in place of
   /// the device's kept game when it scores higher.
   std::optional<KeptReplay> replay;
+  /// The game behind the report, if it sent one: a game another player owns, or a ticket that
+  /// ranked another game, makes the store refuse the whole report.
+  std::optional<ProvenGame> game;
 };
 
 /// Durable rankings. Every method is safe to call from several threads at once and returns only
@@ -68,7 +92,8 @@ public:
   /// device's standings, all in one commit.
   virtual ReportResult Record(const Report& report) = 0;
 
-  /// The first `count` entries of the period: highest score first, ties by earlier update.
+  /// The first `count` entries of the period: highest score first, ties by earlier update;
+  /// hidden players are left out.
   virtual std::vector<StoredEntry> Top(const Period& period, int count) = 0;
 
   /// Sets the display name of a known device; false when the device has never reported a score.
@@ -76,6 +101,10 @@ public:
 
   /// The device's best proven game; none when it never sent one.
   virtual std::optional<KeptReplay> Kept(const std::string& publicId) = 0;
+
+  /// Takes a player off every top list, or puts them back; their scores and games stay. False
+  /// when no player has that public id.
+  virtual bool Hide(const std::string& publicId, bool hidden) = 0;
 
   /// Whether the back end answers.
   virtual bool Healthy() = 0;

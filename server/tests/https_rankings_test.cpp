@@ -187,6 +187,28 @@ TEST_P(Rankings, RenameOfAnUnknownDeviceIsRefused) {
   EXPECT_NE(result.Json()["code"], 0);
 }
 
+// A hidden player leaves every list and no longer counts above anyone; their scores stay and
+// come back when they are shown again.
+TEST_P(Rankings, AHiddenPlayerIsOffEveryBoardUntilShownAgain) {
+  Report("cheat", 300);
+  Report("second", 200);
+  Report("third", 100);
+  Store& store = server_.GetStore();
+  ASSERT_TRUE(store.Hide(server_.PublicId("cheat"), true));
+  EXPECT_FALSE(store.Hide(server_.PublicId("nobody"), true));
+  const json hidden = Report("third", 0);
+  EXPECT_EQ(hidden["posAllTime"], 2);
+  EXPECT_EQ(hidden["posToday"], 2);
+  for (const Period& period : PeriodsAt(kWednesdayNoon)) {
+    const auto top = store.Top(period, 50);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].publicId, server_.PublicId("second"));
+  }
+  ASSERT_TRUE(store.Hide(server_.PublicId("cheat"), false));
+  EXPECT_EQ(Report("third", 0)["posAllTime"], 3);
+  EXPECT_EQ(store.Top(PeriodAt(Window::AllTime, kWednesdayNoon), 50).size(), 3u);
+}
+
 TEST_P(Rankings, SurvivesARestart) {
   Report("keeper", 4242);
   Name("keeper", "Keeper");

@@ -131,9 +131,26 @@ TEST_P(Replays, TheSameReplaySentTwiceIsPlayedOnce) {
   const HttpResult more = client_->GetTop("twice", played.game.score + 1, played.replay);
   EXPECT_EQ(more.status, 422);
   EXPECT_EQ(server_.Replays().Played(), 1u);
-  // Another device sending the same text has it played for itself.
-  Report("copier", played.game.score, played.replay);
-  EXPECT_EQ(server_.Replays().Played(), 2u);
+}
+
+// A game ranks for the player who proved it first: the same text from other devices is played
+// for each, refused as taken, and stores nothing of theirs.
+TEST_P(Replays, AProvenGameRanksForOnePlayerOnly) {
+  const PlayedGame played = SelfPlay(GameRules(), 31);
+  Report("first", played.game.score, played.replay);
+  for (int copy = 0; copy < 3; ++copy) {
+    const std::string device = "copier-" + std::to_string(copy);
+    const HttpResult result = client_->GetTop(device, played.game.score, played.replay);
+    ASSERT_EQ(result.status, 422) << result.body;
+    EXPECT_EQ(result.Json()["reason"], "taken");
+    EXPECT_EQ(client_->UpdateName(device, "Copier").status, 404);
+    EXPECT_FALSE(Kept(device));
+  }
+  const json board = Report("first", played.game.score, played.replay);
+  EXPECT_EQ(board["topAllTime"].size(), 1u);
+  EXPECT_EQ(board["posAllTime"], 1);
+  // Its own player sends it again with every visit, as the game does.
+  EXPECT_EQ(board["myScore"]["score"], played.game.score);
 }
 
 TEST_P(Replays, TheKeptGameIsTheDevicesBestProof) {
@@ -281,6 +298,14 @@ std::vector<Tampered> TamperedGames() {
   std::string unknownStart = text;
   unknownStart[unknownStart.find(".N.") + 1] = 'F';
   cases.push_back({"a start the game does not have", unknownStart, score, "malformed"});
+  // The same game spelt otherwise would get another hash: only the game's own text is taken.
+  cases.push_back({"version 01", "0" + text, score, "malformed"});
+  std::string paddedBoard = text;
+  paddedBoard.replace(2, 3, "08x08");
+  cases.push_back({"board 08x08", paddedBoard, score, "malformed"});
+  std::string paddedSeed = text;
+  paddedSeed.insert(paddedSeed.find('.', 2) + 1, "00");
+  cases.push_back({"a zero-padded seed", paddedSeed, score, "malformed"});
   return cases;
 }
 
@@ -290,7 +315,7 @@ TEST_P(Replays, TamperedReplaysAreAnswered422AndChangeNothing) {
   const json before = Report("honest", honest.game.score, honest.replay);
 
   const std::vector<Tampered> cases = TamperedGames();
-  ASSERT_EQ(cases.size(), 12u) << "a tampering case found no move to change";
+  ASSERT_EQ(cases.size(), 15u) << "a tampering case found no move to change";
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Tampered& bad = cases[i];
     const std::string device = "cheater-" + std::to_string(i);

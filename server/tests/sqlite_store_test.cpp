@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t kNoon = 1'704'283'200'000;  // Wednesday 2024-01-03 12:00 UTC
 
 Report At(std::string id, int32_t score, int64_t now) {
-  return {std::move(id), score, now, PeriodsAt(now), "Player0000", std::nullopt};
+  return {std::move(id), score, now, PeriodsAt(now), "Player0000", std::nullopt, std::nullopt};
 }
 
 int32_t AllTimePosition(const ReportResult& result) { return result.standings[2].position; }

@@ -114,15 +114,18 @@ std::optional<Replay> DecodeReplay(std::string_view text, ReplayError* error) {
         (fields[3][0] != 'N' && fields[3][0] != 'T'))
         return Fail(ReplayError::Malformed, error);
     replay.start = static_cast<Start>(fields[3][0]);
-    if (fields[4].empty()) return replay;
     const int cells = replay.rows * replay.cols;
-    const std::vector<std::string_view> groups = Split(fields[4], '/');
+    const std::vector<std::string_view> groups =
+        fields[4].empty() ? std::vector<std::string_view>() : Split(fields[4], '/');
     for (size_t g = 0; g < groups.size(); ++g) {
         Replay::Group group;
         const bool dealt = g > 0 || replay.start == Start::Empty;
         if (!ParseGroup(groups[g], dealt, replay.cols, cells, group)) return Fail(ReplayError::Malformed, error);
         replay.groups.push_back(std::move(group));
     }
+    // One spelling per game: a leading zero, a padded size or an upper-case seed would give the
+    // same game another text, and so another hash for the server to know it by.
+    if (EncodeReplay(replay) != text) return Fail(ReplayError::Malformed, error);
     return replay;
 }
 

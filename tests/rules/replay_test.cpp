@@ -87,6 +87,12 @@ TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
         {"move elsewhere", badMove, ReplayError::IllegalMove},
         {"first kind changed", badKind, ReplayError::DealMismatch},
         {"a move played twice", overlap, ReplayError::IllegalMove},
+        // One spelling per game, so that the same game always has the same text.
+        {"version 01", "0" + good, ReplayError::Malformed},
+        {"board 08x08", "1.08x08" + good.substr(5), ReplayError::Malformed},
+        {"zero-padded seed", "1.8x8.0" + good.substr(6), ReplayError::Malformed},
+        {"upper-case seed", "1.8x8.AB.N.", ReplayError::Malformed},
+        {"a trailing separator", good + "/", ReplayError::Malformed},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
