@@ -16,7 +16,7 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "game/types.hpp"
+#include "rules/types.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "rules/shape.hpp"
