@@ -140,17 +140,50 @@ protected:
         return cube;
     }
 
-    /// The catalogue's kind and turns whose cells are these offsets (row, column), the first
-    /// its anchor.
-    std::pair<int, int> KindOf(const Cells& offsets) const {
+    /// A catalogue piece covering the cells of these offsets (row, column), the first the anchor:
+    /// its kind, turns and where its own anchor lies from that first offset.
+    struct Found {
+        int kind = -1;
+        int turns = 0;
+        rules::Cell shift;
+    };
+    /// The catalogue's piece with these cells in this order, else one with the same cells in
+    /// another order; kind -1 when none has them.
+    Found FindKind(const Cells& offsets) const {
         std::vector<rules::Cell> cells;
         for (auto [r, c] : offsets) cells.push_back({r, c});
         const rules::Shape wanted = rules::Shape::FromCells(cells);
+        const auto sorted = [](std::vector<rules::Cell> v) {
+            std::sort(v.begin(), v.end(), [](rules::Cell x, rules::Cell y) { return x.r != y.r ? x.r < y.r : x.c < y.c; });
+            return v;
+        };
         for (int kind = 0; kind < kTypesCount; ++kind)
             for (int turns = 0; turns < 4; ++turns)
-                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted) return {kind, turns};
-        ADD_FAILURE() << "no catalogue piece has these cells in this order";
-        return {0, 0};
+                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted) return {kind, turns, {0, 0}};
+        const std::vector<rules::Cell> want = sorted(wanted.cells);
+        for (int kind = 0; kind < kTypesCount; ++kind)
+            for (int turns = 0; turns < 4 && grid->rules->Knows(kind); ++turns) {
+                const rules::Shape& shape = grid->rules->ShapeOf(kind, turns);
+                if (shape.size() != wanted.size()) continue;
+                // The shape's anchor sits on the wanted cell that lines the two up.
+                for (const rules::Cell& at : wanted.cells) {
+                    std::vector<rules::Cell> moved;
+                    for (const rules::Cell& k : shape.cells) moved.push_back({k.r + at.r, k.c + at.c});
+                    if (sorted(moved) == want) return {kind, turns, at};
+                }
+            }
+        return {};
+    }
+
+    /// The catalogue's kind and turns whose cells are these offsets (row, column), the first
+    /// its anchor.
+    std::pair<int, int> KindOf(const Cells& offsets) const {
+        const Found found = FindKind(offsets);
+        if (found.kind < 0 || found.shift.r != 0 || found.shift.c != 0) {
+            ADD_FAILURE() << "no catalogue piece has these cells in this order";
+            return {0, 0};
+        }
+        return {found.kind, found.turns};
     }
 
     /// Fills the board from a picture, row 0 first: '.' empty, a digit a block of that colour.
@@ -162,14 +195,15 @@ protected:
 
     std::vector<std::string> Picture() const { return grid->Rows(); }
 
-    /// Plays, in the game, the catalogue's piece with these offsets in colour `id` from tray slot
+    /// Plays, in the game, the catalogue's piece covering these offsets' cells in colour `id` from tray slot
     /// 0 with its anchor on (row, col), single blocks beside it in the tray, and writes its
     /// blocks on screen as a drop does; the board blocks in piece order, for CheckGrid.
     std::vector<CubeUnit*> Drop(const Cells& offsets, int row, int col, int id = 0) {
-        const auto [kind, turns] = KindOf(offsets);
+        const Found found = FindKind(offsets);
+        EXPECT_GE(found.kind, 0) << "no catalogue piece has these cells";
         const rules::Piece single{static_cast<int>(Types::O0), 0, id};
-        grid->game->tray = {rules::Piece{kind, turns, id}, single, single};
-        EXPECT_EQ(grid->Place(0, row, col, rules::Mode::Normal), rules::Refusal::None);
+        grid->game->tray = {rules::Piece{found.kind, found.turns, id}, single, single};
+        EXPECT_EQ(grid->Place(0, row + found.shift.r, col + found.shift.c, rules::Mode::Normal), rules::Refusal::None);
         std::vector<CubeUnit*> placed;
         if (grid->pendingMove)
             for (const rules::Cell& k : grid->pendingMove->cells) placed.push_back(Show(k.r, k.c, id));
