@@ -150,7 +150,6 @@ TEST_F(AutoPlayTest, PressesTryAgainAfterAGameOverAndPlaysTheNextGame) {
     const double& pressedAt = panelFlow.pressedAt;
     Deal(0, kBar2, Types::I1, 0, 3);
     Deal(1, kBar2, Types::I1, 0, 5);
-    Deal(2, Types::O2);  // fits nowhere here: the tray is not dealt again after the two bars
     RunUntil([&] { return BlocksOnBoard() == 33; });
     const double droppedAt = Time::PreciseTime();
     EXPECT_EQ(MainState::state, MainState::State::GameOver);
