@@ -19,7 +19,8 @@ else
   mapfile -t targets < <(ls fuzz/corpus)
 fi
 
-cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# Line tables are all a crash report needs, and build in less time than full debug information.
+cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$out" -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 # Raw HTTP gets room for a header past the session's limit; the other readers' texts are short.

@@ -1,8 +1,10 @@
 // Tessera's entry point: the command line, the choice of window or headless runner, and the frame
 // loop — input, updates, routines, render, end of frame.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -66,8 +68,20 @@ struct Game {
     }
 };
 
+// A run nobody plays by hand (headless, self-play) keeps the player's own preferences untouched and
+// logs only what went wrong.
+bool Unattended(const LaunchOptions& o) { return o.headless || o.autoplay; }
+
+std::string PrefsPath(const LaunchOptions& o) {
+    if (!o.prefsPath.empty()) return o.prefsPath;
+    if (!Unattended(o)) return PlayerPrefs::DefaultPath();
+    const std::string path = PlayerPrefs::ThrowAwayPath();
+    Log::Info("preferences: a throw-away file, ", path, ", removed at exit (--prefs FILE keeps them)");
+    return path;
+}
+
 void ApplyOptions(const LaunchOptions& o) {
-    LogLevel level = LogLevel::Info;
+    LogLevel level = Unattended(o) ? LogLevel::Warn : LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::level = level;
     const uint64_t seed =
@@ -77,7 +91,7 @@ void ApplyOptions(const LaunchOptions& o) {
     Application::systemLanguage = o.language.empty() ? Application::LanguageFromEnvironment() : o.language;
     Application::isHeadless = o.headless;
     ads::AdNetwork::kind = o.ads == "placeholder" ? ads::AdNetwork::Kind::Placeholder : ads::AdNetwork::Kind::None;
-    PlayerPrefs::Open(o.prefsPath.empty() ? PlayerPrefs::DefaultPath() : o.prefsPath);
+    PlayerPrefs::Open(PrefsPath(o));
     if (!o.leaderboard.empty()) tessera::ServerConfig::baseAddress = o.leaderboard;
     engine::net::HttpClient::caFile = o.caFile;
     Application::urlOpener = o.urlOpener ? *o.urlOpener : o.headless ? "" : "xdg-open";
@@ -108,13 +122,13 @@ int RunHeadless(Game& game, const LaunchOptions& o, const tessera::AutoPlay& sel
     if (!o.script.empty()) {
         ScriptRunner runner(
             game.scene, *game.display, [&game] { game.Frame(); }, std::cout);
-        if (o.script == "-") return runner.Run(std::cin, std::cerr);
+        if (o.script == "-") return runner.Run(std::cin, std::cerr, "tessera");
         std::ifstream file(o.script);
         if (!file) {
-            std::cerr << "cannot open script " << o.script << "\n";
+            std::cerr << "tessera: cannot open the script " << o.script << ": " << std::strerror(errno) << "\n";
             return 2;
         }
-        return runner.Run(file, std::cerr);
+        return runner.Run(file, std::cerr, "tessera");
     }
     const long frames = o.frames >= 0 ? o.frames : kDefaultHeadlessFrames;
     for (long i = 0; i < frames && !Application::quitRequested; ++i) game.Frame();
@@ -140,6 +154,7 @@ int main(int argc, char** argv) {
         std::cout << "tessera " << Application::version << "\n";
         return 0;
     }
+    Log::program = "tessera";
     StartupLog::Begin("options");
     ApplyOptions(o);
     std::signal(SIGINT, OnStopSignal);

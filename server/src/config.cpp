@@ -108,7 +108,10 @@ std::string UsageText() {
 The Tessera leaderboard: HTTPS rankings today, this week and all time.
 
   --listen ADDR          IP address to listen on (default 127.0.0.1)
-  --port N               TCP port (default 444)
+  --port N               TCP port (default 444). A port below 1024 needs privileges: run
+                         as root, or give the binary the capability once with
+                         sudo setcap cap_net_bind_service=+ep tessera-leaderboard;
+                         without either, use a port above 1023 (e.g. --port 8444)
   --cert FILE --key FILE certificate chain and private key, PEM
   --self-signed DIR      make (once) and use a certificate for localhost and 127.0.0.1 in DIR
   --db FILE              SQLite database (default $XDG_DATA_HOME/tessera-leaderboard/leaderboard.db)

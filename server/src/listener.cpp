@@ -31,9 +31,14 @@ Listener::Listener(net::io_context& io, const net::ip::tcp::endpoint& endpoint,
       acceptErrors_("accept", kRepeatInterval),
       refusals_("connections", kRepeatInterval) {
   const auto fail = [&](const char* step, const error_code& error) {
-    throw std::runtime_error("cannot listen on " + endpoint.address().to_string() + " port " +
-                             std::to_string(endpoint.port()) + ": " + step + ": " +
-                             error.message());
+    const bool privileged =
+        error == boost::system::errc::permission_denied && endpoint.port() < 1024;
+    throw std::runtime_error(
+        "cannot listen on " + endpoint.address().to_string() + " port " +
+        std::to_string(endpoint.port()) + ": " + step + ": " + error.message() +
+        (privileged ? " (a port below 1024 needs root or cap_net_bind_service; "
+                      "see --help, or use a higher --port)"
+                    : ""));
   };
   error_code error;
   acceptor_.open(endpoint.protocol(), error);

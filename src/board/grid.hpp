@@ -175,9 +175,11 @@ public:
     /// once when no restored piece fits. False, with nothing put on the board, when there was no
     /// saved game or its text was damaged: the new game then needs its own deal.
     bool LoadDataSave();
-    /// Stores `best` as the best score, with the game's record as the best game's when the game
-    /// has one and has reached it.
+    /// Stores `best` as the best score, and the game as the best recorded game when it is one.
     void StoreBest(int best) const;
+    /// Stores this game's record and score as the best recorded game's when it has a record and
+    /// scores above the one stored, whether or not it is the best.
+    void KeepBestRecordedGame() const;
 
 private:
     // The piece's footprint on this board, from its blocks' offsets.

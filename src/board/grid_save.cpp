@@ -40,6 +40,7 @@ SavedGame Snapshot(const rules::Game& game) {
 // then closed would lose it, and the restored score would stand above the stored best. The
 // display keeps its own record, so the new-best mark still shows when the count-up ends.
 void KeepRisingBest(const InGameScript& display, const Grid& board) {
+    board.KeepBestRecordedGame();
     if (!display.scoreRuning || display.scoreInt <= Settings::GetBest()) return;
     board.StoreBest(display.scoreInt);
 }
@@ -82,10 +83,16 @@ rules::Game Restored(const rules::Rules& rules, const SavedGame& saved, const st
 }  // namespace
 
 void Grid::StoreBest(int best) const {
-    // A best the game cannot prove (a game resumed from a save without its record) drops the
-    // older record: it would prove less than the best it would be sent beside.
-    const bool proven = game && game->recorded() && game->score >= best && best > 0;
-    Settings::SetBestWithReplay(best, proven ? rules::EncodeReplay(game->record()) : "");
+    Settings::SetBest(best);
+    KeepBestRecordedGame();
+}
+
+// A best the game cannot prove (a game resumed from a save without its record) leaves the best
+// recorded game as it was: that one is what the leaderboard ranks.
+void Grid::KeepBestRecordedGame() const {
+    if (!game || !game->recorded() || game->tutorial() || game->score <= 0) return;
+    if (game->score <= Settings::GetBestReplayScore()) return;
+    Settings::SetBestRecordedGame(game->score, rules::EncodeReplay(game->record()));
 }
 
 void Grid::OnApplicationPause(bool paused) {

@@ -84,10 +84,12 @@ Routine InGameScript::ScoreUpAnim(int fromScore) {
 }
 
 void InGameScript::StoreBestIfRaised() {
-    if (lastBest >= bestInt) return;
     const MainObjControl* board = MainObjControl::Instant();
     // The tutorial's points show, but a lesson sets no best.
     if (board && board->grid && board->grid->game && board->grid->game->tutorial()) return;
+    // A game below the best may still be the best one recorded, which the leaderboard ranks.
+    if (board && board->grid) board->grid->KeepBestRecordedGame();
+    if (lastBest >= bestInt) return;
     if (board && board->grid) board->grid->StoreBest(bestInt);
     else Settings::SetBest(bestInt);
     isOverBest = true;

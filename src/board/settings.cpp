@@ -36,9 +36,14 @@ void Settings::SetReplay(const std::string& value) { PlayerPrefs::SetString("rep
 std::string Settings::GetBestReplay() { return StringOrEmpty("bestreplay"); }
 void Settings::SetBestReplay(const std::string& value) { PlayerPrefs::SetString("bestreplay", value); }
 
-void Settings::SetBestWithReplay(int best, const std::string& replay) {
+int Settings::GetBestReplayScore() {
+    if (PlayerPrefs::HasKey("bestreplayscore")) return PlayerPrefs::GetInt("bestreplayscore", 0);
+    return GetBestReplay().empty() ? 0 : GetBest();
+}
+
+void Settings::SetBestRecordedGame(int score, const std::string& replay) {
     const PlayerPrefs::Batch together;
-    SetBest(best);
+    PlayerPrefs::SetInt("bestreplayscore", score);
     SetBestReplay(replay);
 }
 

@@ -21,10 +21,15 @@ struct Settings {
     static void SetContinueData(const std::string& value);
     static std::string GetReplay();  ///< "replay", default "": the record of the saved game
     static void SetReplay(const std::string& value);
-    static std::string GetBestReplay();  ///< "bestreplay", default "": the record of the best game
+    static std::string GetBestReplay();  ///< "bestreplay", default "": the record of the best recorded game
     static void SetBestReplay(const std::string& value);
-    /// Both "best" and "bestreplay", reaching the file together.
-    static void SetBestWithReplay(int best, const std::string& replay);
+    /// "bestreplayscore": the score of the game in "bestreplay", which may stand below "best" (a
+    /// best from before games were recorded, or from a game resumed without its record). A file
+    /// from before this key holds its record beside the best it set: without the key, a record
+    /// scores "best", and no record scores 0.
+    static int GetBestReplayScore();
+    /// "bestreplay" and "bestreplayscore", reaching the file together.
+    static void SetBestRecordedGame(int score, const std::string& replay);
     /// The saved game: "continuedata", "replay" and "continue", reaching the file together.
     static void SetSavedGame(const std::string& data, const std::string& replay, int isContinue);
     static int GetMaxLevel();  ///< "maxlevel", default 1

@@ -50,6 +50,12 @@ void AdsCrt::HideBanner() {
     bannerView->Destroy();
 }
 
+float AdsCrt::BannerPixelsAtBottom() const {
+    const ads::BannerView* banner = bannerView.get();
+    if (!banner || !banner->visible || banner->destroyed || banner->position != ads::AdPosition::Bottom) return 0;
+    return banner->GetHeightInPixels();
+}
+
 void AdsCrt::DestroyBanner() {
     if (bannerView) bannerView->Destroy();
 }

@@ -41,6 +41,8 @@ public:
     void DestroyBanner();
     /// Shows the interstitial when one is loaded, then requests the next.
     void ShowFull();
+    /// Screen pixels the banner on show covers at the bottom of the screen; 0 without one.
+    float BannerPixelsAtBottom() const;
 
     void HandleAdLoaded();
     void HandleAdFailedToLoad(const std::string& message);

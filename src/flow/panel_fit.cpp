@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "flow/ads_crt.hpp"
+
 namespace tessera {
 
 void PanelFit::Awake() { sceneY_ = content->anchoredPosition.y; }
@@ -15,7 +17,10 @@ void PanelFit::Fit() {
     const float halfScreenWidth = static_cast<float>(Screen::width) / k / 2;
     float top = halfHeight - margin;
     if (keepBelow) top = std::min(top, halfHeight + keepBelow->anchoredPosition.y - clearance);
-    const float bottom = -halfHeight + margin;
+    // A banner sits beside the game, never over it: the content keeps above it.
+    const AdsCrt* ads = AdsCrt::Instance();
+    const float banner = ads ? ads->BannerPixelsAtBottom() / k : 0;
+    const float bottom = -halfHeight + margin + banner;
 
     float scale = 1;
     if (halfWidth > 0) scale = std::min(scale, (halfScreenWidth - margin) / halfWidth);

@@ -1,6 +1,7 @@
 // Places a panel's content so that it stays whole on a short screen: moved down (or up) within
-// the canvas first, and shrunk about its pivot only when moving cannot make room. On a screen
-// with room to spare the content stays where the scene put it.
+// the canvas first, and shrunk about its pivot only when moving cannot make room. The room ends
+// above a banner ad at the screen's bottom. On a screen with room to spare the content stays
+// where the scene put it.
 #pragma once
 
 #include "platform/engine.hpp"

@@ -165,9 +165,8 @@ Routine Tutorial::WaitOpenMap3() {
 
 void Tutorial::StartFingerLoop(Vector2 targetPos) {
     EndFingerLoop();
-    const Vector2 startPos = MainObjControl::Instant()->nextViewerCtr->listView[kMiddleSlot]->Position();
     finger->SetActive(true);
-    FingerMove = StartCoroutine(StartMoveFinger(startPos, targetPos));
+    FingerMove = StartCoroutine(StartMoveFinger(targetPos));
 }
 
 void Tutorial::EndFingerLoop() {
@@ -177,7 +176,8 @@ void Tutorial::EndFingerLoop() {
     finger->SetActive(false);
 }
 
-std::array<Tutorial::FingerStep, 9> Tutorial::FingerLoop(Vector2 startPos, Vector2 targetPos) const {
+std::array<Tutorial::FingerStep, Tutorial::kFingerSteps> Tutorial::FingerLoop(Vector2 targetPos) const {
+    const Vector2 startPos = MainObjControl::Instant()->nextViewerCtr->listView[kMiddleSlot]->Position();
     const Vector2 preStart = startPos + kApproachOffset;
     return {{
         {durationMoveShort, preStart, startPos, normalScale, normalScale},
@@ -198,21 +198,22 @@ void Tutorial::PlaceFinger(const FingerStep& step, float t) {
     hand->localScale = Lerp(step.fromScale, step.toScale, t);
 }
 
-// One routine for the whole loop, so that stopping it leaves nothing of it running.
-Routine Tutorial::StartMoveFinger(Vector2 startPos, Vector2 targetPos) {
-    const std::array<FingerStep, 9> loop = FingerLoop(startPos, targetPos);
+// One routine for the whole loop, so that stopping it leaves nothing of it running. The steps
+// are taken afresh every frame: a resized window moves the tray under the finger's path.
+Routine Tutorial::StartMoveFinger(Vector2 targetPos) {
     for (;;) {
-        for (const FingerStep& step : loop) {
+        for (size_t k = 0; k < kFingerSteps; ++k) {
+            const float duration = FingerLoop(targetPos)[k].duration;
             float timer = 0;
-            while (timer < step.duration) {
+            while (timer < duration) {
                 // While the player holds the piece, time stands still for the finger.
                 if (!fingerHeld_) {
                     timer += Time::deltaTime;
-                    PlaceFinger(step, std::min(timer / step.duration, 1.0f));
+                    PlaceFinger(FingerLoop(targetPos)[k], std::min(timer / duration, 1.0f));
                 }
                 co_await WaitForNextFrame{};
             }
-            PlaceFinger(step, 1);
+            PlaceFinger(FingerLoop(targetPos)[k], 1);
         }
     }
 }

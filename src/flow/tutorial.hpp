@@ -75,8 +75,9 @@ public:
 
     Routine WaitOpenMap2();
     Routine WaitOpenMap3();
-    /// The finger loop: approach, press, drag to the gap, release, come back, rest, and again.
-    Routine StartMoveFinger(Vector2 startPos, Vector2 targetPos);
+    /// The finger loop: approach, press, drag to the gap, release, come back, rest, and again;
+    /// from wherever the middle slot's piece is drawn at each frame.
+    Routine StartMoveFinger(Vector2 targetPos);
 
     /// Seconds from a solved board to the next one: the clearing of the solved board is over by then.
     static constexpr float kBoardDelay = 1.4f;
@@ -96,7 +97,9 @@ private:
         Vector2 fromPos, toPos;
         Vector3 fromScale, toScale;
     };
-    std::array<FingerStep, 9> FingerLoop(Vector2 startPos, Vector2 targetPos) const;
+    static constexpr size_t kFingerSteps = 9;
+    /// The loop from the middle slot's piece, where it is now, to `targetPos`.
+    std::array<FingerStep, kFingerSteps> FingerLoop(Vector2 targetPos) const;
     void PlaceFinger(const FingerStep& step, float t);
 
     bool fingerHeld_ = false;

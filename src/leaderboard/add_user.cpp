@@ -22,13 +22,14 @@ void SetLabel(Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
-// The stored best and the record stored with it, as one pair: the best shown may run ahead of
-// both while it counts up, and a record sent beside a best it was not stored with would prove a
-// different game.
+// The best recorded game, its score and record as one pair, is what the server can rank: the
+// best shown may stand above it (a best from before games were recorded), and a record sent
+// beside a score it was not stored with would prove a different game. Without any recorded
+// game the best goes alone.
 BodyGetTop BestGameReport() {
-    BodyGetTop body{MyGameUtils::DEVICE_ID(), Settings::GetBest(), std::nullopt};
-    if (std::string record = Settings::GetBestReplay(); !record.empty()) body.replay = std::move(record);
-    return body;
+    std::string record = Settings::GetBestReplay();
+    if (record.empty()) return {MyGameUtils::DEVICE_ID(), Settings::GetBest(), std::nullopt};
+    return {MyGameUtils::DEVICE_ID(), Settings::GetBestReplayScore(), std::move(record)};
 }
 
 }  // namespace
@@ -107,6 +108,7 @@ void AddUser::SetEmptymainUser() {
     SetLabel(mainPlayer->countTxt, "");
     SetLabel(mainPlayer->nameTxt, "");
     SetLabel(mainPlayer->scoreTxt, "");
+    ShowRecordedNote(false);
     Panel()->UpdateTextForInput("");
 }
 
@@ -183,7 +185,14 @@ void AddUser::SetMainPlayer(const std::optional<PlayerScore>& myScore, int posIn
     mainPlayer->userName = myScore->name;
     mainPlayer->score = myScore->score;
     SetLabel(mainPlayer->scoreTxt, ScoreFormat(myScore->score));
+    ShowRecordedNote(Settings::GetBest() > Settings::GetBestReplayScore());
     Panel()->UpdateTextForInput(myScore->name);
+}
+
+void AddUser::ShowRecordedNote(bool show) {
+    if (!recordedNote) return;
+    recordedNote->text = recorded;
+    recordedNote->gameObject->SetActive(show);
 }
 
 void AddUser::FixLenghtName() {

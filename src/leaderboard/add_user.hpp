@@ -37,6 +37,10 @@ public:
     CupShaker* cupShaker = nullptr;
     /// The word in brackets before the player's own name; "You".
     std::string you = "You";
+    /// Under the own row's score while the best shown in the game stands above the game the
+    /// server ranks: the ranked score is the best recorded game's.
+    Text* recordedNote = nullptr;
+    std::string recorded = "Best recorded game";
 
     /// Where a crown sits on its row, in canvas units from the row's centre.
     static constexpr Vector2 kCrownPosition = {-361, 49};
@@ -59,7 +63,8 @@ public:
     void SetDataToday();
     void SetDataThisWeek();
     void SetDataAllTime();
-    /// The own row: position, "(you) name" in at most two lines, score; none empties it.
+    /// The own row: position, "(you) name" in at most two lines, score, and the note when the
+    /// score is the best recorded game's below the best; none empties it.
     void SetMainPlayer(const std::optional<PlayerScore>& myScore, int posInLeaderBoard);
     void SetEmptymainUser();
     void ShowAllEmptyUser();
@@ -69,6 +74,7 @@ public:
     void APIGetTopCallFailed(std::string errorMessage);
 
 private:
+    void ShowRecordedNote(bool show);
     void Fill(const std::optional<std::vector<PlayerScore>>& list, int pos);
 };
 

@@ -50,6 +50,7 @@ void LeaderBoard::ApplyTranslation(Translation translation) {
     SetText(scoreLabelText, texts.score);
     SetText(rankLabelText, texts.rank);
     if (texts.you) au->you = texts.you;
+    if (texts.recorded) au->recorded = texts.recorded;
 
     const LeaderboardLayout& layout = row.layout;
     Text* const tabs[] = {todayText, thisWeekText, allTimeText};

@@ -40,6 +40,8 @@ struct LeaderboardTexts {
     const char* rank;
     /// The word in brackets before the player's own name.
     const char* you;
+    /// The note on the own row when its score is the best recorded game's, below the best.
+    const char* recorded;
 };
 
 /// What a translation changes in the scene's tab labels and score heading; an absent value

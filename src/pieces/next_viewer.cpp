@@ -30,6 +30,8 @@ void NextViewer::SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numb
     listBlockPos.clear();
     listBlockLocalPos.assign(listBlock.size(), Vector2());
     const Vector2 home = Position();
+    laidOutAt_ = home;
+    handedOver_ = false;
     for (size_t i = 0; i < listBlock.size(); ++i) {
         listBlockPos.push_back(WorldOf(listBlock[i]));
         listBlockLocalPos[i] = listBlockPos[i] - home;
@@ -211,6 +213,7 @@ void NextViewer::SetLight(float alpha) {
 }
 
 void NextViewer::HideAllBlock() {
+    handedOver_ = true;
     for (CubeUnit* cube : listBlock) cube->transform()->SetPosition(PattemCreater::kParkedPosition);
     MainObjControl::Instant()->coliderCtr->DisableInList(index);
 }
@@ -221,6 +224,7 @@ void NextViewer::ShowAllBlock(std::vector<CubeUnit*> listFingerBlock) {
 
 Routine NextViewer::MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock) {
     isRunningHome = true;
+    handedOver_ = false;
     std::vector<Vector2> start(listBlock.size());
     for (size_t i = 0; i < listBlock.size(); ++i) {
         start[i] = WorldOf(listFingerBlock[i]);
@@ -249,6 +253,20 @@ void NextViewer::SetAllBlock() {
     PattemCreater* pool = MainObjControl::Instant()->pattemCreater;
     for (CubeUnit* cube : listBlock) pool->SetCube(cube);
     listBlock = {};
+    handedOver_ = false;
+}
+
+// A growing piece and one flying home read the slot's position and the resting places every
+// frame, so only a piece at rest is moved here; a dragged one comes home to the new place.
+void NextViewer::OnScreenResize() {
+    const Vector2 shift = Position() - laidOutAt_;
+    laidOutAt_ = Position();
+    if (listBlock.empty() || shift == Vector2{}) return;
+    for (Vector2& p : listBlockPos) p = p + shift;
+    for (ColiderInfor& area : listColiderInfor) area.pos = area.pos + shift;
+    if (handedOver_ || isScaling || isRunningHome) return;
+    for (size_t i = 0; i < listBlock.size(); ++i) listBlock[i]->transform()->SetPosition(Vector3(listBlockPos[i]));
+    MainObjControl::Instant()->coliderCtr->SetColider(index, listColiderInfor);
 }
 
 }  // namespace tessera

@@ -102,10 +102,18 @@ public:
     Routine MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock);
     /// Gives every block back to the pool and starts a new empty list; the state stays.
     void SetAllBlock();
+    /// The tray has moved with the screen's layout: the piece's resting place, its touch areas
+    /// and a piece at rest follow the slot.
+    void OnScreenResize() override;
 
     Vector2 Position() const { return transform()->position().xy(); }
 
 private:
+    // The slot's position the resting places were laid out from.
+    Vector2 laidOutAt_;
+    // The blocks are parked while the piece is dragged.
+    bool handedOver_ = false;
+
     Routine ScaleUpBlock();
     Routine SetLightAnim(float fromAlpha, float toAlpha);
     void StopGrowInAndSnap();

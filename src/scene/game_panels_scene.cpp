@@ -244,6 +244,12 @@ void RegisterGamePanelsDumpFields() {
                     {"leaderboard", LeaderboardShown()},
                     {"tutorialFinger", TutorialFingerShown()}};
     });
+    // The tutorial's finger, in world units, while it shows.
+    StateDump::Set("finger", [] {
+        if (!TutorialFingerShown()) return Json(nullptr);
+        const Vector3 at = MainObjControl::Instant()->tutorial->finger->transform->position();
+        return Json::array({at.x, at.y});
+    });
 }
 
 }  // namespace tessera::scene

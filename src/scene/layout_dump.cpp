@@ -9,6 +9,7 @@
 #include "board/in_game_script.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
+#include "platform/ads/ads.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/engine.hpp"
 
@@ -79,6 +80,13 @@ void RegisterLayoutDumpField() {
             for (const auto& go : scene->objects())
                 if (std::find(kParts.begin(), kParts.end(), go->name) != kParts.end())
                     Add(parts, go->name, AsRect(go->transform));
+        // The banner ad drawn over the screen's bottom or top edge, full width.
+        if (const engine::ads::BannerView* banner = engine::ads::AdNetwork::VisibleBanner()) {
+            const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+            const float bh = banner->GetHeightInPixels();
+            const float y = banner->position == engine::ads::AdPosition::Bottom ? 0 : h - bh;
+            parts.push_back(Json::array({"banner", Json::array({0.0f, y, w, y + bh})}));
+        }
         return Json{{"screen", Json::array({Screen::width, Screen::height})}, {"board", BoardBox()}, {"parts", parts}};
     });
 }

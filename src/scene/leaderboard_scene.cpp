@@ -17,6 +17,7 @@
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
 #include "scene/canvas_parts.hpp"
+#include "scene/label_frame.hpp"
 #include "scene/panels_scene.hpp"
 
 namespace tessera::scene {
@@ -82,6 +83,9 @@ OnClickCanvasButton* TabButton(Scene& scene, Transform* card, const std::string&
     (*text)->wrap = false;
     (*text)->text = label;
     (*text)->lineSpacing = 0.85f;
+    auto* frame = (*text)->gameObject->AddComponent<LabelFrame>();
+    frame->frame = AsRect(button->transform());
+    frame->inset = v.labelInset;
     return button;
 }
 
@@ -155,7 +159,14 @@ void BuildOwnRow(Scene& scene, LeaderBoard& lb, Transform* card, const Leaderboa
     auto* mine = background->gameObject->AddComponent<PlayerData>();
     mine->img = background;
     AddRowLabels(scene, *mine, v.labels, v.nameHeight);
+    // The own name takes a second line before it is set smaller or cut.
+    mine->nameTxt->wrap = true;
     lb.au->mainPlayer = mine;
+    Text* note = CanvasText(scene, background->transform(), "RecordedNote", v.notePosition, v.noteSize, v.noteFontSize,
+                            v.noteColor, TextAnchor::MiddleRight, false);
+    note->wrap = false;
+    note->gameObject->SetActive(false);
+    lb.au->recordedNote = note;
 }
 
 // Laid out at the bounds the screen fits the name to as it changes.
@@ -319,7 +330,12 @@ bool LeaderboardShown() {
 void RegisterLeaderboardDumpFields() {
     StateDump::Set("ownEntry", [] {
         const PlayerData* own = MainCanvas::Main()->Leaderboard()->au->mainPlayer;
-        return Json{{"position", own->countTxt->text}, {"name", own->nameTxt->text}, {"score", own->scoreTxt->text}};
+        const Text* note = MainCanvas::Main()->Leaderboard()->au->recordedNote;
+        return Json{{"position", own->countTxt->text},
+                    {"name", own->nameTxt->text},
+                    {"score", own->scoreTxt->text},
+                    {"nameFontSize", own->nameTxt->fittedFontSize()},
+                    {"note", note->gameObject->activeSelf() ? note->text : ""}};
     });
     StateDump::Set("leaderboardStatus", [] {
         const LeaderBoard* lb = MainCanvas::Main()->Leaderboard();
@@ -330,6 +346,8 @@ void RegisterLeaderboardDumpFields() {
         return Json{lb->todayText->text, lb->thisWeekText->text, lb->allTimeText->text};
     });
     // Whether the name's box and its pencil lie within the card, whatever the name.
+    // The text in the name field, as typed or as the own row's name puts it there.
+    StateDump::Set("nameField", [] { return Json(MainCanvas::Main()->Leaderboard()->userEditName->text); });
     StateDump::Set("nameFieldInCard", [] {
         const LeaderBoard* lb = MainCanvas::Main()->Leaderboard();
         // The box's parent is the name field, and the field's the card.

@@ -50,8 +50,12 @@ struct LeaderboardTabValues {
     Color selectedBottom = Color::Hex(0x229A55);
     Color unselectedTop = Color::Hex(0x3c4a8c);
     Color unselectedBottom = Color::Hex(0x29346c);
-    /// The label inside each tab (languages may resize and move it).
-    Vector2 labelSize = {268, 100};
+    /// The label inside each tab (languages may resize and move it): within the pill drawn inside
+    /// the tab's rectangle, whose art keeps a shadow's margin of 0.3 × `radius` round it, and clear
+    /// of the pill's rounded ends.
+    Vector2 labelSize = {226, 76};
+    /// Where the letters must stay, in from each side of the tab's rectangle.
+    Vector2 labelInset = {30, 16};
     int fontSize = 44;
     Color labelColor = Color::white();
     const char* today = "TODAY";
@@ -137,14 +141,19 @@ struct LeaderboardOwnValues {
     RowLabelValues labels = {
         .countX = -358, .countWidth = 170, .countFontSize = 38, .nameX = -48, .nameWidth = 420, .nameFontSize = 38};
     float nameHeight = 120;
+    /// The note under the own score that the ranked score is the best recorded game's.
+    Vector2 notePosition = {268, -50};
+    Vector2 noteSize = {300, 40};
+    int noteFontSize = 26;
+    Color noteColor = Color::Hex(0xd4ccff);
     /// The name field: the box behind the name, its text, and the pencil button at its end.
     float fieldY = -704;
     float boxHeight = 104;
     Color boxColor = Color::Hex(0x10152f).WithAlpha(0.65f);
     int fieldFontSize = 44;
     Color fieldColor = Color::white();
-    /// Longest name in characters.
-    int characterLimit = 20;
+    /// Longest name in characters: the server's longest, which the lists show.
+    int characterLimit = 24;
     float editSize = 84;
     Color editFace = Color::Hex(0xF2A93B);
 };

@@ -8,6 +8,7 @@
 #include "platform/core/state_dump.hpp"
 #include "platform/render/ui/ui_events.hpp"
 #include "scene/game_panels_scene.hpp"
+#include "scene/label_frame.hpp"
 
 namespace tessera::scene {
 namespace {
@@ -97,14 +98,17 @@ OnClickCanvasButton* BuildCanvasButton(Scene& scene, Transform* parent, const st
 
 void RegisterPanelsDumpFields() {
     StateDump::Set("buttons", [] { return Json(UiEvents::ReachableButtonNames()); });
-    // Texts on screen that run past their rectangles: every label fits, in any language, with
-    // any name and any score.
+    // Texts on screen that run past their rectangles, or off the picture they are drawn on:
+    // every label fits, in any language, with any name and any score.
     StateDump::Set("overflowing", [] {
         Json out = Json::array();
         if (const Scene* scene = Scene::Current())
-            for (const auto& go : scene->objects())
-                if (const Text* text = go->GetComponent<Text>(); text && go->activeInHierarchy() && text->Overflows())
-                    out.push_back(go->name + ": " + text->text);
+            for (const auto& go : scene->objects()) {
+                const Text* text = go->GetComponent<Text>();
+                if (!text || !go->activeInHierarchy()) continue;
+                const LabelFrame* frame = go->GetComponent<LabelFrame>();
+                if (text->Overflows() || (frame && frame->LettersOff())) out.push_back(go->name + ": " + text->text);
+            }
         return out;
     });
     RegisterGamePanelsDumpFields();

@@ -91,6 +91,11 @@ Json SlotJson(const NextViewer& slot) {
     Json cells = Json::array();
     for (const CubeUnit* cube : slot.listBlock) cells.push_back({cube->indexRow, cube->indexCol});
     out["cells"] = std::move(cells);
+    // Where the piece is drawn, the mean of its blocks in world units: a player presses there.
+    Vector2 drawn;
+    for (const CubeUnit* cube : slot.listBlock) drawn = drawn + cube->transform()->position().xy();
+    if (!slot.listBlock.empty()) drawn = drawn / static_cast<float>(slot.listBlock.size());
+    out["drawn"] = {drawn.x, drawn.y};
     return out;
 }
 

@@ -35,6 +35,19 @@ TEST_F(SettingsTest, GettersWithDefaultsWriteThemOnFirstRead) {
     EXPECT_TRUE(Settings::HasKey("star3"));
 }
 
+// A file from before the best recorded game had a score of its own kept its record beside the
+// best that record set; a newer file says the score.
+TEST_F(SettingsTest, TheBestRecordedGamesScoreReadsFilesFromBeforeIt) {
+    PlayerPrefs::SetInt("best", 155);
+    EXPECT_EQ(Settings::GetBestReplayScore(), 0) << "no record: nothing the leaderboard can rank";
+    PlayerPrefs::SetString("bestreplay", "1.8x8.1.N.");
+    EXPECT_EQ(Settings::GetBestReplayScore(), 155) << "the record was stored with the best";
+    Settings::SetBestRecordedGame(117, "1.8x8.2.N.");
+    EXPECT_EQ(Settings::GetBestReplayScore(), 117);
+    EXPECT_EQ(Settings::GetBestReplay(), "1.8x8.2.N.");
+    EXPECT_EQ(Settings::GetBest(), 155) << "the best stands";
+}
+
 TEST_F(SettingsTest, GettersWithoutDefaultsWriteNothing) {
     EXPECT_EQ(Settings::GetTypeMove(), 0);
     EXPECT_EQ(Settings::GetTime(), 0);

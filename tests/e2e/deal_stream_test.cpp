@@ -48,7 +48,7 @@ TEST(DealStream, ASeedPlaysTheSameGamesDrawnOrNotAtAnyTimeScale) {
 }
 
 const rules::Rules& GameRules() {
-    static const auto rules = rules::ShippedRules(8, 8, scene::SceneValues{}.palette.count);
+    static const auto rules = rules::ShippedRules(8, 8, scene::PaletteValues{}.count);
     return *rules;
 }
 

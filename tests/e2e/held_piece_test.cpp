@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "e2e/game_process.hpp"
+#include "e2e/pointer_drag.hpp"
 #include "scene/scene_values.hpp"
 
 namespace tessera::testing {
 namespace {
 
 using Board = std::vector<std::string>;
-
-struct Cell {
-    int row = 0, col = 0;
-};
 
 bool EmptyBoard(const Json& state) {
     return std::all_of(state["board"].begin(), state["board"].end(), [](const Json& row) {
@@ -30,37 +27,6 @@ bool EmptyBoard(const Json& state) {
 bool Has(const Json& state, const std::string& button) {
     const auto names = state["buttons"].get<std::vector<std::string>>();
     return std::find(names.begin(), names.end(), button) != names.end();
-}
-
-// A cell of the empty board where the slot's piece fits with its anchor (its first block) there.
-std::optional<Cell> AnchorThatFits(const Json& slot) {
-    const Json& cells = slot["cells"];
-    const int r0 = cells[0][0].get<int>(), c0 = cells[0][1].get<int>();
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col) {
-            const bool fits = std::all_of(cells.begin(), cells.end(), [&](const Json& cell) {
-                const int r = row + cell[0].get<int>() - r0, c = col + cell[1].get<int>() - c0;
-                return r >= 0 && c >= 0 && r < 8 && c < 8;
-            });
-            if (fits) return Cell{row, col};
-        }
-    return std::nullopt;
-}
-
-// The world point for the pointer that holds the grown piece with its anchor over `cell`: the
-// piece is centred on the mean of its blocks and held the touch distance above the pointer.
-std::string PointerOver(const Json& slot, Cell cell) {
-    const Json& cells = slot["cells"];
-    float meanRow = 0, meanCol = 0;
-    for (const Json& c : cells) {
-        meanRow += c[0].get<float>();
-        meanCol += c[1].get<float>();
-    }
-    meanRow /= float(cells.size());
-    meanCol /= float(cells.size());
-    const float x = float(cell.col) - (cells[0][1].get<float>() - meanCol);
-    const float y = float(cell.row) - (cells[0][0].get<float>() - meanRow) - scene::Values().tray.drag.distanceTouch;
-    return std::to_string(x) + " " + std::to_string(y);
 }
 
 std::string SlotPoint(int slot) {

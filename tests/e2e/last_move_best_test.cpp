@@ -16,7 +16,7 @@ namespace tessera::testing {
 namespace {
 
 const rules::Rules& GameRules() {
-    static const auto rules = rules::ShippedRules(8, 8, scene::SceneValues{}.palette.count);
+    static const auto rules = rules::ShippedRules(8, 8, scene::PaletteValues{}.count);
     return *rules;
 }
 

@@ -2,7 +2,7 @@
 // opens the screen from the game-over panel, its tabs answer, and it closes with its button or the
 // back key without the back key also starting a new game; it keeps going through the retries
 // and shows the cached lists it had; a server that never answers ends in the notice and a retry,
-// with no connection left open.
+// with no connection left open; the longest name is typed whole and shown on two lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "e2e/play_to_game_over.hpp"
 #include "e2e/silent_server.hpp"
+#include "scene/scene_values.hpp"
 
 namespace tessera::testing {
 namespace {
@@ -60,6 +61,26 @@ TEST(LeaderboardScreen, OpensOverTheGameOverPanelAndClosesWithItsButtonAndTheBac
     game.Send("back");
     game.Send("wait 2");
     EXPECT_EQ(game.Dump()["state"], "Ingame") << "the next back key is the panel's again";
+}
+
+// The server takes names of up to 24 characters and the lists show them: so does the name field,
+// and the own row gives such a name its second line rather than a smaller size.
+TEST(LeaderboardScreen, TheServersLongestNameIsTypedWholeAndTakesTwoLinesOnTheOwnRow) {
+    const std::string longest = "Wolfgang Amadeus Mozart!";
+    const Json own = {{"id", "me"}, {"score", 420}, {"name", longest}, {"updateTime", 1}};
+    const Json cached = {{"myScore", own}, {"posToday", 3}, {"topTopday", Json::array({own})}};
+    GameProcess game(11, GameProcess::PrefsWith({{"timeplay", 1}, {"leaderboard", cached.dump()}}));
+    ASSERT_TRUE(PlayToGameOver(game));
+    Click(game, "leaderboard");
+    Json state = game.Dump();
+    EXPECT_EQ(state["ownEntry"]["name"], "(You) " + longest);
+    EXPECT_EQ(state["ownEntry"]["nameFontSize"], scene::Values().leaderboard.own.labels.nameFontSize)
+        << "set smaller on one line instead of taking a second";
+    EXPECT_EQ(state["overflowing"], Json::array());
+
+    Click(game, "editName");
+    game.Send("type " + longest + " and more");
+    EXPECT_EQ(game.Dump()["nameField"], longest);
 }
 
 TEST(LeaderboardScreen, WithNoServerItRetriesAndKeepsTheCachedListsWithoutHanging) {

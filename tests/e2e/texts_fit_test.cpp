@@ -48,53 +48,42 @@ std::string Cache(const std::string& ownName) {
     return cache.dump();
 }
 
-TEST(TextsFit, EveryLabelStaysInItsBoxInEveryLanguage) {
-    // The longest name the field takes (20 characters), wide letters.
-    const std::string ownName = "WWWWWWWWWWWWWWWWWWWW";
-    const char* kLanguages[] = {"English",
-                                "Vietnamese",
-                                "Japanese",
-                                "Korean",
-                                "Portuguese",
-                                "Spanish",
-                                "German",
-                                "Russian",
-                                "Indonesian",
-                                "ChineseSimplified",
-                                "ChineseTraditional",
-                                "French",
-                                "Thai",
-                                "Turkish",
-                                "Italian",
-                                "Hebrew",
-                                "Arabic"};
-    for (const char* language : kLanguages) {
-        SCOPED_TRACE(language);
-        GameProcess game(3,
-                         GameProcess::PrefsWith({{"timeplay", 1},
-                                                 {"continue", 1},
-                                                 {"continuedata", LostSave()},
-                                                 {"best", 2147483647},
-                                                 {"username", ownName},
-                                                 {"leaderboard", Cache(ownName)}}),
-                         {"--lang", language});
-        game.Send("wait 6");
-        Json state = game.Dump();
-        ASSERT_EQ(state["state"], "GameOver");
-        EXPECT_EQ(state["overflowing"], Json::array()) << "game over";
-        Click(game, "leaderboard");
-        game.Send("wait 1");
-        state = game.Dump();
-        ASSERT_EQ(state["state"], "LeaderBorad");
-        EXPECT_EQ(state["overflowing"], Json::array()) << "leaderboard";
-        EXPECT_TRUE(state["nameFieldInCard"].get<bool>());
-        for (const char* tab : {"thisWeek", "allTime"}) {
-            Click(game, tab);
-            game.Send("wait 0.5");
-            EXPECT_EQ(game.Dump()["overflowing"], Json::array()) << tab;
-        }
+// One test a language, so that they run side by side.
+class TextsFit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TextsFit, EveryLabelStaysInItsBox) {
+    // The longest name the field takes (24 characters), wide letters.
+    const std::string ownName = "WWWWWWWWWWWWWWWWWWWWWWWW";
+    GameProcess game(3,
+                     GameProcess::PrefsWith({{"timeplay", 1},
+                                             {"continue", 1},
+                                             {"continuedata", LostSave()},
+                                             {"best", 2147483647},
+                                             {"username", ownName},
+                                             {"leaderboard", Cache(ownName)}}),
+                     {"--lang", GetParam()});
+    game.Send("wait 6");
+    Json state = game.Dump();
+    ASSERT_EQ(state["state"], "GameOver");
+    EXPECT_EQ(state["overflowing"], Json::array()) << "game over";
+    Click(game, "leaderboard");
+    game.Send("wait 1");
+    state = game.Dump();
+    ASSERT_EQ(state["state"], "LeaderBorad");
+    EXPECT_EQ(state["overflowing"], Json::array()) << "leaderboard";
+    EXPECT_TRUE(state["nameFieldInCard"].get<bool>());
+    for (const char* tab : {"thisWeek", "allTime"}) {
+        Click(game, tab);
+        game.Send("wait 0.5");
+        EXPECT_EQ(game.Dump()["overflowing"], Json::array()) << tab;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit,
+                         ::testing::Values("English", "Vietnamese", "Japanese", "Korean", "Portuguese", "Spanish",
+                                           "German", "Russian", "Indonesian", "ChineseSimplified", "ChineseTraditional",
+                                           "French", "Thai", "Turkish", "Italian", "Hebrew", "Arabic"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace tessera::testing

@@ -1,7 +1,7 @@
 // Every screen stays whole at any window shape, through the binary: at each size, started so or
 // resized to it mid-game, the score display, the pause button and panel, the game-over panel and
 // the leaderboard card lie inside the screen, clear of the board where they share the screen with
-// play, and clear of each other.
+// play, and clear of each other; a banner ad keeps clear of the game-over panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -133,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowShape,
                                  name += "_to_" + info.param.resizeTo[0] + "x" + info.param.resizeTo[1];
                              return name;
                          });
+
+// With placeholder ads the banner sits under the game-over panel, never over its buttons.
+class BannerShape : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BannerShape, TheGameOverPanelKeepsAboveTheBanner) {
+    GameProcess game(3, GameProcess::ReturningPlayerPrefs(), {"--size", GetParam(), "--ads", "placeholder"});
+    ASSERT_TRUE(PlayToGameOver(game));
+    game.Send("wait 3");
+    const Screen over{game.Dump()["layout"]};
+    ASSERT_TRUE(over.Has("banner") && over.Has("leaderboard"));
+    std::vector<std::pair<std::string, std::string>> apart;
+    for (const char* part :
+         {"GameOverTitle", "ScorePane", "BestPanel", "tryAgain", "rate", "sound", "share", "leaderboard"})
+        apart.emplace_back(part, "banner");
+    ExpectWhole(over, "game over with a banner", {}, apart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BannerShape, ::testing::Values("320x480", "1080x608", "1024x768", "768x1024"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace tessera::testing

@@ -1,6 +1,8 @@
 // The leaderboard's labels by the device's language: which translation each system language
 // gets, the scene's texts kept where a translation has none, the size and place adjustments,
 // and the test switches.
+#include <algorithm>
+
 #include "leaderboard/add_user.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/leaderboard_texts.hpp"
@@ -100,6 +102,20 @@ TEST_F(LanguageTest, TheOtherSystemLanguagesEachGetTheirOwnTabsAndWord) {
     }
 }
 
+// The own row's note, that its score is the best recorded game's, is in every language the
+// screen speaks, each in its own words.
+TEST_F(LanguageTest, EveryTranslationHasItsOwnNoteForTheBestRecordedGame) {
+    const std::string english = lb->au->recorded;
+    std::vector<std::string> seen = {english};
+    for (int t = 0; t <= static_cast<int>(Translation::Hindi); ++t) {
+        lb->ApplyTranslation(static_cast<Translation>(t));
+        const std::string note = lb->au->recorded;
+        EXPECT_FALSE(note.empty()) << t;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), note), 0) << t << ": " << note;
+        seen.push_back(note);
+    }
+}
+
 TEST_F(LanguageTest, SomeLanguagesResizeOrMoveTheirLabels) {
     struct Case {
         const char* language;
@@ -120,7 +136,7 @@ TEST_F(LanguageTest, SomeLanguagesResizeOrMoveTheirLabels) {
         {"French", 44, 47, 47, {0.9f, 1, 1}, {1, 0.75f, 1}, 0, 290},
         {"Thai", 63, 63, 63, one, one, 0, 290},
         {"Italian", k, k, k, {1, 0.63f, 1}, one, 0, 290},
-        {"Hebrew", 70, 70, 70, one, one, 8, 290},
+        {"Hebrew", 52, 52, 52, one, one, 0, 290},
         {"Vietnamese", k, k, k, one, one, 0, 290},
     };
     for (const Case& c : cases) {

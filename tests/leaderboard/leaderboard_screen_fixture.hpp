@@ -79,7 +79,10 @@ protected:
     static ResponseGetTop Reply(int today, int thisWeek = 2, int allTime = 1) {
         auto list = [](int n, int top) {
             std::vector<PlayerScore> out;
-            for (int i = 0; i < n; ++i) out.push_back(Entry("P" + std::to_string(i + 1), top - i * 10));
+            // Appended, not "P" + …: g++ 12 at -O3 warns falsely of an overlapping copy (-Wrestrict)
+            // in `const char* + std::string&&`.
+            for (int i = 0; i < n; ++i)
+                out.push_back(Entry(std::string("P").append(std::to_string(i + 1)), top - i * 10));
             return out;
         };
         ResponseGetTop r;

@@ -1,7 +1,8 @@
 // The game end to end with a leaderboard server: a seeded game played through the binary to its
 // end, then the leaderboard opened from the game-over panel. The request carries the best and the
 // record of the game that set it, which plays back to that score by the shipped rules; the own row
-// shows the score the server answers, and a refused record is retried like any failure.
+// shows the score the server answers, and a refused record is retried like any failure; a best
+// from before records leaves the best recorded game ranked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,29 @@ TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) 
     EXPECT_EQ(shown["ownEntry"]["score"], ScoreFormat(best));
     EXPECT_EQ(shown["ownEntry"]["position"], "1");
     EXPECT_EQ(server.Replays().Played(), 1u) << "the game's record was played again once";
+}
+
+// A best from before games were recorded stands above every game played since: the server ranks
+// the best recorded game, which the game keeps beside the best and sends, and the own row notes
+// that its score is that game's.
+TEST(BestGameReport, ABestFromBeforeRecordsLeavesTheBestRecordedGameRankedAndNoted) {
+    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite, [](leaderboard::Config& config) {
+        config.scores = leaderboard::ScorePolicy::Verified;
+    });
+    constexpr int kOldBest = 100000;
+    GameProcess game(7, GameProcess::PrefsWith({{"timeplay", 1}, {"best", kOldBest}}),
+                     LeaderboardAt("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile().string()));
+    const Json over = PlayedToTheEnd(game);
+    ASSERT_EQ(over["state"], "GameOver");
+    const int played = over["score"];
+    ASSERT_GT(played, 0);
+    EXPECT_EQ(over["best"], kOldBest);
+    EXPECT_EQ(over["prefs"].value("bestreplayscore", 0), played) << over["prefs"].dump();
+
+    Click(game, "leaderboard");
+    const Json shown = OnceTheOwnRowIsFilled(game);
+    EXPECT_EQ(shown["ownEntry"]["score"], ScoreFormat(played));
+    EXPECT_EQ(shown["ownEntry"]["note"], "Best recorded game");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A scrolled list: the stacked content, dragging and flinging it inside its window, the ends, and
-// the window's clipping of what shows and what can be pressed.
+// the window's clipping of what shows and what can be pressed; the mouse wheel.
 #include "engine_fixture.hpp"
 #include "platform/render/offscreen.hpp"
 #include "platform/render/ui/button.hpp"
@@ -113,6 +113,25 @@ TEST_F(ScrollTest, AFlingCoastsOnSlowingDown) {
     EXPECT_LT(scroll->velocity(), speed);
     Steps(600);
     EXPECT_EQ(scroll->velocity(), 0);
+}
+
+TEST_F(ScrollTest, TheWheelOverTheWindowScrollsByNotchesWithinTheEnds) {
+    Input::PointerMove(Screen(0, 0));
+    Input::scrollWheel = -2;  // toward the user: down the list
+    Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2 * scroll->wheelStep);
+    Input::scrollWheel = 5;
+    Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0) << "not past the top";
+    Input::scrollWheel = -100;
+    Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, scroll->MaxScroll()) << "not past the bottom";
+    Steps(30);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, scroll->MaxScroll()) << "it rests where the wheel left it";
+    Input::PointerMove(Screen(0, -700));
+    Input::scrollWheel = 3;
+    Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, scroll->MaxScroll()) << "the pointer is below the window";
 }
 
 TEST_F(ScrollTest, PressesOutsideTheWindowOrOnACoverDoNotScroll) {

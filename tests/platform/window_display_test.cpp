@@ -1,6 +1,7 @@
 // The window's frame loop on a clock whose minutes pass at once: a still game stops presenting
 // frames and sleeps, a routine's deadline wakes it in time, and a touch after an idle minute is
-// answered and shown in the frame that reads it, as in a window that never sleeps.
+// answered and shown in the frame that reads it, as in a window that never sleeps; a held key
+// is one press; the mouse wheel reaches the game.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,45 @@ TEST_F(WindowLoop, ATouchAfterAnIdleMinuteIsAnsweredInTheFrameThatReadsIt) {
         EXPECT_EQ(display->PresentedFrames(), presentedBefore + 1) << "the answer was not shown in its frame";
         EXPECT_LE(Time::deltaTime, 2.0f / 60.0f) << "the frame after the minute jumped";
         EXPECT_NEAR(Time::realtimeSinceStartup, clock->now, 0.1);
+    }
+}
+
+// A key held down: the window system sends its press, then repeats it while it stays down.
+TEST_F(WindowLoop, AHeldBackKeyIsOnePress) {
+    scene.CreateObject("still")->AddComponent<Answer>();
+    int backPresses = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame % 3 == 0) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.repeat = frame == 0 ? 0 : 1;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&e);
+        }
+        Time::Advance(display->NextFrameSeconds());
+        display->PumpEvents(scene);
+        if (Input::backKeyDown) ++backPresses;
+        Input::EndFrame();
+    }
+    EXPECT_EQ(backPresses, 1);
+}
+
+TEST_F(WindowLoop, TheMouseWheelTurnsThisFramesNotches) {
+    scene.CreateObject("still")->AddComponent<Answer>();
+    for (const float notches : {-1.0f, 2.0f}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = int(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
+        Time::Advance(display->NextFrameSeconds());
+        display->PumpEvents(scene);
+        EXPECT_FLOAT_EQ(Input::scrollWheel, notches);
+        Input::EndFrame();
+        EXPECT_FLOAT_EQ(Input::scrollWheel, 0) << "a notch lasts one frame";
     }
 }
 

@@ -70,10 +70,12 @@ TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
         std::string text;
         ReplayError error;
     };
+    // "2" is appended to, not added: g++ 12 at -O3 warns falsely of an overlapping copy
+    // (-Wrestrict) in `const char* + std::string&&`.
     const std::vector<Case> cases = {
         {"empty text", "", ReplayError::Malformed},
         {"not a replay", "hello", ReplayError::Malformed},
-        {"future version", "2" + good.substr(1), ReplayError::UnknownVersion},
+        {"future version", std::string("2").append(good, 1), ReplayError::UnknownVersion},
         {"missing field", good.substr(0, body - 3), ReplayError::Malformed},
         {"odd body", good + "0", ReplayError::Malformed},
         {"slot out of range", good.substr(0, body + 3) + "7A", ReplayError::Malformed},

@@ -1,9 +1,6 @@
 // The canonical 44-byte WAVE header followed by little-endian samples.
 #include "wav.hpp"
 
-#include <cstdio>
-#include <memory>
-
 namespace engine {
 namespace {
 
@@ -37,17 +34,6 @@ std::vector<uint8_t> EncodeWav(const PcmBuffer& pcm) {
     Put(out, dataBytes, 4);
     for (int16_t s : pcm.samples) Put(out, uint16_t(s), 2);
     return out;
-}
-
-bool WriteWav(const PcmBuffer& pcm, const std::string& path, std::string& error) {
-    const std::vector<uint8_t> bytes = EncodeWav(pcm);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fflush(file.get()) != 0) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -77,7 +78,7 @@ void Application::OpenURL(const std::string& url) {
     const int failed = posix_spawnp(&pid, urlOpener.c_str(), &files, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&files);
     if (failed != 0) {
-        Log::Warn("cannot start ", urlOpener, " for ", url);
+        Log::Warn("cannot start ", urlOpener, " for ", url, ": ", std::strerror(failed));
         return;
     }
     // Not waited for: an opener may stay until the browser closes. Each frame collects those that

@@ -29,6 +29,7 @@ void Input::PointerCancel() {
 void Input::EndFrame() {
     pressed_ = released_ = lost_ = false;
     backKeyDown = false;
+    scrollWheel = 0;
     inputString.clear();
     editKey = EditKey::None;
 }

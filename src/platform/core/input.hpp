@@ -29,6 +29,8 @@ struct Input {
     static inline EditKey editKey = EditKey::None;
     /// The back key went down this frame.
     static inline bool backKeyDown = false;
+    /// Mouse wheel notches turned this frame: positive away from the user (up the page).
+    static inline float scrollWheel = 0;
     /// Where the focused input field last was; a window backend puts the input method's
     /// candidate window beside it. Set by the field, read by the backend.
     static inline TextInputArea textInputArea;

@@ -47,7 +47,10 @@ std::string LaunchUsage() {
            "  --script FILE|-     headless: run the commands in FILE (or standard input)\n"
            "  --frames N          headless without a script: run N frames\n"
            "  --seed N            seed the random source, so that a run replays\n"
-           "  --prefs FILE        keep the preferences in FILE (default $XDG_DATA_HOME/tessera/prefs.json)\n"
+           "  --prefs FILE        keep the preferences (best, saved game, name) in FILE (default\n"
+           "                      $XDG_DATA_HOME/tessera/prefs.json; headless or with --autoplay a\n"
+           "                      throw-away file in $TMPDIR/tessera-XXXXXX/, removed at exit, so that\n"
+           "                      self-play never touches the player's)\n"
            "  --lang NAME|CODE    the system language, by name (English, Vietnamese, ChineseSimplified,\n"
            "                      ...) or ISO 639-1 code, with a region or script if wished (en, vi,\n"
            "                      zh-Hans, zh-TW, ...)\n"
@@ -68,7 +71,8 @@ std::string LaunchUsage() {
            "                      its one argument (default xdg-open; headless: addresses are only\n"
            "                      logged unless this is given)\n"
            "  --art-sheet FILE    write every sprite, colour and text to FILE.png and exit\n"
-           "  --log-level LEVEL   debug, info, warn or error (default info)\n"
+           "  --log-level LEVEL   debug, info, warn or error (default info in a window; warn headless\n"
+           "                      or with --autoplay)\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }

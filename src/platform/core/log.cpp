@@ -11,7 +11,8 @@ void Log::Write(LogLevel lvl, std::string_view text) {
         return;
     }
     static const char* names[] = {"debug", "info", "warn", "error"};
-    std::fprintf(stderr, "[%s] %.*s\n", names[static_cast<int>(lvl)], static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s%s[%s] %.*s\n", program.c_str(), program.empty() ? "" : ": ", names[static_cast<int>(lvl)],
+                 static_cast<int>(text.size()), text.data());
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {

@@ -12,6 +12,9 @@ enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
 
 struct Log {
     static inline LogLevel level = LogLevel::Info;
+    /// Opens every line on stderr, as "tessera: [warn] …", so that a line read among others' says
+    /// whose it is; empty for none.
+    static inline std::string program;
     /// Where lines go; stderr when empty. Tests set it to read what was logged.
     static inline std::function<void(LogLevel, std::string_view)> sink;
     static void Write(LogLevel lvl, std::string_view text);

@@ -38,6 +38,16 @@ bool ValidEntries(const nlohmann::ordered_json& j) {
 
 std::string PlayerPrefs::DefaultPath() { return UserFilePath("XDG_DATA_HOME", ".local/share", "tessera/prefs.json"); }
 
+std::string PlayerPrefs::ThrowAwayPath() {
+    std::string error;
+    const std::string folder = ThrowAwayFolder("tessera-", error);
+    if (folder.empty()) {
+        Log::Warn("preferences: cannot make a throw-away folder (", error, "); keeping them in memory");
+        return "";
+    }
+    return folder + "/prefs.json";
+}
+
 void PlayerPrefs::Open(const std::string& path) {
     filePath = path;
     entries = nlohmann::ordered_json::object();
@@ -47,7 +57,8 @@ void PlayerPrefs::Open(const std::string& path) {
     RemoveLeftTemporaries(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (std::filesystem::exists(path)) Log::Warn("preferences: cannot read ", path, "; starting empty");
+        const int why = errno;
+        if (why != ENOENT) Log::Warn("preferences: cannot read ", path, " (", std::strerror(why), "); starting empty");
         return;
     }
     std::stringstream text;
@@ -68,11 +79,6 @@ bool PlayerPrefs::HasKey(const std::string& key) { return entries.contains(key);
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (entries.erase(key) > 0) Save();
-}
-
-void PlayerPrefs::DeleteAll() {
-    entries = nlohmann::ordered_json::object();
-    Save();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {

@@ -16,10 +16,13 @@ public:
     static void Open(const std::string& path);
     /// The default file: $XDG_DATA_HOME/tessera/prefs.json (or ~/.local/share/tessera/prefs.json).
     static std::string DefaultPath();
+    /// A file for a run that must leave the player's own alone (self-play, scripts): prefs.json in
+    /// a folder of its own, $TMPDIR/tessera-XXXXXX/, removed at exit. Empty (the store in memory)
+    /// when no such folder can be made.
+    static std::string ThrowAwayPath();
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
     /// The integer under `key`, or `defaultValue` when there is none (or it holds a string).
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

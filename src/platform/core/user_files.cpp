@@ -13,6 +13,17 @@ namespace {
 
 constexpr const char* kTemporarySuffix = ".tmp-";
 
+// The throw-away folders this run made, removed as it exits.
+std::vector<std::string>& ThrowAwayFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+void RemoveThrowAwayFolders() {
+    std::error_code ec;
+    for (const std::string& folder : ThrowAwayFolders()) std::filesystem::remove_all(folder, ec);
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -28,12 +39,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+// Each path is built in one expression: assigning a `const char*` to a string declared empty
+// makes g++ 12 at -O3 warn falsely of an overlapping copy (-Wrestrict).
 std::string UserFilePath(const char* variable, const char* homeFallback, const std::string& relative) {
-    std::string base;
-    if (const char* set = std::getenv(variable); set && *set == '/') base = set;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/" + homeFallback;
-    else base = ".";
-    return base + "/" + relative;
+    if (const char* set = std::getenv(variable); set && *set == '/') return std::string(set) + "/" + relative;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/" + homeFallback + "/" + relative;
+    return "./" + relative;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::string_view>& parts, std::string& error) {
@@ -77,6 +89,18 @@ void RemoveLeftTemporaries(const std::string& path) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec))
         if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+}
+
+std::string ThrowAwayFolder(const std::string& prefix, std::string& error) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+    if (!::mkdtemp(folder.data())) {  // made with mode 0700
+        error = folder + ": " + std::strerror(errno);
+        return "";
+    }
+    if (ThrowAwayFolders().empty()) std::atexit(RemoveThrowAwayFolders);
+    ThrowAwayFolders().push_back(folder);
+    return folder;
 }
 
 }  // namespace engine

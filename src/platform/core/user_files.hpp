@@ -20,4 +20,9 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::string_
 /// Removes the temporary files a crash mid-write left beside `path`.
 void RemoveLeftTemporaries(const std::string& path);
 
+/// A new folder of this run's own under $TMPDIR (else /tmp), named `prefix` and six random
+/// characters, removed with all it holds when the program exits. Empty when it cannot be made,
+/// with `error` saying why.
+std::string ThrowAwayFolder(const std::string& prefix, std::string& error);
+
 }  // namespace engine

@@ -124,6 +124,11 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     } else if (cmd == "click") {
         if (argc != 1) return wrongArgs("click NAME");
         return Click(words[1]);
+    } else if (cmd == "type") {
+        // The rest of the line, as typed into the focused field in one frame.
+        if (argc == 0) return wrongArgs("type TEXT");
+        Input::inputString += line.substr(line.find(words[1], line.find(cmd) + cmd.size()));
+        Frames(1);
     } else if (cmd == "back") {
         if (argc != 0) return wrongArgs("back");
         Input::BackKey();
@@ -160,12 +165,13 @@ ScriptRunner::Result ScriptRunner::Execute(const std::string& line) {
     return {};
 }
 
-int ScriptRunner::Run(std::istream& in, std::ostream& err) {
+int ScriptRunner::Run(std::istream& in, std::ostream& err, std::string_view program) {
     long number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         Result r = Execute(line);
         if (!r.ok) {
+            if (!program.empty()) err << program << ": ";
             err << "line " << number << ": " << r.error << std::endl;
             return 2;
         }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,9 +24,9 @@ public:
     };
     /// Runs one script line (blank lines and `#` comments do nothing).
     Result Execute(const std::string& line);
-    /// Runs every line of `in` until `quit` or the end; on an error writes "line N: …" to `err`
-    /// and returns 2, else 0.
-    int Run(std::istream& in, std::ostream& err);
+    /// Runs every line of `in` until `quit` or the end; on an error writes "PROGRAM: line N: …"
+    /// (without a `program`, "line N: …") to `err` and returns 2, else 0.
+    int Run(std::istream& in, std::ostream& err, std::string_view program = {});
 
 private:
     void Frames(long count);

@@ -217,6 +217,12 @@ private:
                 if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
                     Input::PointerMove(FromWindow(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float notches = e.wheel.preciseY;
+                    Input::scrollWheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+                }
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerUp(FromWindow(e.button.x, e.button.y));
@@ -238,15 +244,19 @@ private:
                 break;
             case SDL_TEXTINPUT: Input::inputString += e.text.text; break;
             case SDL_TEXTEDITING: Input::compositionString = e.edit.text; break;
-            case SDL_KEYDOWN: Key(e.key.keysym.sym); break;
+            case SDL_KEYDOWN: Key(e.key.keysym.sym, e.key.repeat != 0); break;
             default: break;
         }
     }
 
-    void Key(SDL_Keycode key) {
+    // A held key repeats: editing keys act on every repeat, as in any text field; the back key and
+    // the screenshot act once per press, so that holding Escape does not flicker the pause panel.
+    void Key(SDL_Keycode key, bool repeat) {
         switch (key) {
             case SDLK_ESCAPE:
-            case SDLK_AC_BACK: Input::BackKey(); break;
+            case SDLK_AC_BACK:
+                if (!repeat) Input::BackKey();
+                break;
             case SDLK_BACKSPACE: Input::editKey = EditKey::Backspace; break;
             case SDLK_DELETE: Input::editKey = EditKey::Delete; break;
             case SDLK_LEFT: Input::editKey = EditKey::Left; break;
@@ -256,6 +266,7 @@ private:
             case SDLK_RETURN:
             case SDLK_KP_ENTER: Input::editKey = EditKey::Enter; break;
             case SDLK_F12: {
+                if (repeat) break;
                 std::string error;
                 const std::string path = "tessera-" + std::to_string(SDL_GetTicks()) + ".png";
                 if (Screenshot(path, error)) Log::Info("screenshot written to ", path);

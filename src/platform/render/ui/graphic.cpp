@@ -33,10 +33,6 @@ float Text::preferredWidth() const {
     return text::TextRasterizer::Default().PreferredWidth(text, StyleOf(*this, fontSize));
 }
 
-float Text::preferredHeight() const {
-    return text::TextRasterizer::Default().Measure(text, StyleOf(*this, fontSize)).height;
-}
-
 int Text::LineCountAt(float width) const {
     return text::TextRasterizer::Default().LineCount(text, StyleOf(*this, fontSize), width);
 }
@@ -77,6 +73,12 @@ bool Text::Overflows() const {
         text::TextRasterizer::Default().Measure(text, StyleOf(*this, fittedFontSize()), wrap ? r.width : 0);
     // Half a unit for rounding.
     return m.width > r.width + 0.5f || m.height > r.height + 0.5f;
+}
+
+Vector2 Text::fittedExtent() const {
+    const text::TextMetrics m = text::TextRasterizer::Default().Measure(text, StyleOf(*this, fittedFontSize()),
+                                                                        wrap ? rectTransform()->rect().width : 0);
+    return {m.width, m.height};
 }
 
 float Text::fittedWidth() const {

@@ -51,7 +51,6 @@ public:
     /// The width the text needs at its font size on one line per paragraph, in canvas units
     /// (unscaled).
     float preferredWidth() const;
-    float preferredHeight() const;
     /// Lines the text takes when wrapped at `width` canvas units.
     int LineCountAt(float width) const;
 
@@ -62,6 +61,9 @@ public:
     int fittedFontSize() const;
     /// The width the text takes at that size (one line per paragraph), in canvas units.
     float fittedWidth() const;
+    /// The box the text's lines take at that size, wrapped as it is drawn, in canvas units: the
+    /// widest line, and the lines' height.
+    Vector2 fittedExtent() const;
     /// Whether the text, at the size it is set at, runs past its rectangle's width or height.
     bool Overflows() const;
 

@@ -44,15 +44,13 @@ float ScrollRect::MaxScroll() const {
     return std::max(0.0f, content->size().y - window->size().y);
 }
 
-void ScrollRect::StopMovement() { velocity_ = 0; }
-
 void ScrollRect::OnDisable() {
     tracking_ = dragging_ = false;
     velocity_ = 0;
 }
 
 // A press counts when it lands inside the window on nothing that covers the list.
-bool ScrollRect::PressLandsHere() const {
+bool ScrollRect::PointerOverList() const {
     const RectTransform* window = Window();
     if (!window || !window->ContainsScreenPoint(Input::mousePosition)) return false;
     const Graphic* hit = UiEvents::Raycast(scene(), Input::mousePosition);
@@ -68,7 +66,7 @@ bool ScrollRect::Animating() const {
 void ScrollRect::Update() {
     if (!content) return;
     const float dt = Time::unscaledDeltaTime;
-    if (Input::GetMouseButtonDown(0) && PressLandsHere()) {
+    if (Input::GetMouseButtonDown(0) && PointerOverList()) {
         tracking_ = true;
         dragging_ = false;
         startPointerY_ = Input::mousePosition.y;
@@ -77,6 +75,16 @@ void ScrollRect::Update() {
     if (tracking_ && !Input::GetMouseButton(0)) tracking_ = dragging_ = false;
     if (tracking_) Drag(dt);
     else Coast(dt);
+    Wheel();
+}
+
+// The wheel goes where the pointer is, as a press would: over the window and over nothing that
+// covers the list. Turned away from the user it goes up the list.
+void ScrollRect::Wheel() {
+    if (Input::scrollWheel == 0 || tracking_ || !PointerOverList()) return;
+    velocity_ = 0;
+    const float y = content->anchoredPosition.y - Input::scrollWheel * wheelStep;
+    content->anchoredPosition.y = std::clamp(y, 0.0f, MaxScroll());
 }
 
 void ScrollRect::Drag(float dt) {

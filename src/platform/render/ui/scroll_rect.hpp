@@ -1,6 +1,7 @@
 // A list that scrolls vertically under the finger: a press inside the viewport that travels past
 // a small threshold drags the content, a release flings it on with slowing speed, and content
-// pulled past either end follows at a fraction of the finger's travel and springs back. The
+// pulled past either end follows at a fraction of the finger's travel and springs back; the
+// mouse wheel over the window scrolls it by notches, within its ends. The
 // content hangs from the viewport's top (anchors and pivot at the top); its anchored y is how far
 // it is scrolled, 0 at the top.
 #pragma once
@@ -27,14 +28,14 @@ public:
     float elasticity = 0.35f;
     /// Seconds the content takes to settle most of the way back from past an end; 0.1.
     float springTime = 0.1f;
+    /// Content units one notch of the mouse wheel scrolls, over the window; 120.
+    float wheelStep = 120;
 
     /// Content units per second the content is moving at (positive: scrolling down the list).
     float velocity() const { return velocity_; }
     bool isDragging() const { return dragging_; }
     /// How far the content can scroll: its height less the viewport's, at least 0.
     float MaxScroll() const;
-    /// Stops a fling or spring at once, where the content is.
-    void StopMovement();
 
     void Update() override;
     /// While held, coasting or springing back into range.
@@ -45,9 +46,10 @@ private:
     RectTransform* Window() const;
     /// Screen pixels per content unit, vertically.
     float PixelsPerUnit() const;
-    bool PressLandsHere() const;
+    bool PointerOverList() const;
     void Drag(float dt);
     void Coast(float dt);
+    void Wheel();
 
     bool tracking_ = false;
     bool dragging_ = false;
