@@ -54,7 +54,8 @@ std::vector<CubeUnit*> Grid::ShowBoard() {
 }
 
 bool Grid::SlotFitsAt(int slot, int row, int col) const {
-    return !game->tray[static_cast<size_t>(slot)].Empty() && rules::FitsAt(game->board, game->FootprintOf(slot), row, col);
+    return !game->tray[static_cast<size_t>(slot)].Empty() &&
+           rules::FitsAt(game->board, game->FootprintOf(slot), row, col);
 }
 
 bool Grid::SlotFitsNowhere(int slot) const { return !game->PieceFitsSomewhere(slot); }
@@ -72,7 +73,8 @@ constexpr int kKeyBias = 8;
 constexpr size_t kKeyedBlocks = 17;
 
 rules::Footprint FootprintFromBlocks(const std::vector<CubeUnit*>& listUnit, const rules::Board& board) {
-    const int count = static_cast<int>(std::min(listUnit.size(), static_cast<size_t>(rules::Footprint::kMaxShapeCells)));
+    const int count =
+        static_cast<int>(std::min(listUnit.size(), static_cast<size_t>(rules::Footprint::kMaxShapeCells)));
     const CubeUnit* first = listUnit.front();
     std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
     for (int i = 0; i < count; ++i) {

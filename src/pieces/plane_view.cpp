@@ -163,7 +163,8 @@ rules::Refusal PlaneView::Drop(int slot, int row, int col, const std::vector<Vec
     const rules::Outcome& move = *grid->pendingMove;
     const auto cellOf = [](rules::Cell k) { return Vector2{static_cast<float>(k.c), static_cast<float>(k.r)}; };
     const auto startOf = [&](size_t i) { return i < from.size() ? from[i] : cellOf(move.cells[i]); };
-    const float dropTime = std::min((startOf(0) - cellOf(move.cells.front())).Magnitude() / speedMoveDrop, kLongestDrop);
+    const float dropTime =
+        std::min((startOf(0) - cellOf(move.cells.front())).Magnitude() / speedMoveDrop, kLongestDrop);
     const SpriteData colour = grid->colorCtr->GetSpriteData(move.colour);
     std::vector<CubeUnit*> placed;
     placed.reserve(move.cells.size());

@@ -33,11 +33,12 @@ void CompareBoard(const Grid& grid, const rules::Board& board, std::vector<std::
         for (int c = 0; c < grid.grid.cols(); ++c) {
             const CubeUnit* cube = grid.grid(r, c);
             if (!cube != !board.Has(r, c))
-                out.push_back(Line("cell (", r, ", ", c, "): ", cube ? "a block on screen, none in the game"
-                                                                     : "empty on screen, a block in the game"));
+                out.push_back(
+                    Line("cell (", r, ", ", c,
+                         "): ", cube ? "a block on screen, none in the game" : "empty on screen, a block in the game"));
             else if (cube && OwnColour(grid, r, c, *cube) != board.ColourAt(r, c))
-                out.push_back(Line("cell (", r, ", ", c, "): colour ", OwnColour(grid, r, c, *cube),
-                                   " on screen, ", board.ColourAt(r, c), " in the game"));
+                out.push_back(Line("cell (", r, ", ", c, "): colour ", OwnColour(grid, r, c, *cube), " on screen, ",
+                                   board.ColourAt(r, c), " in the game"));
         }
 }
 
@@ -47,8 +48,8 @@ void CompareTray(const NextViewerControl& tray, const rules::Game& game, std::ve
         const rules::Piece& piece = game.tray[static_cast<size_t>(k)];
         const bool shown = slot.state != NextViewer::State::Null;
         if (shown == piece.Empty()) {
-            out.push_back(Line("slot ", k, ": ", shown ? "a piece on screen, none in the game"
-                                                       : "empty on screen, a piece in the game"));
+            out.push_back(Line("slot ", k, ": ",
+                               shown ? "a piece on screen, none in the game" : "empty on screen, a piece in the game"));
             continue;
         }
         if (!shown) continue;
@@ -56,8 +57,8 @@ void CompareTray(const NextViewerControl& tray, const rules::Game& game, std::ve
             out.push_back(Line("slot ", k, ": kind ", static_cast<int>(slot.myType), " turned ", slot.rotateTime,
                                " on screen, kind ", piece.kind, " turned ", piece.turns, " in the game"));
         if (!slot.listBlock.empty() && slot.listBlock.front()->myData.ID != piece.colour)
-            out.push_back(Line("slot ", k, ": colour ", slot.listBlock.front()->myData.ID, " on screen, ",
-                               piece.colour, " in the game"));
+            out.push_back(Line("slot ", k, ": colour ", slot.listBlock.front()->myData.ID, " on screen, ", piece.colour,
+                               " in the game"));
         if ((slot.state == NextViewer::State::Show) != game.PieceFitsSomewhere(k))
             out.push_back(Line("slot ", k, ": ", slot.state == NextViewer::State::Show ? "lit" : "dimmed",
                                " on screen, but the piece ", game.PieceFitsSomewhere(k) ? "fits" : "fits nowhere"));

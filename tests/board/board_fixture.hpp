@@ -16,11 +16,11 @@
 #include "board/score_ctr.hpp"
 #include "game/main_canvas.hpp"
 #include "game/main_obj_control.hpp"
-#include "rules/types.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
 #include "rules/shape.hpp"
 #include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 
 namespace tessera::testing {
 
@@ -154,12 +154,14 @@ protected:
         for (auto [r, c] : offsets) cells.push_back({r, c});
         const rules::Shape wanted = rules::Shape::FromCells(cells);
         const auto sorted = [](std::vector<rules::Cell> v) {
-            std::sort(v.begin(), v.end(), [](rules::Cell x, rules::Cell y) { return x.r != y.r ? x.r < y.r : x.c < y.c; });
+            std::sort(v.begin(), v.end(),
+                      [](rules::Cell x, rules::Cell y) { return x.r != y.r ? x.r < y.r : x.c < y.c; });
             return v;
         };
         for (int kind = 0; kind < kTypesCount; ++kind)
             for (int turns = 0; turns < 4; ++turns)
-                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted) return {kind, turns, {0, 0}};
+                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted)
+                    return {kind, turns, {0, 0}};
         const std::vector<rules::Cell> want = sorted(wanted.cells);
         for (int kind = 0; kind < kTypesCount; ++kind)
             for (int turns = 0; turns < 4 && grid->rules->Knows(kind); ++turns) {
