@@ -37,48 +37,77 @@ rules::Refusal Grid::Place(int slot, int row, int col, rules::Mode mode) {
     return refusal;
 }
 
-CubeUnit* Grid::PutBlock(int r, int c, int colour) {
-    CubeUnit* cube = pattemCreater->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
-    grid(r, c) = cube;
-    cube->SetSprite(colorCtr->GetSpriteData(colour));
-    cube->row = r;
-    cube->col = c;
-    game->board.Put(r, c, colour);
-    return cube;
-}
-
 std::vector<CubeUnit*> Grid::ShowBoard() {
     std::vector<CubeUnit*> laid;
-    const rules::Board board = game->board;
+    const rules::Board& board = game->board;
     for (int r = 0; r < numberRow; ++r)
-        for (int c = 0; c < numberCol; ++c)
-            if (board.Has(r, c)) laid.push_back(PutBlock(r, c, board.ColourAt(r, c)));
+        for (int c = 0; c < numberCol; ++c) {
+            if (!board.Has(r, c)) continue;
+            CubeUnit* cube = pattemCreater->CreateABlock({static_cast<float>(c), static_cast<float>(r)}, 1);
+            grid(r, c) = cube;
+            cube->SetSprite(colorCtr->GetSpriteData(board.ColourAt(r, c)));
+            cube->row = r;
+            cube->col = c;
+            laid.push_back(cube);
+        }
     return laid;
 }
 
-const rules::Footprint& Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
-    FootprintCache::Entry asked;
-    asked.count = static_cast<int>(std::min(listUnit.size(), static_cast<size_t>(rules::Footprint::kMaxShapeCells)));
+bool Grid::SlotFitsAt(int slot, int row, int col) const {
+    return !game->tray[static_cast<size_t>(slot)].Empty() &&
+           rules::FitsAt(game->board, game->FootprintOf(slot), row, col);
+}
+
+bool Grid::SlotFitsNowhere(int slot) const { return !game->PieceFitsSomewhere(slot); }
+
+bool Grid::SlotFitsTwiceOrMore(int slot) const {
+    return !game->tray[static_cast<size_t>(slot)].Empty() &&
+           rules::FitsTwiceOrMore(game->board, game->FootprintOf(slot));
+}
+
+std::optional<rules::Cell> Grid::SlotFirstFit(int slot) const { return game->FirstFit(slot); }
+
+namespace {
+// Offsets from the anchor of -8 to 7 rows and columns take four bits each.
+constexpr int kKeyBias = 8;
+constexpr size_t kKeyedBlocks = 17;
+
+rules::Footprint FootprintFromBlocks(const std::vector<CubeUnit*>& listUnit, const rules::Board& board) {
+    const int count =
+        static_cast<int>(std::min(listUnit.size(), static_cast<size_t>(rules::Footprint::kMaxShapeCells)));
     const CubeUnit* first = listUnit.front();
-    for (int i = 0; i < asked.count; ++i) {
-        const CubeUnit* k = listUnit[static_cast<size_t>(i)];
-        asked.offsets[static_cast<size_t>(2 * i)] = static_cast<int8_t>(k->indexRow - first->indexRow);
-        asked.offsets[static_cast<size_t>(2 * i + 1)] = static_cast<int8_t>(k->indexCol - first->indexCol);
-    }
-    const auto same = [&](const FootprintCache::Entry& e) {
-        return e.count == asked.count &&
-               std::equal(e.offsets.begin(), e.offsets.begin() + 2 * e.count, asked.offsets.begin());
-    };
-    for (const FootprintCache::Entry& e : footprints_.entries)
-        if (same(e)) return e.footprint;
     std::array<rules::Cell, rules::Footprint::kMaxShapeCells> cells;
-    for (int i = 0; i < asked.count; ++i)
-        cells[static_cast<size_t>(i)] = {asked.offsets[static_cast<size_t>(2 * i)],
-                                         asked.offsets[static_cast<size_t>(2 * i + 1)]};
-    asked.footprint = rules::Footprint(cells.data(), asked.count, game->board);
+    for (int i = 0; i < count; ++i) {
+        const CubeUnit* k = listUnit[static_cast<size_t>(i)];
+        cells[static_cast<size_t>(i)] = {k->indexRow - first->indexRow, k->indexCol - first->indexCol};
+    }
+    return rules::Footprint(cells.data(), count, board);
+}
+}  // namespace
+
+const rules::Footprint& Grid::FootprintOf(const std::vector<CubeUnit*>& listUnit) const {
+    const size_t count = listUnit.size();
+    const CubeUnit* first = listUnit.front();
+    FootprintKey key{count, 0, 0};
+    unsigned spread = 0;
+    const auto packed = [&](size_t i) {
+        const auto dr = static_cast<unsigned>(listUnit[i]->indexRow - first->indexRow + kKeyBias);
+        const auto dc = static_cast<unsigned>(listUnit[i]->indexCol - first->indexCol + kKeyBias);
+        spread |= dr | dc;
+        return static_cast<uint64_t>((dr << 4 | dc) & 0xff);
+    };
+    const size_t nearEnd = std::min<size_t>(count, 9);
+    for (size_t i = 1; i < nearEnd; ++i) key.near |= packed(i) << (8 * (i - 1));
+    for (size_t i = 9; i < count && i < kKeyedBlocks; ++i) key.far |= packed(i) << (8 * (i - 9));
+    if (count > kKeyedBlocks || spread > 15) {
+        footprints_.unkeyed = FootprintFromBlocks(listUnit, game->board);
+        return footprints_.unkeyed;
+    }
+    for (const FootprintCache::Entry& e : footprints_.entries)
+        if (e.key == key) return e.footprint;
     FootprintCache::Entry& slot = footprints_.entries[footprints_.next];
     footprints_.next = (footprints_.next + 1) % footprints_.entries.size();
-    slot = asked;
+    slot = {key, FootprintFromBlocks(listUnit, game->board)};
     return slot.footprint;
 }
 

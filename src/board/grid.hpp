@@ -74,10 +74,17 @@ public:
     /// Plays the drop of tray slot `slot`'s piece with its anchor on (row, col); the refusal, or
     /// None with the outcome kept for CheckGrid.
     rules::Refusal Place(int slot, int row, int col, rules::Mode mode);
-    /// A block of palette colour `colour` laid on cell (r, c), in the game and on screen.
-    CubeUnit* PutBlock(int r, int c, int colour);
     /// Lays out the game's board on screen as blocks (a restored or scripted board); the blocks made.
     std::vector<CubeUnit*> ShowBoard();
+
+    // The game's own fit queries on tray slot `slot`'s piece (its footprint in the game); an
+    // empty slot fits nowhere.
+
+    bool SlotFitsAt(int slot, int row, int col) const;
+    bool SlotFitsNowhere(int slot) const;
+    bool SlotFitsTwiceOrMore(int slot) const;
+    /// The first anchor cell where the piece fits, in scan order.
+    std::optional<rules::Cell> SlotFirstFit(int slot) const;
 
     // Placement queries. A piece is a non-empty list of blocks; its first block is the anchor,
     // and with the anchor on (row, col) block k covers (row + k.indexRow − first.indexRow,
@@ -122,11 +129,11 @@ public:
 
     // Resolution of a move.
 
-    /// Clears the full columns, then the full rows, of a board on which the piece `newCubeUnit`
-    /// has just been written (the lines the game's move cleared); their blocks vanish in a ripple
-    /// outward from the piece, starting `waitDelete` + `timeWait` seconds from now (`timeWait`:
-    /// the blocks' glide into their cells). Scores the move; sets `isCollect` when a line was
-    /// cleared, else leaves it.
+    /// Shows the move Place left pending, whose piece `newCubeUnit` has just been written on
+    /// screen: the lines it cleared vanish in a ripple outward from the piece, starting
+    /// `waitDelete` + `timeWait` seconds from now (`timeWait`: the blocks' glide into their
+    /// cells), and its points float up and count onto the score display. Sets `isCollect` when a
+    /// line was cleared, else leaves it. Without a pending move it shows nothing.
     void CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect);
     /// The mean of the positions; the list is never empty.
     static Vector2 CenterOfList(const std::vector<Vector2>& listFill);
@@ -140,9 +147,6 @@ public:
     bool IsRowFillWith(int r, int c) const;
     /// True when every cell of column c other than row r holds a block.
     bool IsColFillWith(int r, int c) const;
-    /// The tutorial's drop rule for the piece with its anchor on (row, col): each of its cells is
-    /// the last gap of its row or of its column.
-    bool IsTutorialDrop(const std::vector<CubeUnit*>& listUnit, int row, int col) const;
 
     /// Takes 70 % of the board's blocks (rounded down) off at random, without points; they
     /// vanish one every 0.03 s.
@@ -181,20 +185,25 @@ private:
     // The piece's footprint on this board, from its blocks' offsets.
     const rules::Footprint& FootprintOf(const std::vector<CubeUnit*>& listUnit) const;
     // The footprints of the last pieces asked about (the tray's three and the dragged copy), by
-    // their blocks' offsets: the same pieces are asked about every frame and after every move.
+    // their blocks' offsets from the anchor packed a byte a block: the same pieces are asked
+    // about every frame and after every move, and a key compares in three words.
+    struct FootprintKey {
+        uint64_t count = 0;
+        uint64_t near = 0;  // blocks 1 to 8
+        uint64_t far = 0;   // blocks 9 to 16
+        bool operator==(const FootprintKey&) const = default;
+    };
     struct FootprintCache {
         struct Entry {
-            std::array<int8_t, 2 * rules::Footprint::kMaxShapeCells> offsets{};
-            int count = 0;
+            FootprintKey key;
             rules::Footprint footprint;
         };
         std::array<Entry, 4> entries;
         size_t next = 0;
+        // A piece too large or too spread for a key: built again at every question.
+        rules::Footprint unkeyed;
     };
     mutable FootprintCache footprints_;
-    // The outcome of a piece written on the board without Place (by the board's own tests and
-    // tools): the game resolves it where it lies.
-    rules::Outcome ResolveWritten(const std::vector<CubeUnit*>& newCubeUnit);
     // Takes each run's blocks off the board and starts their vanishing.
     void StartVanishing(const rules::Outcome& move, float timeWait);
 };

@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "board/cube_unit.hpp"
-#include "board/game_define.hpp"
 #include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "board/score_ctr.hpp"
@@ -12,7 +11,6 @@
 #include "game/main_obj_control.hpp"
 #include "game/options.hpp"
 #include "rules/resolve.hpp"
-#include "rules/tutorial.hpp"
 
 namespace tessera {
 namespace {
@@ -75,19 +73,6 @@ Vector2 Grid::CenterOfList(const std::vector<Vector2>& listFill) {
     return sum / static_cast<float>(listFill.size());
 }
 
-rules::Outcome Grid::ResolveWritten(const std::vector<CubeUnit*>& newCubeUnit) {
-    rules::Outcome move;
-    rules::Mask placed = 0;
-    for (const CubeUnit* k : newCubeUnit) {
-        move.cells.push_back({k->row, k->col});
-        placed |= rules::Bit(game->board.Index(k->row, k->col));
-    }
-    move.colour = newCubeUnit.front()->myData.ID;
-    move.resolution = rules::Resolve(game->board, placed, move.colour);
-    game->score += move.resolution.points;
-    return move;
-}
-
 void Grid::StartVanishing(const rules::Outcome& move, float timeWait) {
     for (const rules::VanishRun& run : rules::VanishOrder(game->board, move.cells, move.resolution)) {
         std::vector<unitWait> vanish;
@@ -119,23 +104,22 @@ std::vector<Vector2> PiecePositionsInLines(const rules::Outcome& move) {
 }
 }  // namespace
 
-void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect) {
-    const rules::Outcome move = pendingMove ? std::move(*pendingMove) : ResolveWritten(newCubeUnit);
+void Grid::CheckGrid(const std::vector<CubeUnit*>& /*newCubeUnit*/, float timeWait, bool& isCollect) {
+    // Everything shown comes from the game's move; a board nobody played on shows nothing.
+    if (!pendingMove) return;
+    const rules::Outcome move = std::move(*pendingMove);
     pendingMove.reset();
     StartVanishing(move, timeWait);
-    const int numberLine = move.resolution.lines;
-    const int numberUnit = static_cast<int>(newCubeUnit.size());
+    const rules::Resolution& lines = move.resolution;
+    const int blocks = lines.points - lines.linePoints;
     InGameScript* display = MainCanvas::Main()->inGameScript;
-    if (numberLine == 0) {
-        display->SetNewScore(0, numberUnit);
-        return;
+    if (lines.lines > 0) {
+        isCollect = true;
+        ClearListFill();
+        MainObjControl::Instant()->scoreCtr->ShowText(CenterOfList(PiecePositionsInLines(move)), lines.linePoints,
+                                                      lines.lines, move.colour);
     }
-    const int points = GameDefine::GetScore(numberLine);
-    isCollect = true;
-    ClearListFill();
-    MainObjControl::Instant()->scoreCtr->ShowText(CenterOfList(PiecePositionsInLines(move)), points, numberLine,
-                                                  newCubeUnit.front()->myData.ID);
-    display->SetNewScore(points, numberUnit);
+    display->SetNewScore(lines.linePoints, blocks);
 }
 
 Routine Grid::DeleteList(std::vector<unitWait> newCubeUnitWait, float timeWait) {
@@ -153,10 +137,6 @@ bool Grid::IsRowFillWith(int r, int c) const {
 
 bool Grid::IsColFillWith(int r, int c) const {
     return Full(game->board.Filled() | rules::Bit(game->board.Index(r, c)), game->board.ColMask(c));
-}
-
-bool Grid::IsTutorialDrop(const std::vector<CubeUnit*>& listUnit, int row, int col) const {
-    return rules::TutorialAllows(game->board, FootprintOf(listUnit).At(row, col));
 }
 
 void Grid::DeleteSomeBlock() {

@@ -21,12 +21,12 @@ namespace {
 
 bool InGame() { return MainState::state == MainState::State::Ingame || MainState::state == MainState::State::Pause; }
 
-SavedGame Snapshot(const rules::Game& game, const InGameScript& display) {
+SavedGame Snapshot(const rules::Game& game) {
     SavedGame saved;
     for (int r = 0; r < game.board.rows(); ++r)
         for (int c = 0; c < game.board.cols(); ++c)
             saved.cells.push_back(game.board.Has(r, c) ? game.board.ColourAt(r, c) : SavedGame::kEmptyCell);
-    saved.score = display.scoreInt;
+    saved.score = game.score;
     for (size_t k = 0; k < game.tray.size(); ++k) {
         const rules::Piece& piece = game.tray[k];
         if (!piece.Empty())
@@ -104,7 +104,7 @@ void Grid::OnApplicationPause(bool paused) {
     // best it reaches is kept as much as one reached mid-game.
     KeepRisingBest(display, *this);
     if (!InGame()) return;
-    const std::string text = FormatSavedGame(Snapshot(*game, display));
+    const std::string text = FormatSavedGame(Snapshot(*game));
     Log::Info(game->count, " saved");
     if (!game->TrayEmpty() && !IsEmptyGrid())
         Settings::SetSavedGame(text, game->recorded() ? rules::EncodeReplay(game->record()) : "", 1);

@@ -63,7 +63,7 @@ void LostScript::GameOver(bool isGray) {
     SetActive(true);
     group->alpha = 0;
     MainState::SetState(isAuto ? MainState::State::GameOver : MainState::State::Waiting);
-    score = MainCanvas::Main()->inGameScript->scoreInt;
+    score = MainObjControl::Instant()->grid->game->score;
     StartCoroutine(WaitSwitch(isGray));
 }
 

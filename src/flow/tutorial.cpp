@@ -148,14 +148,9 @@ Routine Tutorial::PopIn(std::vector<CubeUnit*> blocks, Vector2 gap) {
 }
 
 void Tutorial::DealToMiddleSlot() {
-    MainObjControl* registry = MainObjControl::Instant();
-    const rules::Piece& piece = grid->game->tray[kMiddleSlot];
-    const auto type = static_cast<Types>(piece.kind);
-    NextViewer* slot = registry->nextViewerCtr->listView[kMiddleSlot];
-    const SpriteData colour = registry->colorControl->GetSpriteData(piece.colour);
-    slot->SetPattem(registry->pattemCreater->CreateInColour(type, slot->Position(), slot->scale, colour), type,
-                    piece.turns);
-    slot->state = NextViewer::State::Show;
+    NextViewerControl* tray = MainObjControl::Instant()->nextViewerCtr;
+    tray->ShowPiece(static_cast<int>(kMiddleSlot));
+    tray->listView[kMiddleSlot]->state = NextViewer::State::Show;
 }
 
 Routine Tutorial::WaitOpenMap2() {

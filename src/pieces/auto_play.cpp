@@ -40,7 +40,7 @@ void AutoPlay::Start() {
 int AutoPlay::ChooseSlot() const {
     for (int k = 0; k < 2; ++k) {
         const NextViewer* slot = nextViewerCtr->listView[static_cast<size_t>(k)];
-        if (slot->state == NextViewer::State::Show && !grid->InvalidPlacePattem(slot->listBlock)) return k;
+        if (slot->state == NextViewer::State::Show && !grid->SlotFitsNowhere(k)) return k;
     }
     // The last slot is taken untested: after a move the tray has already ended the game when no
     // piece fits, so a piece still here is the one that does.
@@ -98,7 +98,8 @@ void AutoPlay::PickUp(NextViewer& slot) {
         offsets_.push_back((cube->transform()->position().xy() - home) / slot.scale);
     slot.HideAllBlock();
     planeView->faceMousePos = held;
-    target_ = grid->GetPlacePattem(slot.listBlock);
+    const std::optional<rules::Cell> place = grid->SlotFirstFit(slot.index);
+    target_ = place ? Vec2(place->r, place->c) : Vec2();
 }
 
 void AutoPlay::Drop() {

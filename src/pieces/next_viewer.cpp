@@ -189,7 +189,7 @@ void NextViewer::SettleForPickUp() {
 
 void NextViewer::CheckImpossible() {
     if (state == State::Null) return;
-    const bool fitsNowhere = MainObjControl::Instant()->grid->InvalidPlacePattem(listBlock);
+    const bool fitsNowhere = MainObjControl::Instant()->grid->SlotFitsNowhere(index);
     if (fitsNowhere && state == State::Show) {
         StartSetLight(GameDefine::pattemLightAlpha, GameDefine::pattemDarkAlpha);
         state = State::Hide;
@@ -199,9 +199,12 @@ void NextViewer::CheckImpossible() {
     }
 }
 
-bool NextViewer::ValidMoreThanOne() const { return MainObjControl::Instant()->grid->ValidPlaceMoreThanOne(listBlock); }
+bool NextViewer::ValidMoreThanOne() const { return MainObjControl::Instant()->grid->SlotFitsTwiceOrMore(index); }
 
-Vector2 NextViewer::PosValid() const { return MainObjControl::Instant()->grid->PosValidPattem(listBlock); }
+Vector2 NextViewer::PosValid() const {
+    const std::optional<rules::Cell> place = MainObjControl::Instant()->grid->SlotFirstFit(index);
+    return place ? Vector2{static_cast<float>(place->c), static_cast<float>(place->r)} : Vector2();
+}
 
 void NextViewer::StartSetLight(float fromAlpha, float toAlpha) { StartCoroutine(SetLightAnim(fromAlpha, toAlpha)); }
 

@@ -90,12 +90,7 @@ void NextViewerControl::CheckGameOver() {
     if (IsGameOver()) MainObjControl::Flow().GameOver();
 }
 
-bool NextViewerControl::IsGameOver() const {
-    const Grid* grid = MainObjControl::Instant()->grid;
-    for (const NextViewer* slot : listView)
-        if (slot->state != NextViewer::State::Null && !grid->InvalidPlacePattem(slot->listBlock)) return false;
-    return true;
-}
+bool NextViewerControl::IsGameOver() const { return MainObjControl::Instant()->grid->game->NoPieceFits(); }
 
 bool NextViewerControl::IsEmptyAll() const {
     for (const NextViewer* slot : listView)
@@ -103,12 +98,7 @@ bool NextViewerControl::IsEmptyAll() const {
     return true;
 }
 
-bool NextViewerControl::InvalidAllPattem() const {
-    const Grid* grid = MainObjControl::Instant()->grid;
-    for (const NextViewer* slot : listView)
-        if (!grid->InvalidPlacePattem(slot->listBlock)) return false;
-    return true;
-}
+bool NextViewerControl::InvalidAllPattem() const { return IsGameOver(); }
 
 int NextViewerControl::NumberPattemO2(Types t0, Types t1, Types t2) {
     return (t0 == Types::O2) + (t1 == Types::O2) + (t2 == Types::O2);
@@ -132,6 +122,8 @@ void NextViewerControl::CheckHelp() {
 void NextViewerControl::SetAllBlock() {
     for (NextViewer* slot : listView) slot->SetAllBlock();
     for (NextViewer* slot : listView) slot->state = NextViewer::State::Null;
+    // As the board's clearing empties the game's board: the tray shown is the game's.
+    if (Grid* grid = MainObjControl::Instant()->grid; grid && grid->game) grid->game->tray = {};
 }
 
 void NextViewerControl::SetAllBlockFromList(const std::vector<CubeUnit*>& list) {

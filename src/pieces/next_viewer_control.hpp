@@ -44,16 +44,19 @@ public:
     void CheckImpossiblePattem();
     /// Ends the game when IsGameOver().
     void CheckGameOver();
-    /// True when no piece in the tray fits (an empty tray included).
+    /// True when no piece in the game's tray fits (an empty tray included).
     bool IsGameOver() const;
     bool IsEmptyAll() const;
-    /// True when none of the three slots' pieces fits anywhere.
+    /// True when none of the game's three tray pieces fits anywhere.
     bool InvalidAllPattem() const;
     /// How many of the three kinds are O2.
     static int NumberPattemO2(Types t0, Types t1, Types t2);
     /// Shows the hint when one slot alone can be played and its piece has one place; else hides it.
     void CheckHelp();
-    /// Empties all three slots.
+    /// Lays out the game's piece of slot k in the slot, in the piece's colour and turns; the
+    /// slot's state is the caller's to set.
+    void ShowPiece(int k);
+    /// Empties all three slots, and the game's tray with them.
     void SetAllBlock();
     /// Gives every block of the list back to the pool; the list itself stays.
     void SetAllBlockFromList(const std::vector<CubeUnit*>& list);
@@ -61,8 +64,6 @@ public:
 
 private:
     std::vector<CubeUnit*>& WorkingList(int k);
-    // Lays out the game's piece of slot k in the slot, in the piece's colour and turns.
-    void ShowPiece(int k);
     // Lays out the set the game dealt last.
     void ShowDealtSet();
 };

@@ -93,16 +93,15 @@ void PiecePicker::ShowShadow(Vec2 cell) {
 
 void PiecePicker::MoveShadow(int dRow, int dCol) {
     if (!Holding()) return;
-    const NextViewer* slot = Slot(held);
     const std::optional<Vec2> from = ShadowCell();
     if (!from) {
-        if (!grid->InvalidPlacePattem(slot->listBlock)) ShowShadow(grid->GetPlacePattem(slot->listBlock));
+        if (const std::optional<rules::Cell> first = grid->SlotFirstFit(held)) ShowShadow(Vec2{first->r, first->c});
         return;
     }
     for (Vec2 cell{from->R + dRow, from->C + dCol}; std::abs(cell.R - from->R) <= grid->numberRow + kAnchorReach &&
                                                     std::abs(cell.C - from->C) <= grid->numberCol + kAnchorReach;
          cell = {cell.R + dRow, cell.C + dCol})
-        if (!grid->InvalidPoint(slot->listBlock, cell.R, cell.C)) {
+        if (grid->SlotFitsAt(held, cell.R, cell.C)) {
             ShowShadow(cell);
             return;
         }
@@ -123,7 +122,7 @@ void PiecePicker::ShowShadowNear(Vec2 cell) {
     float bestDistance = std::numeric_limits<float>::max();
     for (int r = -kAnchorReach; r < grid->numberRow + kAnchorReach; ++r)
         for (int c = -kAnchorReach; c < grid->numberCol + kAnchorReach; ++c) {
-            if (grid->InvalidPoint(blocks, r, c)) continue;
+            if (!grid->SlotFitsAt(held, r, c)) continue;
             const float dr = static_cast<float>(r) + centreRow - static_cast<float>(cell.R);
             const float dc = static_cast<float>(c) + centreCol - static_cast<float>(cell.C);
             const float d = dr * dr + dc * dc;

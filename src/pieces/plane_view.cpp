@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/color_control.hpp"
 #include "board/cube_unit.hpp"
 #include "board/game_define.hpp"
 #include "board/grid.hpp"
@@ -120,7 +121,7 @@ bool PlaneView::IsInvalidGrid() {
     const Vector2 anchor = WorldOf(listBlock.front());
     cellAcepted.C = Mathf::RoundHalfEven(anchor.x);
     cellAcepted.R = Mathf::RoundHalfEven(anchor.y);
-    if (!grid->InvalidPoint(listBlock, cellAcepted.R, cellAcepted.C)) return true;
+    if (grid->SlotFitsAt(selected, cellAcepted.R, cellAcepted.C)) return true;
     return Options::On(Option::Snap) && !isAuto && !isSteered && SnapToNeighbour(anchor);
 }
 
@@ -134,7 +135,7 @@ bool PlaneView::SnapToNeighbour(Vector2 anchor) {
             const float dx = std::abs(anchor.x - static_cast<float>(cell.C));
             const float dy = std::abs(anchor.y - static_cast<float>(cell.R));
             // Half a cell past the neighbour's edge is a whole cell from its centre.
-            if ((dr == 0 && dc == 0) || dx > 1 || dy > 1 || grid->InvalidPoint(listBlock, cell.R, cell.C)) continue;
+            if ((dr == 0 && dc == 0) || dx > 1 || dy > 1 || !grid->SlotFitsAt(selected, cell.R, cell.C)) continue;
             const float d = dx * dx + dy * dy;
             if (found && d >= best) continue;
             best = d;
@@ -191,42 +192,43 @@ void PlaneView::PlacePattemGround() {
 }
 
 void PlaneView::CheckSelectedBlock() {
-    const bool tutorial = MainState::typePlay == MainState::TypePlay::Tutorial;
     if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
         PlaceFail();
         return;
     }
-    // A piece handed to a slot by hand rather than dealt by the game (the tray's own tests) has no
-    // place in the game's tray; it lands by the board's rules alone, as CheckGrid resolves it.
-    const rules::Refusal refusal =
-        grid->Place(selected, cellAcepted.R, cellAcepted.C, tutorial ? rules::Mode::Tutorial : rules::Mode::Normal);
-    if (refusal != rules::Refusal::None && refusal != rules::Refusal::EmptySlot) {
-        PlaceFail();
-        return;
-    }
-    const Vector2 anchorTarget = {static_cast<float>(cellAcepted.C), static_cast<float>(cellAcepted.R)};
+    std::vector<Vector2> from;
+    from.reserve(listBlock.size());
+    for (const CubeUnit* copy : listBlock) from.push_back(WorldOf(copy));
+    if (Drop(selected, cellAcepted.R, cellAcepted.C, from) != rules::Refusal::None) PlaceFail();
+}
+
+rules::Refusal PlaneView::Drop(int slot, int row, int col, const std::vector<Vector2>& from) {
+    const bool tutorial = MainState::typePlay == MainState::TypePlay::Tutorial;
+    const rules::Refusal refusal = grid->Place(slot, row, col, tutorial ? rules::Mode::Tutorial : rules::Mode::Normal);
+    if (refusal != rules::Refusal::None) return refusal;
+    const rules::Outcome& move = *grid->pendingMove;
+    const auto cellOf = [](rules::Cell k) { return Vector2{static_cast<float>(k.c), static_cast<float>(k.r)}; };
+    const auto startOf = [&](size_t i) { return i < from.size() ? from[i] : cellOf(move.cells[i]); };
     const float dropTime =
-        std::min((WorldOf(listBlock.front()) - anchorTarget).Magnitude() / speedMoveDrop, kLongestDrop);
-    const CubeUnit* anchor = listBlock.front();
+        std::min((startOf(0) - cellOf(move.cells.front())).Magnitude() / speedMoveDrop, kLongestDrop);
+    const SpriteData colour = grid->colorCtr->GetSpriteData(move.colour);
     std::vector<CubeUnit*> placed;
-    placed.reserve(listBlock.size());
-    for (const CubeUnit* copy : listBlock) {
-        const int r = cellAcepted.R + copy->indexRow - anchor->indexRow;
-        const int c = cellAcepted.C + copy->indexCol - anchor->indexCol;
-        const Vector2 p = WorldOf(copy);
-        CubeUnit* block = pattemCreater->CreateABlock(p, scale);
-        grid->grid(r, c) = block;
-        block->row = r;
-        block->col = c;
-        block->SetSprite(thisData);
+    placed.reserve(move.cells.size());
+    for (size_t i = 0; i < move.cells.size(); ++i) {
+        const rules::Cell k = move.cells[i];
+        CubeUnit* block = pattemCreater->CreateABlock(startOf(i), scale);
+        grid->grid(k.r, k.c) = block;
+        block->row = k.r;
+        block->col = k.c;
+        block->SetSprite(colour);
         placed.push_back(block);
-        block->DropDown(p, {static_cast<float>(c), static_cast<float>(r)}, dropTime);
+        block->DropDown(startOf(i), cellOf(k), dropTime);
     }
     bool isCollect = false;
     grid->CheckGrid(placed, dropTime, isCollect);
-    NextViewer* slot = nextViewerCtr->listView[static_cast<size_t>(selected)];
-    slot->SetAllBlock();
-    slot->state = NextViewer::State::Null;
+    NextViewer* shown = nextViewerCtr->listView[static_cast<size_t>(slot)];
+    shown->SetAllBlock();
+    shown->state = NextViewer::State::Null;
     if (tutorial) {
         MainObjControl::Flow().TutorialNext();
     } else {
@@ -234,6 +236,7 @@ void PlaneView::CheckSelectedBlock() {
         nextViewerCtr->CheckImpossiblePattem();
     }
     PlayMoveSound(isCollect);
+    return rules::Refusal::None;
 }
 
 void PlaneView::PlayMoveSound(bool isCollect) {
@@ -250,7 +253,8 @@ void PlaneView::PlayMoveSound(bool isCollect) {
 
 bool PlaneView::CheckPlaceInTuto() const {
     if (MainState::typePlay != MainState::TypePlay::Tutorial) return true;
-    return grid->IsTutorialDrop(listBlock, cellAcepted.R, cellAcepted.C);
+    return grid->game->Check({selected, cellAcepted.R, cellAcepted.C}, rules::Mode::Tutorial) !=
+           rules::Refusal::TutorialRule;
 }
 
 void PlaneView::PlaceFail() {

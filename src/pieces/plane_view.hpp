@@ -11,6 +11,7 @@
 #include "board/sprite_data.hpp"
 #include "board/vec2.hpp"
 #include "platform/engine.hpp"
+#include "rules/game.hpp"
 
 namespace tessera {
 
@@ -102,6 +103,14 @@ public:
     void CheckPlace();
     void PlacePattemGround();
     void CheckSelectedBlock();
+    /// The one way a tray piece lands, whatever moved it (a drag, self-play, a tap or a key): the
+    /// game plays slot `slot`'s piece with its anchor on (row, col) and, on a refusal, nothing
+    /// changes and the refusal is returned. Played, the move shows as the game resolved it: the
+    /// piece's blocks glide into their cells from `from` (their world positions now, in the
+    /// piece's order; a block without one appears in its cell), the lines clear and score, the
+    /// tray empties the slot and refills or ends the game (in the tutorial, the next board
+    /// opens) and the move's sound plays.
+    rules::Refusal Drop(int slot, int row, int col, const std::vector<Vector2>& from);
     /// The tutorial's rule: each cell of the piece must be the last gap of its row or its column.
     bool CheckPlaceInTuto() const;
     void PlaceFail();

@@ -27,7 +27,8 @@ Resolution Resolve(Board& board, Mask placed, int colour) {
         }
     board.Remove(move.cleared);
     move.lines = std::popcount(move.columns) + std::popcount(move.rows);
-    move.points = Rules::LinePoints(move.lines) + std::popcount(placed);
+    move.linePoints = Rules::LinePoints(move.lines);
+    move.points = move.linePoints + std::popcount(placed);
     return move;
 }
 

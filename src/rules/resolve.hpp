@@ -19,6 +19,8 @@ struct Resolution {
     /// Every cell emptied by the clearing.
     Mask cleared = 0;
     int lines = 0;
+    /// The points of the lines alone.
+    int linePoints = 0;
     /// The lines' points plus the piece's blocks: what the move adds to the score.
     int points = 0;
 };

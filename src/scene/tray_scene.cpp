@@ -15,6 +15,7 @@
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
 #include "pieces/tray_script_drag.hpp"
+#include "pieces/view_check.hpp"
 #include "platform/core/state_dump.hpp"
 
 namespace tessera::scene {
@@ -170,6 +171,8 @@ void RegisterTrayDumpFields() {
     StateDump::Set("panels", [] {
         return Json{{"pause", false}, {"gameOver", false}, {"leaderboard", false}, {"tutorialFinger", false}};
     });
+    StateDump::Set("viewMatchesGame", [] { return Json(ViewDifferences().empty()); });
+    StateDump::Set("viewDifferences", [] { return Json(ViewDifferences()); });
 }
 
 }  // namespace tessera::scene

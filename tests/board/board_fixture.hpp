@@ -18,7 +18,9 @@
 #include "game/main_obj_control.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
+#include "rules/shape.hpp"
 #include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 
 namespace tessera::testing {
 
@@ -121,16 +123,69 @@ protected:
         return piece;
     }
 
-    /// A block of colour `id` lying on cell (r, c).
+    /// A block of colour `id` lying on cell (r, c), in the game and on screen.
     CubeUnit* Put(int r, int c, int id = 0) {
+        grid->game->board.Put(r, c, id);
+        return Show(r, c, id);
+    }
+
+    /// A block of colour `id` shown on cell (r, c), as the board shows the game's.
+    CubeUnit* Show(int r, int c, int id) {
         CubeUnit* cube = pool->GetCube();
         cube->row = r;
         cube->col = c;
         cube->myData = {nullptr, id};
         cube->transform()->SetPosition({static_cast<float>(c), static_cast<float>(r), 0});
         grid->grid(r, c) = cube;
-        grid->game->board.Put(r, c, id);
         return cube;
+    }
+
+    /// A catalogue piece covering the cells of these offsets (row, column), the first the anchor:
+    /// its kind, turns and where its own anchor lies from that first offset.
+    struct Found {
+        int kind = -1;
+        int turns = 0;
+        rules::Cell shift;
+    };
+    /// The catalogue's piece with these cells in this order, else one with the same cells in
+    /// another order; kind -1 when none has them.
+    Found FindKind(const Cells& offsets) const {
+        std::vector<rules::Cell> cells;
+        for (auto [r, c] : offsets) cells.push_back({r, c});
+        const rules::Shape wanted = rules::Shape::FromCells(cells);
+        const auto sorted = [](std::vector<rules::Cell> v) {
+            std::sort(v.begin(), v.end(),
+                      [](rules::Cell x, rules::Cell y) { return x.r != y.r ? x.r < y.r : x.c < y.c; });
+            return v;
+        };
+        for (int kind = 0; kind < kTypesCount; ++kind)
+            for (int turns = 0; turns < 4; ++turns)
+                if (grid->rules->Knows(kind) && grid->rules->ShapeOf(kind, turns) == wanted)
+                    return {kind, turns, {0, 0}};
+        const std::vector<rules::Cell> want = sorted(wanted.cells);
+        for (int kind = 0; kind < kTypesCount; ++kind)
+            for (int turns = 0; turns < 4 && grid->rules->Knows(kind); ++turns) {
+                const rules::Shape& shape = grid->rules->ShapeOf(kind, turns);
+                if (shape.size() != wanted.size()) continue;
+                // The shape's anchor sits on the wanted cell that lines the two up.
+                for (const rules::Cell& at : wanted.cells) {
+                    std::vector<rules::Cell> moved;
+                    for (const rules::Cell& k : shape.cells) moved.push_back({k.r + at.r, k.c + at.c});
+                    if (sorted(moved) == want) return {kind, turns, at};
+                }
+            }
+        return {};
+    }
+
+    /// The catalogue's kind and turns whose cells are these offsets (row, column), the first
+    /// its anchor.
+    std::pair<int, int> KindOf(const Cells& offsets) const {
+        const Found found = FindKind(offsets);
+        if (found.kind < 0 || found.shift.r != 0 || found.shift.c != 0) {
+            ADD_FAILURE() << "no catalogue piece has these cells in this order";
+            return {0, 0};
+        }
+        return {found.kind, found.turns};
     }
 
     /// Fills the board from a picture, row 0 first: '.' empty, a digit a block of that colour.
@@ -142,12 +197,18 @@ protected:
 
     std::vector<std::string> Picture() const { return grid->Rows(); }
 
-    /// Writes a piece onto the board with its anchor on (row, col), as a drop does, and returns
-    /// the board blocks in piece order.
+    /// Plays, in the game, the catalogue's piece covering these offsets' cells in colour `id` from tray slot
+    /// 0 with its anchor on (row, col), single blocks beside it in the tray, and writes its
+    /// blocks on screen as a drop does; the board blocks in piece order, for CheckGrid.
     std::vector<CubeUnit*> Drop(const Cells& offsets, int row, int col, int id = 0) {
+        const Found found = FindKind(offsets);
+        EXPECT_GE(found.kind, 0) << "no catalogue piece has these cells";
+        const rules::Piece single{static_cast<int>(Types::O0), 0, id};
+        grid->game->tray = {rules::Piece{found.kind, found.turns, id}, single, single};
+        EXPECT_EQ(grid->Place(0, row + found.shift.r, col + found.shift.c, rules::Mode::Normal), rules::Refusal::None);
         std::vector<CubeUnit*> placed;
-        const auto [r0, c0] = offsets.front();
-        for (auto [r, c] : offsets) placed.push_back(Put(row + r - r0, col + c - c0, id));
+        if (grid->pendingMove)
+            for (const rules::Cell& k : grid->pendingMove->cells) placed.push_back(Show(k.r, k.c, id));
         return placed;
     }
 

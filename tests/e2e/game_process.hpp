@@ -1,5 +1,6 @@
 // The built game run headless as a child process, driven line by line through its script on
-// standard input; each `dump` is read back as JSON.
+// standard input; each `dump` is read back as JSON, and after every line sent the game's view is
+// checked against its game (`viewMatchesGame`).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ public:
         out_ = fdopen(fromGame[0], "r");
     }
     ~GameProcess() {
-        Send("quit");
+        Write("quit");
         fclose(in_);
         fclose(out_);
         int status = 0;
@@ -60,17 +61,26 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    /// Sends a line of script, then checks that what the game shows is the game being played.
     void Send(const std::string& line) {
-        fputs((line + "\n").c_str(), in_);
-        fflush(in_);
+        Write(line);
+        if (line == "quit") return;
+        Write("dump");
+        const Json state = CheckedState();
+        // The sounds a dump reports are those since the last one: the check keeps them for the
+        // test's own next dump.
+        if (state.contains("sounds")) {
+            for (const Json& sound : state["sounds"]) heardSinceDump_.push_back(sound);
+        }
     }
-    /// Sends `dump` and reads the state back.
+    /// Sends `dump` and reads the state back, checked as after every step.
     Json Dump() {
-        Send("dump");
-        std::string line;
-        for (int ch; (ch = fgetc(out_)) != EOF && ch != '\n';) line.push_back(static_cast<char>(ch));
-        Json state = Json::parse(line, nullptr, false);
-        EXPECT_FALSE(state.is_discarded()) << "not a dump: " << line;
+        Write("dump");
+        Json state = CheckedState();
+        if (state.contains("sounds")) {
+            for (const Json& sound : state["sounds"]) heardSinceDump_.push_back(sound);
+            state["sounds"] = std::exchange(heardSinceDump_, Json::array());
+        }
         return state;
     }
 
@@ -89,10 +99,26 @@ public:
     static std::string ReturningPlayerPrefs() { return PrefsWith({{"timeplay", 1}}); }
 
 private:
+    void Write(const std::string& line) {
+        fputs((line + "\n").c_str(), in_);
+        fflush(in_);
+    }
+    // The dump the game writes next, with its view checked against its game.
+    Json CheckedState() {
+        std::string line;
+        for (int ch; (ch = fgetc(out_)) != EOF && ch != '\n';) line.push_back(static_cast<char>(ch));
+        Json state = Json::parse(line, nullptr, false);
+        EXPECT_FALSE(state.is_discarded()) << "not a dump: " << line;
+        if (state.is_discarded()) return Json::object();
+        EXPECT_EQ(state.value("viewMatchesGame", false), true) << state["viewDifferences"];
+        return state;
+    }
+
     pid_t pid_ = -1;
     FILE* in_ = nullptr;
     FILE* out_ = nullptr;
     std::string prefs_;
+    Json heardSinceDump_ = Json::array();
 };
 
 }  // namespace tessera::testing

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "board/grid.hpp"
 #include "board/in_game_script.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/pause_script.hpp"
@@ -74,6 +75,7 @@ protected:
     void EndGame(int score, int best, bool isOverBest, bool isGray = true) {
         InGameScript* display = canvas->inGameScript;
         display->scoreInt = score;
+        MainObjControl::Instant()->grid->game->score = score;
         display->bestInt = best;
         display->isOverBest = isOverBest;
         lost->GameOver(isGray);

@@ -34,6 +34,8 @@ protected:
             pressedAt = Time::PreciseTime();
             MainState::SetState(MainState::State::Ingame);
             test_.tray->SetAllBlock();
+            // The game plays on from its board, as a new one would from an empty board.
+            test_.grid->game->over = false;
             test_.Deal(0, {{0, 0}}, Types::O0, 0, 2);
         }
         double pressedAt = -1;

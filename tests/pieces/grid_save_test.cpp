@@ -63,6 +63,7 @@ TEST_F(GridSaveTest, RestoresTheTwoByThreeExample) {
 TEST_F(GridSaveTest, WhatThePauseStoresTheNextStartRestores) {
     Draw({"3.1", "..6"});
     display->SetScoreContinue(250);
+    grid->game->score = 250;
     grid->game->count = 6;
     tray->GetNewPattems();
     Slot(1).SetAllBlock();

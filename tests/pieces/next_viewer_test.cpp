@@ -33,7 +33,7 @@ TEST_F(NextViewerTest, TurnsAllButTheSymmetricKindsAndRecordsTheTurns) {
         {Types::L0, -2, -2, l},
     };
     for (const Case& tc : cases) {
-        const NextViewer* slot = Deal(0, l, tc.type, tc.turns);
+        const NextViewer* slot = Lay(0, l, tc.type, tc.turns);
         EXPECT_EQ(slot->rotateTime, tc.rotateTime) << TypeName(tc.type) << " " << tc.turns;
         EXPECT_EQ(Offsets(*slot), tc.offsets) << TypeName(tc.type) << " " << tc.turns;
     }

@@ -35,6 +35,8 @@ TEST_F(PlaneViewTest, TheAnchorSnapsToTheNearestCellHalvesToEven) {
         int row, col;
     };
     const Case cases[] = {{{2.5f, 3.49f}, 3, 2}, {{3.5f, 0.5f}, 0, 4}, {{6.6f, 7.4f}, 7, 7}};
+    Deal(0, Types::O0);
+    drag->selected = 0;
     drag->listBlock = Piece({{0, 0}});
     drag->grid = grid;
     for (const Case& tc : cases) {
@@ -90,6 +92,7 @@ TEST_F(PlaneViewTest, DropTimeIsDistanceOverSpeedUpToACap) {
     };
     for (const Case& tc : {Case{{3.05f, 3}, 1}, Case{{3.9f, 3.4f}, 5}}) {
         grid->SetAllBlock();
+        Deal(0, Types::O0);
         drag->listBlock = Piece({{0, 0}});
         drag->listBlock[0]->transform()->SetPosition(Vector3(tc.anchor));
         ASSERT_TRUE(drag->IsInvalidGrid());

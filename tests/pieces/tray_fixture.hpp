@@ -99,8 +99,34 @@ protected:
         Step();
     }
 
-    /// Gives slot k a piece with these offsets (row, column), turned `turns` times, in state Show.
+    /// Deals slot k, in the game, the piece of kind `type` turned `turns` times in palette colour
+    /// `id`, and shows it there as the tray shows a dealt piece, in state Show.
+    NextViewer* Deal(int k, Types type, int turns = 0, int id = 0) {
+        const int kind = static_cast<int>(type);
+        grid->game->tray[static_cast<size_t>(k)] = {kind, grid->rules->EffectiveTurns(kind, turns), id};
+        tray->ShowPiece(k);
+        NextViewer* slot = tray->listView[static_cast<size_t>(k)];
+        slot->state = NextViewer::State::Show;
+        return slot;
+    }
+
+    /// The same for the catalogue's piece whose cells are these offsets (row, column), the first
+    /// its anchor, before `turns` turns: `type` when its shape is that, else the kind and turns
+    /// that have it in this order; offsets no catalogue piece has in this order are laid out by Lay.
     NextViewer* Deal(int k, const Cells& offsets, Types type = Types::L0, int turns = 0, int id = 0) {
+        std::vector<rules::Cell> cells;
+        for (auto [r, c] : offsets) cells.push_back({r, c});
+        if (grid->rules->ShapeOf(static_cast<int>(type), 0) == rules::Shape::FromCells(cells))
+            return Deal(k, type, turns, id);
+        const Found found = FindKind(offsets);
+        if (found.kind >= 0 && found.shift.r == 0 && found.shift.c == 0)
+            return Deal(k, static_cast<Types>(found.kind), found.turns, id);
+        return Lay(k, offsets, type, turns, id);
+    }
+
+    /// Lays out blocks of these offsets in slot k as a piece of `type` turned `turns` times, in
+    /// state Show, by the slot alone: the game's tray is left as it is.
+    NextViewer* Lay(int k, const Cells& offsets, Types type, int turns, int id = 0) {
         NextViewer* slot = tray->listView[static_cast<size_t>(k)];
         std::vector<CubeUnit*> piece = Piece(offsets, id);
         for (CubeUnit* cube : piece) {
