@@ -33,12 +33,16 @@ TlsFiles TlsFilesOf(const Config& config) {
 App::App(const Config& config, const Clock& clock)
     : store_(OpenStore(config, clock)),
       hasher_(LoadOrCreateKey(config.idKeyFile, store_->HoldsPlayers())),
+      tickets_(hasher_.DerivedKey("tickets")),
       rankings_(*store_, clock, hasher_, config.rankings),
-      replays_(ShippedBoardRules()),
-      handlers_(rankings_, replays_, config.scores, config.limits),
+      replays_(ShippedBoardRules(), config.pace),
+      handlers_(rankings_, replays_, config.scores, config.limits, clock, tickets_,
+                config.tickets),
       server_(std::make_unique<Server>(config.server, MakeServerContext(TlsFilesOf(config)),
                                        handlers_.MakeRouter())) {
-  LogEvent("scores", {{"policy", config.scores == ScorePolicy::Verified ? "verified" : "open"}});
+  LogEvent("scores", {{"policy", PolicyName(config.scores)},
+                      {"minMoveTenths", config.pace.moveTenths},
+                      {"minMeanMoveTenths", config.pace.meanMoveTenths}});
 }
 
 App::~App() = default;

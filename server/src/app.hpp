@@ -12,6 +12,7 @@
 #include "replay_check.hpp"
 #include "server.hpp"
 #include "store.hpp"
+#include "ticket.hpp"
 
 namespace tessera::leaderboard {
 
@@ -31,10 +32,12 @@ public:
   Store& GetStore() { return *store_; }
   std::string PublicId(const std::string& deviceId) const { return hasher_.PublicId(deviceId); }
   const ReplayChecker& Replays() const { return replays_; }
+  const TicketBook& Tickets() const { return tickets_; }
 
 private:
   std::unique_ptr<Store> store_;
   IdHasher hasher_;
+  TicketBook tickets_;
   Rankings rankings_;
   ReplayChecker replays_;
   Handlers handlers_;

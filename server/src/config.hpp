@@ -25,6 +25,8 @@ struct Config {
   std::optional<std::string> redisUrl;
   std::filesystem::path idKeyFile;
   ScorePolicy scores = ScorePolicy::Verified;
+  PaceFloors pace;
+  TicketRules tickets;
   /// --check-replay: the replay file to play and describe instead of serving.
   std::optional<std::filesystem::path> replayFile;
   /// --claim: the score the checked replay must reach.

@@ -27,6 +27,8 @@ void Grid::Preload() {
 
 void Grid::NewGame(rules::Start start) {
     game.emplace(*rules, DealSeeds::Next(), start);
+    // The game does not time its moves yet: its records stay those of the version before times.
+    game->SetRecordVersion(1);
     pendingMove.reset();
 }
 
