@@ -12,6 +12,7 @@
 #include "board/grid.hpp"
 #include "game/main_obj_control.hpp"
 #include "pieces/pattem_creater.hpp"
+#include "rules/shipped_rules.hpp"
 #include "scene/piece_catalogue.hpp"
 
 namespace tessera {
@@ -39,7 +40,7 @@ struct Bench {
             creater->pattemDataSave = &scene::PieceCatalogue();
             grid = side->AddComponent<Grid>();
             grid->numberRow = grid->numberCol = 8;
-            grid->rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, 7);
+            grid->rules = rules::ShippedRules(8, 8, 7);
             registry->colorControl = colors;
             registry->pattemCreater = creater;
             registry->blockPool = creater;

@@ -8,7 +8,7 @@
 
 #include "rules/fit.hpp"
 #include "rules/game.hpp"
-#include "scene/piece_catalogue.hpp"
+#include "rules/shipped_rules.hpp"
 
 namespace tessera {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr int kFilled[] = {0, 32, 60};
 
 const rules::Rules& ShippedRules() {
-    static const auto rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, 8);
+    static const auto rules = rules::ShippedRules(8, 8, 8);
     return *rules;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "leaderboard/leaderboard_records.hpp"
+#include "base/leaderboard_records.hpp"
 #include "leaderboard/my_game_utils.hpp"
 #include "leaderboard/server_communication.hpp"
 #include "platform/core/application.hpp"

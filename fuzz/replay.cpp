@@ -11,8 +11,8 @@
 #include "require.hpp"
 #include "rules/game.hpp"
 #include "rules/rules.hpp"
-#include "scene/shipped_board.hpp"
-#include "scene/shipped_rules.hpp"
+#include "rules/shipped_board.hpp"
+#include "rules/shipped_rules.hpp"
 
 namespace {
 
@@ -20,8 +20,8 @@ using fuzzing::Require;
 namespace rules = tessera::rules;
 
 const rules::Rules& ShippedRules() {
-    static const rules::Rules shipped(tessera::scene::ShippedRulesConfig(
-        tessera::scene::kBoardRows, tessera::scene::kBoardCols, tessera::scene::kPaletteColours));
+    static const rules::Rules shipped(tessera::rules::ShippedRulesConfig(
+        tessera::rules::kBoardRows, tessera::rules::kBoardCols, tessera::rules::kPaletteColours));
     return shipped;
 }
 

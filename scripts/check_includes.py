@@ -11,42 +11,45 @@ import os
 import re
 import sys
 
-# Each top folder and the top folders its files may include: the single source of the layering.
-# The game, bottom to top: platform, rules, game (the registries), effects, board, pieces, flow,
-# leaderboard, scene, main.cpp. A folder includes itself and what lies below it, never above;
-# platform includes only itself, and the rules nothing of ours at all, so the server can share them.
+# Each top folder and the top folders its files may include: the readable map of the layering,
+# which the build enforces as well (each src/ folder is a library that sees only the folders it
+# links, src/CMakeLists.txt; the check below fails when the two differ). The game, bottom to top:
+# base; platform and rules; game (the registries); effects, board, pieces, flow, leaderboard,
+# scene; main.cpp. A folder includes itself and what lies below it, never above; base includes
+# nothing of ours, platform and the rules only base, so the server can share the rules.
 ALLOWED = {
-    "platform": {"platform"},
-    "rules": {"rules"},
-    "game": {"game", "rules", "platform"},
-    "effects": {"effects", "game", "rules", "platform"},
-    "board": {"board", "effects", "game", "rules", "platform"},
-    "pieces": {"pieces", "board", "effects", "game", "rules", "platform"},
-    "flow": {"flow", "pieces", "board", "effects", "game", "rules", "platform"},
-    "leaderboard": {"leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
-    "scene": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
-    "main.cpp": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
-    # The leaderboard server shares the rules with the game, and the shipped rules' data
-    # (scene/shipped_rules with the kinds' names of game/types), which are pure: the server links
-    # those two units alone, so any other include of the game fails to link.
-    "server": {"server", "rules", "scene", "game"},
+    "base": {"base"},
+    "platform": {"platform", "base"},
+    "rules": {"rules", "base"},
+    "game": {"game", "rules", "platform", "base"},
+    "effects": {"effects", "game", "rules", "platform", "base"},
+    "board": {"board", "effects", "game", "rules", "platform", "base"},
+    "pieces": {"pieces", "board", "effects", "game", "rules", "platform", "base"},
+    "flow": {"flow", "pieces", "board", "effects", "game", "rules", "platform", "base"},
+    "leaderboard": {"leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform", "base"},
+    "scene": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform", "base"},
+    "main.cpp": {"scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform", "base"},
+    # The leaderboard server links the rules, which hold the shipped rules it checks reported
+    # games by, and the base with the wire records; nothing else of the game.
+    "server": {"server", "rules", "base"},
     # Benchmarks and end-to-end tests drive the whole game, as main.cpp does.
-    "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform"},
+    "bench": {"bench", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules", "platform",
+              "base"},
     "tests/e2e": {"tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game", "rules",
-                  "platform"},
+                  "platform", "base"},
     # The scene's own tests play to a game over with the end-to-end tests' moves.
     "tests/scene": {"tests/scene", "tests/e2e", "scene", "leaderboard", "flow", "pieces", "board", "effects", "game",
-                    "rules", "platform"},
+                    "rules", "platform", "base"},
     # The leaderboard client against real servers started from the server's own test support, and
     # the whole game against them, driven as the end-to-end tests drive it.
     "tests/leaderboard_net": {"tests/leaderboard_net", "tests/e2e", "server", "scene", "leaderboard", "flow",
-                              "pieces", "board", "effects", "game", "rules", "platform"},
+                              "pieces", "board", "effects", "game", "rules", "platform", "base"},
     # The fuzz targets read the game's and the server's readers directly, each through the few units
     # it links.
-    "fuzz": {"fuzz", "server", "leaderboard", "board", "scene", "game", "rules", "platform"},
+    "fuzz": {"fuzz", "server", "leaderboard", "board", "scene", "game", "rules", "platform", "base"},
     # The preference store's crash states: a program of its own, as it catches the C library's file
     # calls.
-    "tests/prefs_crash_state": {"tests/prefs_crash_state", "platform"},
+    "tests/prefs_crash_state": {"tests/prefs_crash_state", "platform", "base"},
 }
 
 # Any other tests/<folder> has the rights of <folder>, a test helper of tests/<other> counting as
@@ -59,7 +62,7 @@ SEARCH = {
     "src": ["src"],
     "tests": ["tests", "src", "server/src", "server/tests/support"],
     "bench": ["src"],
-    "server": ["server/src", "server/tests/support", "src"],
+    "server": ["server/src", "server/tests/support", "src", "tests/rules"],
     "fuzz": ["fuzz/support", "src", "server/src"],
 }
 
@@ -138,6 +141,45 @@ def check(root):
     return problems
 
 
+LAYER = re.compile(r"^\s*tessera_layer\((\w+)((?:\s+LINKS)?[^)]*)\)", re.MULTILINE)
+
+
+def build_layers(root):
+    """Each folder of src/CMakeLists.txt's tessera_layer calls and every folder it sees through the
+    libraries it links, itself included; None when the file is not there."""
+    path = os.path.join(root, "src", "CMakeLists.txt")
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    links = {}
+    for folder, rest in LAYER.findall(text):
+        links[folder] = {word[len("tessera_"):] for word in rest.split() if word.startswith("tessera_")}
+    seen = {}
+
+    def sees(folder):
+        if folder not in seen:
+            seen[folder] = {folder}
+            for lower in links.get(folder, ()):
+                seen[folder] |= sees(lower)
+        return seen[folder]
+
+    return {folder: sees(folder) for folder in links}
+
+
+def check_build(root):
+    """Every src/ folder whose library sees other folders than ALLOWED gives it, as messages."""
+    layers = build_layers(root)
+    if layers is None:
+        return []
+    problems = []
+    for folder, sees in sorted(layers.items()):
+        if ALLOWED.get(folder) != sees:
+            problems.append(f"src/CMakeLists.txt: the library of {folder} sees {', '.join(sorted(sees))}; "
+                            f"ALLOWED gives {', '.join(sorted(ALLOWED.get(folder, set()))) or 'no row'}")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -145,6 +187,12 @@ def main():
     problems = check(args.root)
     for path, number, message in problems:
         print(f"{path}:{number}: {message}")
+    build = check_build(args.root)
+    for message in build:
+        print(message)
+    if build:
+        print("the build's layers and the ALLOWED table differ: change both together")
+        return 1
     if problems:
         print(f"{len(problems)} include(s) against the layering; the allowed directions are the ALLOWED "
               "table at the top of scripts/check_includes.py.")

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leaderboard/leaderboard_records.hpp"
+#include "base/leaderboard_records.hpp"
 #include "require.hpp"
 
 namespace tessera::leaderboard::fuzzing {
@@ -39,7 +39,7 @@ void CheckReply(const HttpReply& reply, int storeChangesBefore, const MemoryStor
     Require(!body.is_discarded() && body.is_object(), "a reply's body is not a JSON object");
     // The game reads every reply it may get with its own records: a getTop's lists, or the code
     // and message of every other.
-    const auto game = engine::Json::parse(reply.body, nullptr, false);
+    const auto game = RecordJson::parse(reply.body, nullptr, false);
     try {
         if (body.contains("myScore")) game.get<tessera::ResponseGetTop>();
         else game.get<tessera::ResponseUpdateName>();

@@ -92,7 +92,7 @@ std::optional<ResponseGetTop> Rankings::GetTop(const std::string& deviceId, int3
   }
   const Standing& allTime = result.standings[static_cast<std::size_t>(Window::AllTime)];
   ResponseGetTop reply;
-  reply.myScore = {deviceId, allTime.score, result.name, allTime.updateTime};
+  reply.myScore = PlayerScore{deviceId, allTime.score, result.name, allTime.updateTime};
   reply.posToday = result.standings[static_cast<std::size_t>(Window::Today)].position;
   reply.posThisWeek = result.standings[static_cast<std::size_t>(Window::ThisWeek)].position;
   reply.posAllTime = allTime.position;

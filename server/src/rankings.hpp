@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/leaderboard_records.hpp"
 #include "clock.hpp"
 #include "public_id.hpp"
-#include "records.hpp"
 #include "store.hpp"
 
 namespace tessera::leaderboard {

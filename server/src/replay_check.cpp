@@ -5,11 +5,11 @@
 #include <charconv>
 #include <ctime>
 
-#include "game/types.hpp"
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
-#include "scene/shipped_board.hpp"
-#include "scene/shipped_rules.hpp"
+#include "rules/shipped_board.hpp"
+#include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 
 namespace tessera::leaderboard {
 
@@ -130,7 +130,7 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
 }
 
 rules::RulesConfig ShippedBoardRules() {
-  return scene::ShippedRulesConfig(scene::kBoardRows, scene::kBoardCols, scene::kPaletteColours);
+  return rules::ShippedRulesConfig(rules::kBoardRows, rules::kBoardCols, rules::kPaletteColours);
 }
 
 ReplayChecker::ReplayChecker(rules::RulesConfig config, PaceFloors floors,

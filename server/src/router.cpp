@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records.hpp"
+#include "base/leaderboard_records.hpp"
 
 namespace tessera::leaderboard {
 

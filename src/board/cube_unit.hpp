@@ -4,9 +4,9 @@
 #pragma once
 
 #include "board/sprite_data.hpp"
-#include "game/types.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 

@@ -14,7 +14,7 @@
 #include "game/main_obj_control.hpp"
 #include "game/main_state.hpp"
 #include "game/tray_view.hpp"
-#include "game/types.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "game/types.hpp"
 #include "platform/engine.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 

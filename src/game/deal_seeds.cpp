@@ -1,10 +1,10 @@
 // The seed sequence.
 #include "game/deal_seeds.hpp"
 
-#include "rules/stream.hpp"
+#include "base/stream.hpp"
 
 namespace tessera {
 
-uint64_t DealSeeds::Next() { return rules::SplitMix(state); }
+uint64_t DealSeeds::Next() { return base::SplitMix(state); }
 
 }  // namespace tessera

@@ -14,6 +14,7 @@ class LostScript;
 class PauseScript;
 class FaderControl;
 class LeaderBoard;
+class GameStartSteps;
 
 /// The pacing of a new game's start.
 struct MainCanvasSettings {
@@ -48,6 +49,9 @@ public:
     /// sets it, so that the screen costs nothing at start-up and is made when first opened (or
     /// first looked at); none: `lb` is all there is.
     std::function<void()> buildLeaderboard;
+    /// The start-up's and each new game's steps above the registry (`GameStart`, src/flow); the
+    /// scene sets it. None: a registry that starts nothing.
+    GameStartSteps* startSteps = nullptr;
 
     /// The leaderboard screen, built on the first call when the scene left that for later; one
     /// built after the start-up sequence is prepared and hidden as that sequence would have.

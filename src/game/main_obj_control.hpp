@@ -23,6 +23,7 @@ class ShowHelpCtr;
 class ScreenCtr;
 class Tutorial;
 class ColiderCtr;
+class GameStartSteps;
 
 class MainObjControl : public Component {
 public:
@@ -46,6 +47,9 @@ public:
     ColiderCtr* coliderCtr = nullptr;
     /// The game flow the board side calls up into; the scene sets it. None: `StandaloneFlow`.
     GameFlow* gameFlow = nullptr;
+    /// The start-up's steps above the registry (`GameStart`, src/flow); the scene sets it. None:
+    /// creation stores the registry and nothing is fitted or prepared.
+    GameStartSteps* startSteps = nullptr;
 
     /// The registry, stored at creation.
     static MainObjControl* Instant() { return main; }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/leaderboard_records.hpp"
 #include "leaderboard/leader_board.hpp"
-#include "leaderboard/leaderboard_records.hpp"
 #include "leaderboard/leaderboard_settings.hpp"
 #include "platform/engine.hpp"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "base/leaderboard_records.hpp"
 #include "game/screen_panel.hpp"
-#include "leaderboard/leaderboard_records.hpp"
 #include "leaderboard/leaderboard_settings.hpp"
 #include "leaderboard/leaderboard_texts.hpp"
 #include "platform/engine.hpp"

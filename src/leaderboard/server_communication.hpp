@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "leaderboard/leaderboard_records.hpp"
+#include "base/leaderboard_records.hpp"
 #include "platform/core/persistent_lazy_singleton.hpp"
 #include "platform/engine.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/cube_unit.hpp"
-#include "game/types.hpp"
 #include "platform/engine.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/tray_view.hpp"
-#include "game/types.hpp"
 #include "pieces/next_viewer.hpp"
 #include "pieces/pattem_table_obj.hpp"
 #include "platform/engine.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/types.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 

@@ -6,10 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "base/stream.hpp"
 #include "rules/shape.hpp"
-#include "rules/stream.hpp"
 
 namespace tessera::rules {
+
+/// The deal's own random stream, which nothing else in the game draws from.
+using base::SplitMix;
+using base::Stream;
 
 /// One kind: its number (the game's name for it), its cells in catalogue order (the first is the
 /// anchor) and whether a deal may turn it.

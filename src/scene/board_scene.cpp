@@ -9,7 +9,7 @@
 #include "board/score_ctr.hpp"
 #include "pieces/pattem_creater.hpp"
 #include "platform/render/ui/graphic.hpp"
-#include "scene/piece_catalogue.hpp"
+#include "rules/shipped_rules.hpp"
 
 namespace tessera::scene {
 namespace {
@@ -146,7 +146,7 @@ void BuildBoardSide(Scene& scene, MainObjControl& registry, const SceneValues& v
     registry.pattemCreater = creater;
     registry.blockPool = creater;
     registry.grid = BuildBoard(scene, root, values.board);
-    registry.grid->rules = MakeRules(catalogue, values.board.numberRow, values.board.numberCol, colours);
+    registry.grid->rules = rules::ShippedRules(values.board.numberRow, values.board.numberCol, colours);
     registry.scoreCtr = BuildFloatingScores(scene, root, values.floatingScore, colours);
 }
 

@@ -7,6 +7,7 @@
 #include "flow/camera_script.hpp"
 #include "flow/dont_destroy_on_load_obj.hpp"
 #include "flow/flow_relay.hpp"
+#include "flow/game_start.hpp"
 #include "flow/lost_script.hpp"
 #include "flow/panel_fit.hpp"
 #include "flow/screen_ctr.hpp"
@@ -71,6 +72,7 @@ void BuildGameScene(Scene& scene) {
     board->AddComponent<DontDestroyOnLoadObj>();
     auto* registry = board->AddComponent<MainObjControl>();
     registry->gameFlow = board->AddComponent<FlowRelay>();
+    registry->startSteps = &GameStart::Shared();
     registry->camScript = cameraScript;
     registry->cam = cameraScript;
     scene::BuildBoardSide(scene, *registry, values, catalogue, art);
@@ -81,6 +83,7 @@ void BuildGameScene(Scene& scene) {
     scaler->referenceResolution = values.canvas.referenceResolution;
     scaler->matchWidthOrHeight = values.canvas.matchWidthOrHeight;
     auto* canvasRegistry = canvas->AddComponent<MainCanvas>();
+    canvasRegistry->startSteps = &GameStart::Shared();
     canvasRegistry->startOnSceneStart = true;
     scene::BuildScoreDisplay(scene, *canvasRegistry, values);
 

@@ -9,10 +9,10 @@
 #include "board/score_ctr.hpp"
 #include "flow/ads_crt.hpp"
 #include "platform/engine.hpp"
+#include "rules/shipped_board.hpp"
 #include "scene/feedback_values.hpp"
 #include "scene/leaderboard_values.hpp"
 #include "scene/panels_values.hpp"
-#include "scene/shipped_board.hpp"
 #include "scene/tray_values.hpp"
 #include "scene/tutorial_values.hpp"
 
@@ -29,7 +29,7 @@ struct CameraValues {
 
 /// The block palette: its number of colours (IDs 0 to count − 1; the saved game stores one digit).
 struct PaletteValues {
-    int count = kPaletteColours;
+    int count = rules::kPaletteColours;
 };
 
 /// The UI canvas: the layout is designed at this size and scaled to the screen.
@@ -89,8 +89,8 @@ struct SceneValues {
     CameraValues camera;
     /// The board, eight by eight. A cleared line starts to vanish just after the drop's glide and
     /// ripples outward; at game over the blocks gray one after another.
-    GridSettings board = {.numberCol = kBoardCols,
-                          .numberRow = kBoardRows,
+    GridSettings board = {.numberCol = rules::kBoardCols,
+                          .numberRow = rules::kBoardRows,
                           .waitDelete = 0.05f,
                           .waitPerUnit = 0.035f,
                           .waitUnit = 0.02f};

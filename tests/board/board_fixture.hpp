@@ -18,7 +18,7 @@
 #include "game/main_obj_control.hpp"
 #include "platform/engine_fixture.hpp"
 #include "platform/render/ui/graphic.hpp"
-#include "scene/piece_catalogue.hpp"
+#include "rules/shipped_rules.hpp"
 
 namespace tessera::testing {
 
@@ -57,7 +57,7 @@ protected:
             grid->numberCol = 8;
             grid->waitDelete = 0.1f;
             grid->waitPerUnit = 0.05f;
-            grid->rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, kPaletteSize);
+            grid->rules = rules::ShippedRules(8, 8, kPaletteSize);
             scoreCtr = scene.CreateObject("ScoreCtr", side->transform)->AddComponent<ScoreCtr>();
             scoreCtr->scoreTemplate = {"Score", [](GameObject& go) {
                                            go.scene().CreateObject("Text", go.transform)->AddComponent<TextMesh>();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "e2e/game_process.hpp"
-#include "game/types.hpp"
 #include "rules/game.hpp"
-#include "scene/piece_catalogue.hpp"
+#include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 #include "scene/scene_values.hpp"
 
 namespace tessera::testing {
@@ -48,7 +48,7 @@ TEST(DealStream, ASeedPlaysTheSameGamesDrawnOrNotAtAnyTimeScale) {
 }
 
 const rules::Rules& GameRules() {
-    static const auto rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, scene::SceneValues{}.palette.count);
+    static const auto rules = rules::ShippedRules(8, 8, scene::SceneValues{}.palette.count);
     return *rules;
 }
 

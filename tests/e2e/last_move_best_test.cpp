@@ -9,14 +9,14 @@
 #include "e2e/game_process.hpp"
 #include "e2e/sparse_move.hpp"
 #include "rules/game.hpp"
-#include "scene/piece_catalogue.hpp"
+#include "rules/shipped_rules.hpp"
 #include "scene/scene_values.hpp"
 
 namespace tessera::testing {
 namespace {
 
 const rules::Rules& GameRules() {
-    static const auto rules = scene::MakeRules(scene::PieceCatalogue(), 8, 8, scene::SceneValues{}.palette.count);
+    static const auto rules = rules::ShippedRules(8, 8, scene::SceneValues{}.palette.count);
     return *rules;
 }
 

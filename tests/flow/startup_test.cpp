@@ -4,6 +4,7 @@
 #include "board/settings.hpp"
 #include "flow/ads_crt.hpp"
 #include "flow/fader_control.hpp"
+#include "flow/game_start.hpp"
 #include "game/screen_panel.hpp"
 #include "game/state_walk.hpp"
 #include "pieces/tray_fixture.hpp"
@@ -38,6 +39,8 @@ protected:
         ads::AdNetwork::ResetForTest();
         MainState::Restart();
         canvas = MainCanvas::Main();
+        canvas->startSteps = &GameStart::Shared();
+        registry->startSteps = &GameStart::Shared();
         {
             SceneBuild build(scene);
             GameObject* root = scene.CreateObject<RectTransform>("Fader");

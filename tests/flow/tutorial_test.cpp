@@ -2,6 +2,7 @@
 // the stricter drop rule, the finger loop held and resumed, and the switch to normal play.
 #include "board/game_define.hpp"
 #include "board/settings.hpp"
+#include "flow/game_start.hpp"
 #include "flow/tutorial.hpp"
 #include "pieces/tray_fixture.hpp"
 
@@ -50,6 +51,8 @@ protected:
             registry->tutorial = tutorial;
         }
         registry->gameFlow = &tutorialFlow;
+        registry->startSteps = &GameStart::Shared();
+        MainCanvas::Main()->startSteps = &GameStart::Shared();
         MainState::typePlay = MainState::TypePlay::Tutorial;
         tutorial->Preload();
     }

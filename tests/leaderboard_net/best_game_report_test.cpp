@@ -14,8 +14,8 @@
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
 #include "rules/rules.hpp"
+#include "rules/shipped_rules.hpp"
 #include "scene/scene_values.hpp"
-#include "scene/shipped_rules.hpp"
 #include "scripted_https_server.hpp"
 #include "temp_dir.hpp"
 #include "test_server.hpp"
@@ -109,7 +109,7 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
         rules::ReplayError why = rules::ReplayError::None;
         const std::optional<rules::Replay> replay = rules::DecodeReplay(*record, &why);
         ASSERT_TRUE(replay) << rules::ReplayErrorText(why);
-        const rules::Rules rules(scene::ShippedRulesConfig(replay->rows, replay->cols, scene::PaletteValues{}.count));
+        const rules::Rules rules(rules::ShippedRulesConfig(replay->rows, replay->cols, scene::PaletteValues{}.count));
         const std::optional<rules::Game> played = rules::PlayReplay(rules, *replay, &why);
         ASSERT_TRUE(played) << rules::ReplayErrorText(why);
         EXPECT_EQ(played->score, best) << "the record proves the best sent beside it";

@@ -18,6 +18,7 @@
 #include "pieces/plane_view.hpp"
 #include "pieces/show_help_ctr.hpp"
 #include "pieces/touch_area.hpp"
+#include "scene/piece_catalogue.hpp"
 
 namespace tessera::testing {
 

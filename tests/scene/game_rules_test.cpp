@@ -2,18 +2,19 @@
 // scores, and the catalogue's special kinds are what the deal and the tray expect.
 #include <gtest/gtest.h>
 
-#include "game/types.hpp"
+#include "pieces/pattem_creater.hpp"
 #include "rules/game.hpp"
+#include "rules/shipped_rules.hpp"
+#include "rules/types.hpp"
 #include "scene/piece_catalogue.hpp"
 #include "scene/scene_values.hpp"
-#include "scene/shipped_rules.hpp"
 
 namespace tessera::scene {
 namespace {
 
 std::shared_ptr<const rules::Rules> ShippedRules() {
     const SceneValues values;
-    return MakeRules(PieceCatalogue(), values.board.numberRow, values.board.numberCol, values.palette.count);
+    return rules::ShippedRules(values.board.numberRow, values.board.numberCol, values.palette.count);
 }
 
 TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
@@ -35,21 +36,23 @@ TEST(GameRules, AThousandSeededSelfPlayedGamesReplayToTheirScores) {
     EXPECT_GT(totalMoves, 10000);
 }
 
-TEST(GameRules, TheShippedDataAndTheCatalogueAssetGiveTheSameRules) {
-    const rules::RulesConfig data = ShippedRulesConfig(8, 8, 8);
-    const rules::RulesConfig asset = MakeRules(PieceCatalogue(), 8, 8, 8)->config();
-    ASSERT_EQ(data.kinds.size(), asset.kinds.size());
+TEST(GameRules, TheCatalogueAssetShowsThePiecesTheRulesDeal) {
+    const rules::RulesConfig data = rules::ShippedRulesConfig(8, 8, 8);
+    const PattemTableObj& asset = PieceCatalogue();
+    ASSERT_EQ(data.kinds.size(), asset.listPattemsInfor.size());
     for (size_t k = 0; k < data.kinds.size(); ++k) {
-        EXPECT_EQ(data.kinds[k].id, asset.kinds[k].id);
-        EXPECT_EQ(data.kinds[k].cells, asset.kinds[k].cells) << data.kinds[k].id;
-        EXPECT_EQ(data.kinds[k].turns, asset.kinds[k].turns);
+        const PattemInfor& entry = asset.listPattemsInfor[k];
+        EXPECT_EQ(data.kinds[k].id, static_cast<int>(entry.type));
+        std::vector<rules::Cell> cells;
+        for (const Vec2& cell : PattemCreater::Decode(entry.grid)) cells.push_back({cell.R, cell.C});
+        EXPECT_EQ(data.kinds[k].cells, cells) << data.kinds[k].id;
     }
-    ASSERT_EQ(data.weights.size(), asset.weights.size());
+    ASSERT_EQ(data.weights.size(), asset.levelData.size());
     for (size_t r = 0; r < data.weights.size(); ++r) {
-        EXPECT_EQ(data.weights[r].count, asset.weights[r].count);
-        EXPECT_EQ(data.weights[r].weight, asset.weights[r].weight);
+        EXPECT_EQ(data.weights[r].count, asset.levelData[r].Count);
+        EXPECT_EQ(data.weights[r].weight,
+                  std::vector<int>(asset.levelData[r].weight.begin(), asset.levelData[r].weight.end()));
     }
-    EXPECT_EQ(data.refusedTriple, asset.refusedTriple);
 }
 
 TEST(GameRules, TheSymmetricKindsNeverTurnAndTheTutorialDealsItsPieces) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The include check on tiny trees: an include that goes up, or into the rules from anywhere, fails
-naming its file and line; includes that go down pass."""
+naming its file and line; includes that go down pass; a library whose links differ from the table
+fails."""
 
 import os
 import re
@@ -53,6 +54,16 @@ class IncludeCheck(unittest.TestCase):
                 problems = [line for line in out.splitlines() if re.match(r"\S+:\d+: ", line)]
                 self.assertEqual(len(problems), 1, out)
                 self.assertTrue(problems[0].startswith(where), out)
+
+    def test_a_library_linking_other_folders_than_the_table_fails(self):
+        layers = ("tessera_layer(base)\ntessera_layer(platform LINKS tessera_base)\n"
+                  "tessera_layer(rules LINKS tessera_base)\ntessera_layer(game LINKS tessera_platform tessera_rules)\n")
+        code, out = run_on(dict(DOWNWARD, **{"src/CMakeLists.txt": layers}))
+        self.assertEqual(code, 0, out)
+        upward = layers.replace("tessera_layer(rules LINKS tessera_base)", "tessera_layer(rules LINKS tessera_platform)")
+        code, out = run_on(dict(DOWNWARD, **{"src/CMakeLists.txt": upward}))
+        self.assertEqual(code, 1, out)
+        self.assertIn("the library of rules sees base, platform, rules", out)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // The shipped shapes and weights, tuned for an 8 × 8 board.
-#include "scene/shipped_rules.hpp"
+#include "rules/shipped_rules.hpp"
 
-namespace tessera::scene {
+namespace tessera::rules {
 
 const std::vector<ShippedKind>& ShippedKinds() {
     static const std::vector<ShippedKind> kinds = {
@@ -41,8 +41,8 @@ const std::vector<ShippedWeightRow>& ShippedWeights() {
     return rows;
 }
 
-std::vector<rules::Cell> ShapeCells(const std::vector<std::string>& rowsTopFirst) {
-    std::vector<rules::Cell> cells;
+std::vector<Cell> ShapeCells(const std::vector<std::string>& rowsTopFirst) {
+    std::vector<Cell> cells;
     const int rows = static_cast<int>(rowsTopFirst.size());
     for (int r = 0; r < rows; ++r) {
         const std::string& row = rowsTopFirst[static_cast<size_t>(rows - 1 - r)];
@@ -54,15 +54,15 @@ std::vector<rules::Cell> ShapeCells(const std::vector<std::string>& rowsTopFirst
 
 bool NeverTurns(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
 
-void AddGameRules(rules::RulesConfig& config) {
+void AddGameRules(RulesConfig& config) {
     config.refusedTriple = static_cast<int>(Types::O2);
     // Board 1: I1 lying along the gap; board 2: I1 standing in it; board 3: O1 in the square hole.
     config.tutorial = {
         {{static_cast<int>(Types::I1), 0}, {static_cast<int>(Types::I1), 1}, {static_cast<int>(Types::O1), 0}}};
 }
 
-rules::RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize) {
-    rules::RulesConfig config;
+RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize) {
+    RulesConfig config;
     config.rows = rows;
     config.cols = cols;
     config.paletteSize = paletteSize;
@@ -73,4 +73,8 @@ rules::RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize) {
     return config;
 }
 
-}  // namespace tessera::scene
+std::shared_ptr<const Rules> ShippedRules(int rows, int cols, int paletteSize) {
+    return std::make_shared<const Rules>(ShippedRulesConfig(rows, cols, paletteSize));
+}
+
+}  // namespace tessera::rules

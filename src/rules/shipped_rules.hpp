@@ -3,13 +3,14 @@
 // it needs nothing of the engine, so the leaderboard server plays reported games by exactly these.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/types.hpp"
 #include "rules/rules.hpp"
+#include "rules/types.hpp"
 
-namespace tessera::scene {
+namespace tessera::rules {
 
 /// A kind drawn top row first, 'X' for a cell of the piece, at most five columns.
 struct ShippedKind {
@@ -29,14 +30,16 @@ const std::vector<ShippedWeightRow>& ShippedWeights();
 
 /// The cells of a drawn shape in the catalogue's order: bottom row first, left to right; the first
 /// is the piece's anchor.
-std::vector<rules::Cell> ShapeCells(const std::vector<std::string>& rowsTopFirst);
+std::vector<Cell> ShapeCells(const std::vector<std::string>& rowsTopFirst);
 /// The kinds that look the same after any quarter turn, dealt unturned.
 bool NeverTurns(Types type);
 /// What the game adds to a catalogue's kinds and weights: the kind never dealt three at once and
 /// the tutorial's three pieces.
-void AddGameRules(rules::RulesConfig& config);
+void AddGameRules(RulesConfig& config);
 
 /// The shipped rules on a `rows` × `cols` board with `paletteSize` colours.
-rules::RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize);
+RulesConfig ShippedRulesConfig(int rows, int cols, int paletteSize);
+/// The same, built once for a game to hold.
+std::shared_ptr<const Rules> ShippedRules(int rows, int cols, int paletteSize);
 
-}  // namespace tessera::scene
+}  // namespace tessera::rules

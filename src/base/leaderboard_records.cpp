@@ -1,6 +1,7 @@
 // The leaderboard records' ordering, text form and JSON.
-#include "leaderboard/leaderboard_records.hpp"
+#include "base/leaderboard_records.hpp"
 
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace tessera {
 namespace {
 
-using engine::Json;
+using Json = RecordJson;
 
 [[noreturn]] void Unreadable(std::string_view key, std::string_view want) {
     throw std::invalid_argument("\"" + std::string(key) + "\" is not " + std::string(want));
@@ -57,7 +58,99 @@ Json OrNull(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
+// Escapes what JSON requires; the texts are valid UTF-8 (names are checked when set) and pass
+// through as they are.
+void AppendString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+    AppendString(out, key);
+    out.push_back(':');
+}
+
+void AppendEntry(std::string& out, const std::optional<PlayerScore>& entry) {
+    if (!entry) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    AppendKey(out, "id");
+    AppendString(out, entry->id);
+    out += ",\"score\":";
+    out += std::to_string(entry->score);
+    out += ",\"name\":";
+    AppendString(out, entry->name);
+    out += ",\"updateTime\":";
+    out += std::to_string(entry->updateTime);
+    out += '}';
+}
+
+void AppendList(std::string& out, std::string_view key, const std::optional<std::vector<PlayerScore>>& list) {
+    out += ',';
+    AppendKey(out, key);
+    if (!list) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i > 0) out += ',';
+        AppendEntry(out, (*list)[i]);
+    }
+    out += ']';
+}
+
+void AppendNumber(std::string& out, std::string_view key, int64_t value) {
+    out += ',';
+    AppendKey(out, key);
+    out += std::to_string(value);
+}
+
+std::size_t Entries(const std::optional<std::vector<PlayerScore>>& list) { return list ? list->size() : 0; }
+
 }  // namespace
+
+std::string ToJson(const ResponseGetTop& reply) {
+    std::string out;
+    out.reserve(256 + 120 * (Entries(reply.topTopday) + Entries(reply.topThisWeek) + Entries(reply.topAllTime)));
+    out += '{';
+    AppendKey(out, "myScore");
+    AppendEntry(out, reply.myScore);
+    AppendNumber(out, "posToday", reply.posToday);
+    AppendNumber(out, "posThisWeek", reply.posThisWeek);
+    AppendNumber(out, "posAllTime", reply.posAllTime);
+    AppendList(out, "topTopday", reply.topTopday);
+    AppendList(out, "topThisWeek", reply.topThisWeek);
+    AppendList(out, "topAllTime", reply.topAllTime);
+    out += '}';
+    return out;
+}
+
+std::string ToJson(const ResponseUpdateName& reply) {
+    std::string out = "{";
+    AppendKey(out, "code");
+    out += std::to_string(reply.code);
+    out += ',';
+    AppendKey(out, "message");
+    AppendString(out, reply.message);
+    out += '}';
+    return out;
+}
 
 int PlayerScore::CompareTo(const PlayerScore& other) const {
     if (score > other.score) return -1;
@@ -65,6 +158,13 @@ int PlayerScore::CompareTo(const PlayerScore& other) const {
 }
 
 std::string MyScore::ToString() const { return name + " " + std::to_string(score); }
+
+void to_json(Json& j, const BodyUpdateName& r) { j = Json{{"device_id", r.device_id}, {"name", r.name}}; }
+
+void from_json(const Json& j, BodyUpdateName& r) {
+    r.device_id = j.value("device_id", std::string());
+    r.name = j.value("name", std::string());
+}
 
 void to_json(Json& j, const PlayerScore& r) {
     j = Json{{"id", r.id}, {"score", r.score}, {"name", r.name}, {"updateTime", r.updateTime}};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/json.hpp"
+#include <nlohmann/json.hpp>
 
 namespace tessera {
 
@@ -24,15 +24,17 @@ struct BodyGetTop {
 struct BodyUpdateName {
     std::string device_id;
     std::string name;
-    ENGINE_JSON_FIELDS(BodyUpdateName, device_id, name)
 };
 
 /// One leaderboard entry.
 struct PlayerScore {
+    /// The requester's own device id on its own entries, else a public id.
     std::string id;
+    /// The entry's score in its list's window.
     int32_t score = 0;
     std::string name;
-    /// The server's time stamp; carried and cached, never interpreted here.
+    /// Milliseconds since the epoch at which the entry reached its score; the game carries and
+    /// caches it and never interprets it.
     int64_t updateTime = 0;
 
     /// −1 when this entry scores higher than `other`, 1 when lower, 0 when equal.
@@ -50,7 +52,7 @@ struct ResponseGetTop {
     std::optional<std::vector<PlayerScore>> topAllTime;
 };
 
-/// The reply to updateName; the game reads neither field.
+/// The reply to updateName, and the body of every error reply; the game reads neither field.
 struct ResponseUpdateName {
     int32_t code = 0;
     std::string message;
@@ -66,16 +68,28 @@ struct MyScore {
     std::string ToString() const;
 };
 
+/// The replies as compact JSON text with the keys in field order, an absent entry or list as null:
+/// what the server answers. A getTop reply is built on every request, so it is written straight
+/// to text rather than through a JSON tree; it reads back as the record it was written from.
+std::string ToJson(const ResponseGetTop& reply);
+std::string ToJson(const ResponseUpdateName& reply);
+
+/// The JSON the records are written in and read from, keys kept in the order written.
+using RecordJson = nlohmann::ordered_json;
+
 // Written with the keys in field order; read strictly: a key of the wrong type, or an integer out of
 // its field's range, makes the whole text unreadable (std::invalid_argument). Missing keys keep
 // their defaults, unknown keys are skipped, and a null own entry or list reads as none.
-void to_json(engine::Json& j, const PlayerScore& r);
-void from_json(const engine::Json& j, PlayerScore& r);
-void to_json(engine::Json& j, const ResponseGetTop& r);
-void from_json(const engine::Json& j, ResponseGetTop& r);
-void to_json(engine::Json& j, const ResponseUpdateName& r);
-void from_json(const engine::Json& j, ResponseUpdateName& r);
-void to_json(engine::Json& j, const MyScore& r);
-void from_json(const engine::Json& j, MyScore& r);
+// A request's body: missing keys are empty.
+void to_json(RecordJson& j, const BodyUpdateName& r);
+void from_json(const RecordJson& j, BodyUpdateName& r);
+void to_json(RecordJson& j, const PlayerScore& r);
+void from_json(const RecordJson& j, PlayerScore& r);
+void to_json(RecordJson& j, const ResponseGetTop& r);
+void from_json(const RecordJson& j, ResponseGetTop& r);
+void to_json(RecordJson& j, const ResponseUpdateName& r);
+void from_json(const RecordJson& j, ResponseUpdateName& r);
+void to_json(RecordJson& j, const MyScore& r);
+void from_json(const RecordJson& j, MyScore& r);
 
 }  // namespace tessera

@@ -2,10 +2,10 @@
 // the leaderboard server checks reported games on the same board.
 #pragma once
 
-namespace tessera::scene {
+namespace tessera::rules {
 
 inline constexpr int kBoardRows = 8;
 inline constexpr int kBoardCols = 8;
 inline constexpr int kPaletteColours = 8;
 
-}  // namespace tessera::scene
+}  // namespace tessera::rules

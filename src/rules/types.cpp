@@ -1,5 +1,5 @@
 // Kind names, in enumeration order.
-#include "game/types.hpp"
+#include "rules/types.hpp"
 
 namespace tessera {
 namespace {

@@ -1,7 +1,7 @@
 // xoshiro256**: fast, small and well distributed.
-#include "rules/stream.hpp"
+#include "base/stream.hpp"
 
-namespace tessera::rules {
+namespace tessera::base {
 namespace {
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
@@ -37,4 +37,4 @@ int Stream::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(r));
 }
 
-}  // namespace tessera::rules
+}  // namespace tessera::base
