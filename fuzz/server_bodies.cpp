@@ -81,11 +81,12 @@ void CheckRanking(const HttpReply& reply, std::string_view body, ScorePolicy pol
         }
     }
     const int64_t before = device == kKnownDevice ? kKnownDeviceScore : 0;
+    // No input holds a ticket this server signed, so under the verified policy nothing new ranks.
+    const int64_t ranks = policy == ScorePolicy::Verified ? before : std::max(before, proven);
     for (const char* list : {"topTopday", "topThisWeek", "topAllTime"}) {
         for (const auto& entry : json[list]) {
             if (entry["id"] == device)
-                Require(entry["score"].get<int64_t>() <= std::max(before, proven),
-                        "a ranked score exceeds what the replay proves");
+                Require(entry["score"].get<int64_t>() <= ranks, "a ranked score exceeds what the replay proves");
         }
     }
     Require(json["myScore"]["score"].get<int64_t>() <= std::max(before, proven),

@@ -134,10 +134,10 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --redis URL            use Redis instead: redis://[[user]:password@]host[:port][/db]
   --id-key FILE          secret for public ids, made on first start
                          (default $XDG_DATA_HOME/tessera-leaderboard/id-key; share it between nodes)
-  --scores POLICY        verified (default): rank a game its replay proves, played on a seed
-                         this server handed out (newGame); a proven game without one is kept
-                         and shown to its player only; proven: rank every game its replay
-                         proves; open: rank the reported number, for clients that send none
+  --scores POLICY        proven (default): rank every game its replay proves; verified: only
+                         a proven game played on a seed this server handed out (newGame), a
+                         proven game without one kept and shown to its player only; open: rank
+                         the reported number, for clients that send no replay
   --min-move-tenths N    a timed replay's quickest move, tenths of a second (default 2)
   --min-mean-move-tenths N
                          a timed replay's quickest game, tenths of a second a move (default 5)

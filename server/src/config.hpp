@@ -24,7 +24,7 @@ struct Config {
   /// Set for the Redis back end; may carry a password, so it is never logged.
   std::optional<std::string> redisUrl;
   std::filesystem::path idKeyFile;
-  ScorePolicy scores = ScorePolicy::Verified;
+  ScorePolicy scores = ScorePolicy::Proven;
   PaceFloors pace;
   TicketRules tickets;
   /// --check-replay: the replay file to play and describe instead of serving.

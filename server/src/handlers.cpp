@@ -143,7 +143,8 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
     }
     // A proven game that does not rank (no ticket under the verified policy) is still the
     // player's: their own entry shows it, the lists and positions do not.
-    if (check && check->score > top->myScore.score) top->myScore.score = check->score;
+    if (check && top->myScore && check->score > top->myScore->score)
+      top->myScore->score = check->score;
     HttpReply reply;
     reply.body = ToJson(*top);
     if (check) replays_.Remember(publicId, *check);
@@ -186,9 +187,8 @@ HttpReply Handlers::NewGame(const HttpRequest& request) {
   char digits[17];
   const auto end = std::to_chars(digits, digits + sizeof digits, seed, 16).ptr;
   HttpReply reply;
-  reply.body = nlohmann::ordered_json{{"seed", std::string(digits, end)},
-                                      {"ticket", tickets_.Issue(publicId, seed, clock_.NowMillis())}}
-                   .dump();
+  reply.body = ToJson(ResponseNewGame{std::string(digits, end),
+                                      tickets_.Issue(publicId, seed, clock_.NowMillis())});
   return reply;
 }
 
