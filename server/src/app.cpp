@@ -36,8 +36,7 @@ App::App(const Config& config, const Clock& clock)
       tickets_(hasher_.DerivedKey("tickets")),
       rankings_(*store_, clock, hasher_, config.rankings),
       replays_(ShippedBoardRules(), config.pace),
-      handlers_(rankings_, replays_, config.scores, config.limits, clock, tickets_,
-                config.tickets),
+      handlers_(rankings_, replays_, config.scores, config.limits, clock, tickets_, config.tickets),
       server_(std::make_unique<Server>(config.server, MakeServerContext(TlsFilesOf(config)),
                                        handlers_.MakeRouter())) {
   LogEvent("scores", {{"policy", PolicyName(config.scores)},

@@ -95,7 +95,8 @@ const std::map<std::string, Setter>& Setters() {
        }},
       {"--ticket-rate", NumberInto(&Config::limits, &ClientLimits::ticketsPerMinute, 0, 1'000'000)},
       {"--ticket-burst", NumberInto(&Config::limits, &ClientLimits::ticketBurst, 1, 1'000'000)},
-      {"--kept-per-address", NumberInto(&Config::limits, &ClientLimits::keptPerAddressPerDay, 0, 100'000'000)},
+      {"--kept-per-address",
+       NumberInto(&Config::limits, &ClientLimits::keptPerAddressPerDay, 0, 100'000'000)},
       {"--body-memory-mb",
        [](Config& c, const std::string& v) {
          const auto value = Number(v, 0, 1'000'000);

@@ -58,8 +58,8 @@ std::string KindNames(const std::array<int, 3>& kinds) {
 std::chrono::microseconds ThreadCpuTime() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) +
-         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(now.tv_nsec));
+  return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::nanoseconds(now.tv_nsec));
 }
 
 std::string SeedHex(uint64_t seed) {
@@ -124,7 +124,8 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
     case ReplayVerdict::BadTicket: return "The game's ticket was not issued for this game.";
     case ReplayVerdict::StaleTicket:
       return "The game's ticket is too old, or older than the game is long.";
-    case ReplayVerdict::TooCostly: return "The replay takes longer to check than this server allows.";
+    case ReplayVerdict::TooCostly:
+      return "The replay takes longer to check than this server allows.";
   }
   return {};
 }
@@ -221,9 +222,9 @@ void ReplayChecker::Remember(const std::string& publicId, const ReplayCheck& che
     older_ = std::move(recent_);
     recent_.clear();
   }
-  recent_.insert_or_assign(publicId + ':' + check.hash,
-                           Proof{check.score, check.moves, check.version, check.seed, check.ticket,
-                                 check.totalTenths});
+  recent_.insert_or_assign(
+      publicId + ':' + check.hash,
+      Proof{check.score, check.moves, check.version, check.seed, check.ticket, check.totalTenths});
 }
 
 // Walks the moves itself to print them, and takes the verdict from the same playback the server

@@ -120,11 +120,12 @@ TEST(Transport, AnAddressPastItsRateIsRefusedBeforeItsBody) {
 // Bodies still arriving hold the server's body memory: past its cap the next is refused with a
 // 503 from its header, and a finished body gives its share back.
 TEST(Transport, UnfinishedBodiesShareOneCap) {
-  TestServer server(Backend::Sqlite, [](Config& config) { config.server.bodyMemoryBytes = 70'000; });
+  TestServer server(Backend::Sqlite,
+                    [](Config& config) { config.server.bodyMemoryBytes = 70'000; });
   const std::string body = "device_id=slow&bestscore=1&pad=" + std::string(50'000, 'x');
   RawTlsConnection slow(server.CaFile(), server.Port());
-  slow.Send(kRequestHead + "Connection: close\r\nContent-Length: " +
-            std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 100));
+  slow.Send(kRequestHead + "Connection: close\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n" + body.substr(0, 100));
   // The slow body's header may still be on its way when a next one comes: ask until it holds.
   std::string refusedStatus;
   for (int attempt = 0; attempt < 50 && refusedStatus.empty(); ++attempt) {

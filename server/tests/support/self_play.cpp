@@ -5,7 +5,8 @@ namespace tessera::leaderboard::testing {
 PlayedGame SelfPlay(const rules::Rules& rules, uint64_t seed, rules::Start start, int maxMoves) {
   rules::Game game(rules, seed, start);
   if (game.TrayEmpty()) game.DealSet();
-  for (int moves = 0; !game.over && moves < maxMoves; ++moves) rules::PlayFirstFit(game, kPersonsMoveTenths);
+  for (int moves = 0; !game.over && moves < maxMoves; ++moves)
+    rules::PlayFirstFit(game, kPersonsMoveTenths);
   std::string replay = rules::EncodeReplay(game.record());
   return {std::move(game), std::move(replay)};
 }
@@ -15,7 +16,8 @@ PlayedGame TicketedSelfPlay(const rules::Rules& rules, uint64_t seed, const std:
   rules::Game game(rules, seed);
   game.SetRecordVersion(rules::Replay::kVersion, ticket);
   game.DealSet();
-  for (int moves = 0; !game.over && moves < maxMoves; ++moves) rules::PlayFirstFit(game, moveTenths);
+  for (int moves = 0; !game.over && moves < maxMoves; ++moves)
+    rules::PlayFirstFit(game, moveTenths);
   std::string replay = rules::EncodeReplay(game.record());
   return {std::move(game), std::move(replay)};
 }
