@@ -143,15 +143,16 @@ TEST_P(Tickets, AGameQuickerThanAPersonOrOlderThanItsTicketRanksNothing) {
   const std::vector<Case> cases = {
       {"a move under the floor", 1, 60'000, "too-fast"},
       {"every move at the floor, the game under its mean", 2, 60'000, "too-fast"},
-      {"a game longer than its ticket is old", 15, 0, "stale-ticket"},
-      {"a ticket past its week", 15, 8 * 24 * 3'600'000LL, "stale-ticket"},
+      // A minute a move: whatever the drawn seed deals, the game outlasts the ticket's slack.
+      {"a game longer than its ticket is old", 600, 0, "stale-ticket"},
+      {"a ticket past its week", 600, 8 * 24 * 3'600'000LL, "stale-ticket"},
   };
   for (const Case& bad : cases) {
     const std::string device = std::string("bot-") + bad.what;
     const Handed handed = NewGame(device);
     const PlayedGame played =
         TicketedSelfPlay(GameRules(), handed.seed, handed.ticket, 1 << 30, bad.moveTenths);
-    ASSERT_GT(played.game.record().MoveCount(), 50) << bad.what;
+    ASSERT_GE(played.game.record().MoveCount(), 2) << bad.what;
     server_.Clock().Advance(bad.waitMillis);
     const HttpResult result = Report(device, played);
     EXPECT_EQ(result.status, 422) << bad.what;
