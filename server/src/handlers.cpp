@@ -143,7 +143,8 @@ HttpReply Handlers::GetTop(const HttpRequest& request) {
     }
     // A proven game that does not rank (no ticket under the verified policy) is still the
     // player's: their own entry shows it, the lists and positions do not.
-    if (check && policy_ == ScorePolicy::Verified && top->myScore && check->score > top->myScore->score)
+    if (check && policy_ == ScorePolicy::Verified && top->myScore &&
+        check->score > top->myScore->score)
       top->myScore->score = check->score;
     HttpReply reply;
     reply.body = ToJson(*top);
