@@ -12,6 +12,8 @@ namespace tessera {
 
 void SeedTickets::Start() {
     DealSeeds::onTaken = [] { Ask(); };
+    // An ask of an earlier start died with its service and will never answer this one.
+    asking = false;
     Ask();
 }
 
