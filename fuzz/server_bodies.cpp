@@ -22,6 +22,8 @@ using fuzzing::Require;
 using namespace tessera::leaderboard;
 using tessera::leaderboard::fuzzing::CheckReply;
 using tessera::leaderboard::fuzzing::Endpoints;
+using tessera::leaderboard::fuzzing::kKnownDevice;
+using tessera::leaderboard::fuzzing::kKnownDeviceScore;
 
 std::string Encode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
