@@ -1,6 +1,7 @@
 // A game's record as a client sends it to the leaderboard server: decoding never crashes, a
-// decoded record encodes to a text that decodes to the same record, and playing it back by the
-// shipped rules ends in a game or a reason, never in a crash.
+// decoded record encodes to the very text it came from (one spelling a game) and decodes to the
+// same record, and playing it back by the shipped rules ends in a game or a reason, never in a
+// crash.
 #include "rules/replay.hpp"
 
 #include <cstddef>
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(replay.has_value() == (error == rules::ReplayError::None), "a refusal always has its reason");
     if (!replay) return 0;
     const std::string encoded = rules::EncodeReplay(*replay);
+    Require(encoded == text, "only a record's one spelling is read: it encodes to the very text");
     const std::optional<rules::Replay> again = rules::DecodeReplay(encoded);
     Require(again && *again == *replay, "a record encoded again decodes to the same record");
     Require(rules::EncodeReplay(*again) == encoded, "encoding is stable");

@@ -23,10 +23,12 @@ fi
 cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$out" -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-# Raw HTTP gets room for a header past the session's limit; the other readers' texts are short.
+# Raw HTTP gets room for a header past the session's limit; a replay and a getTop form room for
+# a replay at its 64 KiB limit and past it; the other readers' texts are short.
 max_len() {
   case $1 in
     http_request) echo 16384 ;;
+    replay | server_bodies) echo 70000 ;;
     *) echo 4096 ;;
   esac
 }

@@ -24,11 +24,12 @@ constexpr std::array<unsigned, 9> kStatuses = {200, 400, 404, 405, 413, 415, 422
 Endpoints::Endpoints(ScorePolicy policy)
     : clock(kNow),
       hasher("a key only the fuzz targets use"),
+      tickets(hasher.DerivedKey("tickets")),
       rankings(store, clock, hasher, RankingsOptions{}),
       replays(ShippedBoardRules()),
-      handlers(rankings, replays, policy, ClientLimits{}),
+      handlers(rankings, replays, policy, ClientLimits{}, clock, tickets),
       router(handlers.MakeRouter()) {
-    rankings.GetTop(kKnownDevice, 120);
+    rankings.GetTop(kKnownDevice, kKnownDeviceScore);
 }
 
 void CheckReply(const HttpReply& reply, int storeChangesBefore, const MemoryStore& store) {

@@ -17,6 +17,8 @@ namespace tessera::leaderboard::fuzzing {
 
 /// A device the store knows before the input arrives, so a rename can succeed.
 inline constexpr const char* kKnownDevice = "known-device";
+/// The known device's best, reported before the input arrives.
+inline constexpr int32_t kKnownDeviceScore = 120;
 
 struct Endpoints {
     explicit Endpoints(ScorePolicy policy = ScorePolicy::Verified);
@@ -24,6 +26,7 @@ struct Endpoints {
     MemoryStore store;
     ManualClock clock;
     IdHasher hasher;
+    TicketBook tickets;
     Rankings rankings;
     ReplayChecker replays;
     Handlers handlers;

@@ -11,6 +11,8 @@ ReportResult MemoryStore::Record(const Report& report) {
         const auto owner = games_.find(report.game->hash);
         if (owner != games_.end() && owner->second != report.publicId) {
             result.refusal = GameRefusal::Taken;
+        } else if (owner == games_.end() && report.game->staleTicket) {
+            result.refusal = GameRefusal::StaleTicket;
         } else if (owner == games_.end() && !report.game->ticket.empty() && tickets_.contains(report.game->ticket)) {
             result.refusal = GameRefusal::TicketUsed;
         }

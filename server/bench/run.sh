@@ -7,7 +7,7 @@
 # Environment: PLAYERS (1000000), DURATION (20s), CONNECTIONS ("8 32"), WRK_THREADS (4),
 #   FRESH_PERCENT (20: share of requests with a fresh score, about half of which raise a best),
 #   BACKENDS ("sqlite redis"), WORK (a folder to keep the pre-loaded stores in; reused if
-#   it already holds them), SCORES (the server's --scores, verified), REPLAY_PERCENT (0: share
+#   it already holds them), SCORES (the server's --scores, proven), REPLAY_PERCENT (0: share
 #   of requests carrying a self-played game the server has not seen from that player, which it
 #   plays in full), DELAY_MS (0: how long each connection waits after a reply, to run near a
 #   rate: about 1000 * connections / (DELAY_MS + latency) requests per second). After the
@@ -27,7 +27,7 @@ mkdir -p "$work"
 export PLAYERS=$players
 export FRESH_PERCENT=${FRESH_PERCENT:-20}
 export REPLAY_PERCENT=${REPLAY_PERCENT:-0}
-scores=${SCORES:-verified}
+scores=${SCORES:-proven}
 export REPLAYS=""
 if [ "$REPLAY_PERCENT" != 0 ]; then
   export REPLAYS="$work/replays.txt"

@@ -40,9 +40,11 @@ App::App(const Config& config, const Clock& clock)
     : metrics_(config.metricsListen ? std::make_unique<Metrics>() : nullptr),
       store_(Timed(OpenStore(config, clock), metrics_.get())),
       hasher_(LoadOrCreateKey(config.idKeyFile, store_->HoldsPlayers())),
+      tickets_(hasher_.DerivedKey("tickets")),
       rankings_(*store_, clock, hasher_, config.rankings),
-      replays_(ShippedBoardRules()),
-      handlers_(rankings_, replays_, config.scores, config.limits, metrics_.get()),
+      replays_(ShippedBoardRules(), config.pace),
+      handlers_(rankings_, replays_, config.scores, config.limits, clock, tickets_, config.tickets,
+                metrics_.get()),
       web_(rankings_, *store_, replays_.Rules(), config.limits, metrics_.get()),
       server_(std::make_unique<Server>(config.server, MakeServerContext(TlsFilesOf(config)),
                                        MakeRouter(), metrics_.get())) {
@@ -51,7 +53,9 @@ App::App(const Config& config, const Clock& clock)
     metricsListener_ = std::make_unique<MetricsListener>(config.metricsListen->address,
                                                          config.metricsListen->port, *metrics_);
   }
-  LogEvent("scores", {{"policy", config.scores == ScorePolicy::Verified ? "verified" : "open"}});
+  LogEvent("scores", {{"policy", PolicyName(config.scores)},
+                      {"minMoveTenths", config.pace.moveTenths},
+                      {"minMeanMoveTenths", config.pace.meanMoveTenths}});
 }
 
 App::~App() = default;

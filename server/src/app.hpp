@@ -15,6 +15,7 @@
 #include "server.hpp"
 #include "store.hpp"
 #include "web_routes.hpp"
+#include "ticket.hpp"
 
 namespace tessera::leaderboard {
 
@@ -36,6 +37,7 @@ public:
   Store& GetStore() { return *store_; }
   std::string PublicId(const std::string& deviceId) const { return hasher_.PublicId(deviceId); }
   const ReplayChecker& Replays() const { return replays_; }
+  const TicketBook& Tickets() const { return tickets_; }
 
 private:
   Router MakeRouter();
@@ -44,6 +46,7 @@ private:
   std::unique_ptr<Metrics> metrics_;
   std::unique_ptr<Store> store_;
   IdHasher hasher_;
+  TicketBook tickets_;
   Rankings rankings_;
   ReplayChecker replays_;
   Handlers handlers_;

@@ -98,9 +98,29 @@ const std::map<std::string, Setter>& Setters() {
       {"--address-burst", NumberInto(&Config::limits, &ClientLimits::addressBurst, 1, 100'000'000)},
       {"--scores",
        [](Config& c, const std::string& v) {
-         if (v != "verified" && v != "open") return false;
-         c.scores = v == "open" ? ScorePolicy::Open : ScorePolicy::Verified;
-         return true;
+         for (const ScorePolicy policy :
+              {ScorePolicy::Verified, ScorePolicy::Proven, ScorePolicy::Open}) {
+           if (v == PolicyName(policy)) return c.scores = policy, true;
+         }
+         return false;
+       }},
+      {"--min-move-tenths", NumberInto(&Config::pace, &PaceFloors::moveTenths, 0, 600)},
+      {"--min-mean-move-tenths", NumberInto(&Config::pace, &PaceFloors::meanMoveTenths, 0, 600)},
+      {"--ticket-hours",
+       [](Config& c, const std::string& v) {
+         const auto value = Number(v, 1, 24 * 366);
+         if (value) c.tickets.maxAgeMillis = *value * 3'600'000LL;
+         return value.has_value();
+       }},
+      {"--ticket-rate", NumberInto(&Config::limits, &ClientLimits::ticketsPerMinute, 0, 1'000'000)},
+      {"--ticket-burst", NumberInto(&Config::limits, &ClientLimits::ticketBurst, 1, 1'000'000)},
+      {"--kept-per-address",
+       NumberInto(&Config::limits, &ClientLimits::keptPerAddressPerDay, 0, 100'000'000)},
+      {"--body-memory-mb",
+       [](Config& c, const std::string& v) {
+         const auto value = Number(v, 0, 1'000'000);
+         if (value) c.server.bodyMemoryBytes = static_cast<std::size_t>(*value) << 20;
+         return value.has_value();
        }},
       {"--check-replay",
        [](Config& c, const std::string& v) { return !(c.replayFile = v)->empty(); }},
@@ -141,8 +161,20 @@ The Tessera leaderboard: HTTPS rankings today, this week and all time.
   --redis URL            use Redis instead: redis://[[user]:password@]host[:port][/db]
   --id-key FILE          secret for public ids, made on first start
                          (default $XDG_DATA_HOME/tessera-leaderboard/id-key; share it between nodes)
-  --scores POLICY        verified (default): rank only scores the game's replay proves;
-                         open: rank the reported number, for clients that send no replay
+  --scores POLICY        proven (default): rank every game its replay proves; verified: only
+                         a proven game played on a seed this server handed out (newGame), a
+                         proven game without one kept and shown to its player only; open: rank
+                         the reported number, for clients that send no replay
+  --min-move-tenths N    a timed replay's quickest move, tenths of a second (default 2)
+  --min-mean-move-tenths N
+                         a timed replay's quickest game, tenths of a second a move (default 5)
+  --ticket-hours N       how long a newGame ticket ranks its game (default 168)
+  --ticket-rate N        newGame tickets per minute per device, 0 for no limit (default 6)
+  --ticket-burst N       newGame tickets a device may take at once after a pause (default 10)
+  --kept-per-address N   new games kept for audit per IP address and day, 0 for no cap
+                         (default 1000); past it a game still ranks but is not kept
+  --body-memory-mb N     memory all request bodies still being read may hold, 0 for no cap
+                         (default 256); past it a request is answered 503 before its body
   --top N                length of each top list (default 50)
   --top-cache-ms N       how long a top list is reused, 0 for never (default 1000)
   --threads N            I/O threads, 0 for one per core (default 0)

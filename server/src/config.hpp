@@ -33,7 +33,9 @@ struct Config {
   /// Set for the Redis back end; may carry a password, so it is never logged.
   std::optional<std::string> redisUrl;
   std::filesystem::path idKeyFile;
-  ScorePolicy scores = ScorePolicy::Verified;
+  ScorePolicy scores = ScorePolicy::Proven;
+  PaceFloors pace;
+  TicketRules tickets;
   /// --metrics-listen: where /metrics is served over plain HTTP; none (the default) for no metrics.
   std::optional<MetricsAddress> metricsListen;
   /// --check-replay: the replay file to play and describe instead of serving.

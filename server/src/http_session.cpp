@@ -67,6 +67,14 @@ RequestRoute LimitByRoute(RequestParser& parser, const Router& router,
 }
 #pragma GCC diagnostic pop
 
+bool BodyBudget::Take(std::size_t bytes) {
+  std::size_t held = held_.load(std::memory_order_relaxed);
+  do {
+    if (cap_ != 0 && held + bytes > cap_) return false;
+  } while (!held_.compare_exchange_weak(held, held + bytes, std::memory_order_relaxed));
+  return true;
+}
+
 void SessionRegistry::Add(HttpSession* session, std::weak_ptr<HttpSession> handle) {
   std::lock_guard lock(mutex_);
   sessions_.emplace(session, std::move(handle));
@@ -122,7 +130,35 @@ HttpSession::HttpSession(net::ip::tcp::socket socket, const SessionContext& cont
   remoteAddress_ = ignored ? "" : peer.address().to_string();
 }
 
-HttpSession::~HttpSession() { context_.registry.Remove(this); }
+HttpSession::~HttpSession() {
+  GiveBodyBack();
+  context_.registry.Remove(this);
+}
+
+void HttpSession::GiveBodyBack() {
+  context_.bodies.Give(bodyHeld_);
+  bodyHeld_ = 0;
+}
+
+// g++ 12 takes boost::optional's storage for uninitialised once content_length() is inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+std::optional<HttpReply> HttpSession::RefusalBeforeBody() {
+  if (!context_.router.Admits(path_, remoteAddress_)) {
+    return ErrorReply(429, ResultCode::TooManyRequests, "Too many requests; slow down.");
+  }
+  const std::size_t body = parser_->content_length().value_or(bodyLimit_);
+  if (body == 0) return std::nullopt;
+  if (!context_.bodies.Take(body)) {
+    return ErrorReply(503, ResultCode::Unavailable, "The server is busy; try later.");
+  }
+  bodyHeld_ = body;
+  // A body is read in pieces as large as it is, up to 64 KiB, rather than the 512 bytes an empty
+  // buffer would ask for.
+  buffer_.reserve(std::min<std::size_t>(body, 64 * 1024));
+  return std::nullopt;
+}
+#pragma GCC diagnostic pop
 
 void HttpSession::Run() {
   net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
@@ -161,6 +197,7 @@ void HttpSession::OnHandshake(error_code error) {
 }
 
 void HttpSession::ReadHeader() {
+  GiveBodyBack();
   if (stopping_) return Close();
   phase_ = Phase::AwaitingHeader;
   method_.clear();
@@ -185,6 +222,7 @@ void HttpSession::OnHeader(error_code error) {
   path_ = std::move(route.path);
   bodyLimit_ = route.bodyLimit;
   if (route.announcedTooLarge) return RespondToReadError(http::error::body_limit);
+  if (auto refused = RefusalBeforeBody()) return Respond(*refused, false);
   if (parser_->is_done()) return Handle();
   phase_ = Phase::ReadingBody;
   if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {

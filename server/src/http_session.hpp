@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -62,6 +63,22 @@ struct RequestRoute {
 /// Sets the parser's body limit to the route's own once its header is read.
 RequestRoute LimitByRoute(RequestParser& parser, const Router& router, const SessionLimits& limits);
 
+/// The memory every body still being read may hold together: a request takes its announced
+/// length (or its route's limit, for a body of unknown length) before its body is read, and gives
+/// it back when the request is done. Past the cap a request is refused before its body comes.
+class BodyBudget {
+public:
+  /// capBytes: 0 for no cap.
+  explicit BodyBudget(std::size_t capBytes) : cap_(capBytes) {}
+  bool Take(std::size_t bytes);
+  void Give(std::size_t bytes) { held_.fetch_sub(bytes, std::memory_order_relaxed); }
+  std::size_t Held() const { return held_.load(std::memory_order_relaxed); }
+
+private:
+  std::size_t cap_;
+  std::atomic<std::size_t> held_{0};
+};
+
 class HttpSession;
 
 /// The open sessions, so that a shutdown can reach them; safe from any thread.
@@ -90,6 +107,7 @@ struct SessionContext {
   boost::asio::thread_pool& work;
   /// Where each reply is counted; null when the server keeps no metrics.
   Metrics* metrics = nullptr;
+  BodyBudget& bodies;
 };
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
@@ -120,6 +138,10 @@ private:
   void OnBody(boost::system::error_code error);
   void Handle();
   void RespondToReadError(boost::system::error_code error);
+  /// Why the request is not worth its body (its address past its rate, the server's body memory
+  /// taken): a reply sent before the body is read; none to go on.
+  std::optional<HttpReply> RefusalBeforeBody();
+  void GiveBodyBack();
   void Respond(const HttpReply& reply, bool keepAlive);
   void OnWrite(boost::system::error_code error, bool keepAlive);
   /// graceful: end TLS with close_notify, then read and drop what the client still sends until it
@@ -148,6 +170,8 @@ private:
   std::string path_;
   /// The body limit of the request being read: its route's.
   std::size_t bodyLimit_ = 0;
+  /// What this request holds of the server's body budget.
+  std::size_t bodyHeld_ = 0;
   Clock::time_point requestStart_;
   Phase phase_ = Phase::Handshake;
   bool timedOut_ = false;

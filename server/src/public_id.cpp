@@ -119,6 +119,19 @@ std::string IdHasher::PublicId(std::string_view deviceId) const {
   return Hex(digest.data(), kPublicIdBytes);
 }
 
+// Device ids are printable, so a message that opens with a zero byte is never one of them: no
+// public id is a derived key.
+std::string IdHasher::DerivedKey(std::string_view purpose) const {
+  std::string message(1, '\0');
+  message.append(purpose);
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+       reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
+       &length);
+  return std::string(reinterpret_cast<const char*>(digest.data()), length);
+}
+
 std::string LoadOrCreateKey(const std::filesystem::path& file, bool storeHoldsPlayers) {
   const std::optional<std::string> found = ReadKey(file);
   if (found && found->size() >= kMinKeyBytes) return *found;

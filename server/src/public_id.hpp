@@ -21,6 +21,9 @@ public:
   /// key: the secret, at least 16 bytes.
   explicit IdHasher(std::string key);
   std::string PublicId(std::string_view deviceId) const;
+  /// A key of its own for another use (`purpose` names it), made from this one, so that every
+  /// node sharing the id key shares it too.
+  std::string DerivedKey(std::string_view purpose) const;
 
 private:
   std::string key_;

@@ -26,7 +26,8 @@ constexpr timeval kTimeout{2, 0};
 // games (hash -> public id), the tickets (ticket -> game hash) and the hidden players. ARGV:
 // public id, score, now (ms), default name, day and week expiry (s), then the kept replay's score
 // (empty for none), hash and compressed text, then the proven game's hash (empty for none) and
-// ticket. A game another player owns, or a ticket that ranked another game, refuses the whole
+// ticket, and '1' when that ticket is too old for a game not yet the player's. A game another
+// player owns, a stale ticket, or a ticket that ranked another game, refuses the whole
 // report before anything is written: the answer is then only the reason. The replay replaces
 // the kept one when it scores higher; its proof is "score hash". A higher score is written with
 // ZADD GT and takes this report's time; an equal or lower one leaves score and time alone. A
@@ -39,6 +40,7 @@ local game, ticket = ARGV[10], ARGV[11]
 if game ~= '' then
   local owner = redis.call('HGET', KEYS[10], game)
   if owner and owner ~= id then return {'taken'} end
+  if not owner and ARGV[12] == '1' then return {'stale-ticket'} end
   if not owner and ticket ~= '' and redis.call('HEXISTS', KEYS[11], ticket) == 1 then
     return {'ticket-used'}
   end
@@ -344,12 +346,15 @@ ReportResult RedisStore::Record(const Report& report) {
   args.push_back(report.replay ? report.replay->compressed : "");
   args.push_back(report.game ? report.game->hash : "");
   args.push_back(report.game ? report.game->ticket : "");
+  args.push_back(report.game && report.game->staleTicket ? "1" : "0");
   return WithConnection([&](Connection& redis) {
     const Reply reply = redis.Script(kRecordScript, recordSha_, 12, args);
     if (reply->type == REDIS_REPLY_ARRAY && reply->elements == 1) {
       const std::string reason = OptionalString(*reply->element[0]).value_or("");
       ReportResult refused;
-      refused.refusal = reason == "taken" ? GameRefusal::Taken : GameRefusal::TicketUsed;
+      refused.refusal = reason == "taken"          ? GameRefusal::Taken
+                        : reason == "stale-ticket" ? GameRefusal::StaleTicket
+                                                   : GameRefusal::TicketUsed;
       return refused;
     }
     if (reply->type != REDIS_REPLY_ARRAY || reply->elements != 10) {

@@ -3,6 +3,7 @@
 #include <openssl/sha.h>
 
 #include <charconv>
+#include <ctime>
 
 #include "rules/game.hpp"
 #include "rules/replay.hpp"
@@ -39,6 +40,7 @@ ReplayVerdict VerdictOf(rules::ReplayError error) {
     case rules::ReplayError::BoardSize: return ReplayVerdict::BoardSize;
     case rules::ReplayError::IllegalMove: return ReplayVerdict::IllegalMove;
     case rules::ReplayError::DealMismatch: return ReplayVerdict::DealMismatch;
+    case rules::ReplayError::Stopped: return ReplayVerdict::TooCostly;
   }
   return ReplayVerdict::Malformed;
 }
@@ -53,6 +55,13 @@ std::string KindNames(const std::array<int, 3>& kinds) {
   return names;
 }
 
+std::chrono::microseconds ThreadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::nanoseconds(now.tv_nsec));
+}
+
 std::string SeedHex(uint64_t seed) {
   char digits[17];
   const auto end = std::to_chars(digits, digits + sizeof digits, seed, 16).ptr;
@@ -60,6 +69,15 @@ std::string SeedHex(uint64_t seed) {
 }
 
 }  // namespace
+
+std::string_view PolicyName(ScorePolicy policy) {
+  switch (policy) {
+    case ScorePolicy::Verified: return "verified";
+    case ScorePolicy::Proven: return "proven";
+    case ScorePolicy::Open: return "open";
+  }
+  return "verified";
+}
 
 std::string_view VerdictName(ReplayVerdict verdict) {
   switch (verdict) {
@@ -73,6 +91,10 @@ std::string_view VerdictName(ReplayVerdict verdict) {
     case ReplayVerdict::BelowClaim: return "below-claim";
     case ReplayVerdict::Taken: return "taken";
     case ReplayVerdict::TicketUsed: return "ticket-used";
+    case ReplayVerdict::TooFast: return "too-fast";
+    case ReplayVerdict::BadTicket: return "bad-ticket";
+    case ReplayVerdict::StaleTicket: return "stale-ticket";
+    case ReplayVerdict::TooCostly: return "too-costly";
   }
   return "malformed";
 }
@@ -96,6 +118,14 @@ std::string VerdictMessage(const ReplayCheck& check, int32_t claimed) {
              std::to_string(claimed) + ".";
     case ReplayVerdict::Taken: return "The game is already on the board for another player.";
     case ReplayVerdict::TicketUsed: return "The game's ticket was already used for another game.";
+    case ReplayVerdict::TooFast:
+      return check.failedMove >= 0 ? "The replay is played faster than a person can" + at + "."
+                                   : "The replay's game is played faster than a person can.";
+    case ReplayVerdict::BadTicket: return "The game's ticket was not issued for this game.";
+    case ReplayVerdict::StaleTicket:
+      return "The game's ticket is too old, or older than the game is long.";
+    case ReplayVerdict::TooCostly:
+      return "The replay takes longer to check than this server allows.";
   }
   return {};
 }
@@ -104,7 +134,27 @@ rules::RulesConfig ShippedBoardRules() {
   return rules::ShippedRulesConfig(rules::kBoardRows, rules::kBoardCols, rules::kPaletteColours);
 }
 
-ReplayChecker::ReplayChecker(rules::RulesConfig config) : rules_(std::move(config)) {}
+ReplayChecker::ReplayChecker(rules::RulesConfig config, PaceFloors floors,
+                             std::chrono::microseconds cpuBudget)
+    : rules_(std::move(config)), floors_(floors), cpuBudget_(cpuBudget) {}
+
+void ReplayChecker::CheckPace(const rules::Replay& replay, ReplayCheck& check) const {
+  if (replay.version < 2) return;
+  int number = 0;
+  for (const rules::Replay::Group& group : replay.groups) {
+    for (const int tenths : group.tenths) {
+      if (tenths < floors_.moveTenths) {
+        check.verdict = ReplayVerdict::TooFast;
+        check.failedMove = number;
+        return;
+      }
+      ++number;
+    }
+  }
+  if (check.totalTenths < static_cast<int64_t>(check.moves) * floors_.meanMoveTenths) {
+    check.verdict = ReplayVerdict::TooFast;
+  }
+}
 
 ReplayCheck ReplayChecker::Check(const std::string& publicId, std::string_view replay,
                                  int32_t claimed) {
@@ -128,6 +178,10 @@ ReplayCheck ReplayChecker::Check(const std::string& publicId, std::string_view r
     check.remembered = true;
     check.score = known->score;
     check.moves = known->moves;
+    check.version = known->version;
+    check.seed = known->seed;
+    check.ticket = known->ticket;
+    check.totalTenths = known->totalTenths;
   } else {
     played_.fetch_add(1, std::memory_order_relaxed);
     rules::ReplayError error = rules::ReplayError::None;
@@ -137,14 +191,25 @@ ReplayCheck ReplayChecker::Check(const std::string& publicId, std::string_view r
       return check;
     }
     check.moves = decoded->MoveCount();
+    check.version = decoded->version;
+    check.seed = decoded->seed;
+    check.ticket = decoded->ticket;
+    check.totalTenths = decoded->TotalTenths();
+    // The thread's own CPU time, so that a loaded machine's waits count against no one.
+    const auto cpuStart = ThreadCpuTime();
+    const auto withinBudget = [&] {
+      return cpuBudget_.count() == 0 || ThreadCpuTime() - cpuStart < cpuBudget_;
+    };
     const std::optional<rules::Game> game =
-        rules::PlayReplay(rules_, *decoded, &error, &check.failedMove);
+        rules::PlayReplay(rules_, *decoded, &error, &check.failedMove, withinBudget);
     if (!game) {
       check.verdict = VerdictOf(error);
       return check;
     }
     check.failedMove = -1;
     check.score = game->score;
+    CheckPace(*decoded, check);
+    if (check.verdict == ReplayVerdict::TooFast) return check;
   }
   check.verdict = check.score >= claimed ? ReplayVerdict::Proven : ReplayVerdict::BelowClaim;
   return check;
@@ -157,7 +222,9 @@ void ReplayChecker::Remember(const std::string& publicId, const ReplayCheck& che
     older_ = std::move(recent_);
     recent_.clear();
   }
-  recent_.insert_or_assign(publicId + ':' + check.hash, Proof{check.score, check.moves});
+  recent_.insert_or_assign(
+      publicId + ':' + check.hash,
+      Proof{check.score, check.moves, check.version, check.seed, check.ticket, check.totalTenths});
 }
 
 // Walks the moves itself to print them, and takes the verdict from the same playback the server

@@ -56,6 +56,14 @@ public:
 
   HttpReply Dispatch(const HttpRequest& request) const;
 
+  /// Asked once a request's header is read, before its body: whether a request for `path` from
+  /// `address` is let in. Without one every request is.
+  using Admission = std::function<bool(const std::string& path, const std::string& address)>;
+  void SetAdmission(Admission admission) { admission_ = std::move(admission); }
+  bool Admits(const std::string& path, const std::string& address) const {
+    return !admission_ || admission_(path, address);
+  }
+
   /// The largest body a request for the path may carry: its route's, else `usual`.
   std::size_t BodyLimit(std::string_view method, std::string_view path, std::size_t usual) const;
   /// The largest body any route takes, at least `usual`.
@@ -72,6 +80,7 @@ private:
     std::size_t maxBodyBytes;
   };
   std::vector<Route> routes_;
+  Admission admission_;
 };
 
 }  // namespace tessera::leaderboard

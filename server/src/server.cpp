@@ -48,7 +48,8 @@ Server::Server(const ServerOptions& options, net::ssl::context tls, Router route
       tls_(std::move(tls)),
       router_(std::move(router)),
       work_(static_cast<std::size_t>(std::max(1, options_.workers))),
-      sessions_{tls_, router_, options_.limits, registry_, work_, metrics},
+      bodies_(options_.bodyMemoryBytes),
+      sessions_{tls_, router_, options_.limits, registry_, work_, metrics, bodies_},
       control_(net::make_strand(io_)),
       signals_(control_),
       hardStop_(control_) {

@@ -35,6 +35,9 @@ struct ServerOptions {
   /// Open connections from one IP address at most, 0 for no cap of its own; usually 200, the
   /// requests an address may make at once. Past it a new connection is closed at once.
   std::size_t maxConnectionsPerAddress = 200;
+  /// Memory every body still being read may hold together; 0 for no cap. Past it a request is
+  /// answered 503 before its body is read.
+  std::size_t bodyMemoryBytes = 256u << 20;
   /// How long a shutdown waits for requests in flight before it drops them.
   std::chrono::milliseconds shutdownGrace{10'000};
 };
@@ -74,6 +77,7 @@ private:
   boost::asio::io_context io_;
   // Declared after the loop, so its threads are joined before the loop they post to goes.
   boost::asio::thread_pool work_;
+  BodyBudget bodies_;
   SessionContext sessions_;
   std::unique_ptr<Listener> listener_;
   boost::asio::strand<boost::asio::io_context::executor_type> control_;

@@ -494,7 +494,9 @@ GameRefusal SqliteStore::CheckGame(const ProvenGame& game, int64_t player) {
   const int64_t ownerId = owned ? owner.Int(0) : 0;
   owner.Reset();
   if (owned && ownerId != player) return GameRefusal::Taken;
-  if (owned || game.ticket.empty()) return GameRefusal::None;
+  if (owned) return GameRefusal::None;
+  if (game.staleTicket) return GameRefusal::StaleTicket;
+  if (game.ticket.empty()) return GameRefusal::None;
   Statement& ticket = statements_->ticketGame;
   ticket.Bind(1, game.ticket);
   const bool used = ticket.Step();

@@ -37,6 +37,8 @@ enum class GameRefusal {
   Taken,
   /// The game's ticket already ranked another game.
   TicketUsed,
+  /// The game's ticket is too old for a game the player has not sent before.
+  StaleTicket,
 };
 
 /// What a store answers to a reported score.
@@ -54,6 +56,9 @@ struct ProvenGame {
   std::string hash;
   /// The ticket's id when the game was played on a seed the server handed out; empty for none.
   std::string ticket;
+  /// The ticket is past its time: only a game already this player's may come again on it (the
+  /// game sends its best game with every visit, long after it was played).
+  bool staleTicket = false;
 };
 
 /// A device's best proven game, kept for audit.

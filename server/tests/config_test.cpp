@@ -16,7 +16,7 @@ TEST(Config, DefaultsFollowTheProtocolAndTheDataDirectory) {
   EXPECT_EQ(line.config.database, "/data/leaderboard.db");
   EXPECT_EQ(line.config.idKeyFile, "/data/id-key");
   EXPECT_FALSE(line.config.redisUrl);
-  EXPECT_EQ(line.config.scores, ScorePolicy::Verified);
+  EXPECT_EQ(line.config.scores, ScorePolicy::Proven);
   EXPECT_EQ(line.config.limits.devicePerMinute, 30);
   EXPECT_EQ(line.config.limits.deviceBurst, 10);
   EXPECT_EQ(line.config.limits.addressPerMinute, 6000);

@@ -11,18 +11,12 @@
 
 namespace tessera::leaderboard {
 
-inline void PrintTo(ScorePolicy policy, std::ostream* out) {
-  *out << (policy == ScorePolicy::Verified ? "verified" : "open");
-}
+inline void PrintTo(ScorePolicy policy, std::ostream* out) { *out << PolicyName(policy); }
 
 namespace testing {
 namespace {
 
 using nlohmann::json;
-
-std::string PolicyName(ScorePolicy policy) {
-  return policy == ScorePolicy::Verified ? "Verified" : "Open";
-}
 
 const rules::Rules& GameRules() {
   static const rules::Rules rules(ShippedBoardRules());
@@ -44,7 +38,8 @@ protected:
                 [](Config& config) { config.scores = std::get<1>(GetParam()); }),
         client_(server_.Client()) {}
 
-  bool Verified() const { return std::get<1>(GetParam()) == ScorePolicy::Verified; }
+  // The games here are played on seeds of their own, so the policy that ranks them is proven.
+  bool Verified() const { return std::get<1>(GetParam()) == ScorePolicy::Proven; }
 
   json Report(const std::string& device, long long score, const std::string& replay) {
     const HttpResult result = client_->GetTop(device, score, replay);
@@ -177,18 +172,18 @@ struct Tampered {
   std::string reason;
 };
 
-// Where each move of the replay text sits in it, in order: groups follow the fourth '.', split
-// by '/', each the three kinds dealt (none in the tutorial's first group) then two characters a
-// move.
+// Where each move of the replay text sits in it, in order: groups follow the fifth '.', split
+// by '/', each the three kinds dealt (none in the tutorial's first group) then three characters
+// a move (slot, cell and a time under 3.2 s).
 std::vector<std::size_t> MoveOffsets(const std::string& replay) {
   std::size_t body = 0;
-  for (int dots = 0; dots < 4; ++body) dots += replay[body] == '.';
-  const bool tutorial = replay[body - 2] == 'T';
+  for (int dots = 0; dots < 5; ++body) dots += replay[body] == '.';
+  const bool tutorial = replay.find(".T.") != std::string::npos;
   std::vector<std::size_t> offsets;
   for (std::size_t group = body, g = 0; group <= replay.size(); ++g) {
     std::size_t end = replay.find('/', group);
     if (end == std::string::npos) end = replay.size();
-    for (std::size_t move = group + (g == 0 && tutorial ? 0 : 3); move + 1 < end; move += 2) {
+    for (std::size_t move = group + (g == 0 && tutorial ? 0 : 3); move + 2 < end; move += 3) {
       offsets.push_back(move);
     }
     group = end + 1;
@@ -281,14 +276,14 @@ std::vector<Tampered> TamperedGames() {
   cases.push_back({"truncated in a move", text.substr(0, text.size() - 1), score, "malformed"});
 
   std::mt19937 random(7);
-  std::string garbage(1024 * 1024, 'x');
+  std::string garbage(kMaxReplayBytes + 1, 'x');
   for (char& c : garbage) c = CellDigit(static_cast<int>(random() % 64));
-  cases.push_back({"1 MiB of garbage", garbage, score, "too-large"});
+  cases.push_back({"garbage a byte over the limit", garbage, score, "too-large"});
   std::string binary(2048, '\0');
   for (char& c : binary) c = static_cast<char>(random());
   cases.push_back({"binary garbage", binary, score, "malformed"});
 
-  cases.push_back({"another version", "2" + text.substr(1), score, "unknown-version"});
+  cases.push_back({"another version", "3" + text.substr(1), score, "unknown-version"});
   std::string otherBoard = text;
   otherBoard.replace(2, 3, "2x32");
   cases.push_back({"another board size", otherBoard, score, "board-size"});
@@ -336,10 +331,10 @@ TEST_P(Replays, TamperedReplaysAreAnswered422AndChangeNothing) {
 // Two nodes on one Redis share only the store: each plays a replay it has not seen itself, and
 // either node's kept game is the other's.
 TEST(RedisNodes, EachNodeChecksReplaysItself) {
-  TestServer first(Backend::Redis, [](Config& config) { config.scores = ScorePolicy::Verified; });
+  TestServer first(Backend::Redis, [](Config& config) { config.scores = ScorePolicy::Proven; });
   const std::string url = first.Settings().redisUrl.value();
   TestServer second(Backend::Sqlite, [&](Config& config) {
-    config.scores = ScorePolicy::Verified;
+    config.scores = ScorePolicy::Proven;
     config.redisUrl = url;
     config.idKeyFile = first.Settings().idKeyFile;
   });
@@ -357,11 +352,11 @@ TEST(RedisNodes, EachNodeChecksReplaysItself) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, Replays,
                          ::testing::Combine(::testing::Values(Backend::Sqlite, Backend::Redis),
-                                            ::testing::Values(ScorePolicy::Verified,
+                                            ::testing::Values(ScorePolicy::Proven,
                                                               ScorePolicy::Open)),
                          [](const auto& info) {
                            return BackendName(std::get<0>(info.param)) +
-                                  PolicyName(std::get<1>(info.param));
+                                  std::string(PolicyName(std::get<1>(info.param)));
                          });
 
 }  // namespace

@@ -104,6 +104,43 @@ TEST(Transport, OversizedDeclaredBodyGets413BeforeItIsSent) {
   EXPECT_EQ(StatusOf(big.ReadUntilClosed(kPatienceMs)), 413);
 }
 
+// An address past its rate is answered from the header: the body it announces is never waited
+// for.
+TEST(Transport, AnAddressPastItsRateIsRefusedBeforeItsBody) {
+  TestServer server(Backend::Sqlite, [](Config& config) {
+    config.limits.addressPerMinute = 1;
+    config.limits.addressBurst = 1;
+  });
+  ASSERT_EQ(server.Client()->GetTop("first", 1).status, 200);
+  RawTlsConnection eager(server.CaFile(), server.Port());
+  eager.Send(kRequestHead + "Content-Length: 60000\r\nExpect: 100-continue\r\n\r\n");
+  EXPECT_EQ(StatusOf(eager.ReadUntilClosed(kPatienceMs)), 429);
+}
+
+// Bodies still arriving hold the server's body memory: past its cap the next is refused with a
+// 503 from its header, and a finished body gives its share back.
+TEST(Transport, UnfinishedBodiesShareOneCap) {
+  TestServer server(Backend::Sqlite,
+                    [](Config& config) { config.server.bodyMemoryBytes = 70'000; });
+  const std::string body = "device_id=slow&bestscore=1&pad=" + std::string(50'000, 'x');
+  RawTlsConnection slow(server.CaFile(), server.Port());
+  slow.Send(kRequestHead + "Connection: close\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\n\r\n" + body.substr(0, 100));
+  // The slow body's header may still be on its way when a next one comes: ask until it holds.
+  std::string refusedStatus;
+  for (int attempt = 0; attempt < 50 && refusedStatus.empty(); ++attempt) {
+    RawTlsConnection next(server.CaFile(), server.Port());
+    next.Send(kRequestHead + "Content-Length: " + std::to_string(body.size()) +
+              "\r\nExpect: 100-continue\r\n\r\n");
+    const std::string reply = next.ReadUntil("\r\n\r\n", kPatienceMs);
+    if (StatusOf(reply) == 503) refusedStatus = "503";
+  }
+  EXPECT_EQ(refusedStatus, "503");
+  slow.Send(body.substr(100));
+  EXPECT_LT(StatusOf(slow.ReadUntilClosed(kPatienceMs)), 500) << "the slow body is served";
+  EXPECT_EQ(server.Client()->GetTop("after", 1).status, 200);
+}
+
 TEST(Transport, AnsweredContinueLetsTheBodyFollow) {
   TestServer server(Backend::Sqlite);
   RawTlsConnection polite(server.CaFile(), server.Port());

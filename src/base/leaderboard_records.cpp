@@ -152,6 +152,17 @@ std::string ToJson(const ResponseUpdateName& reply) {
     return out;
 }
 
+std::string ToJson(const ResponseNewGame& reply) {
+    std::string out = "{";
+    AppendKey(out, "seed");
+    AppendString(out, reply.seed);
+    out += ',';
+    AppendKey(out, "ticket");
+    AppendString(out, reply.ticket);
+    out += '}';
+    return out;
+}
+
 int PlayerScore::CompareTo(const PlayerScore& other) const {
     if (score > other.score) return -1;
     return score < other.score ? 1 : 0;
@@ -194,6 +205,14 @@ void from_json(const Json& j, ResponseGetTop& r) {
     ReadOptional(j, "topTopday", r.topTopday);
     ReadOptional(j, "topThisWeek", r.topThisWeek);
     ReadOptional(j, "topAllTime", r.topAllTime);
+}
+
+void to_json(Json& j, const ResponseNewGame& r) { j = Json{{"seed", r.seed}, {"ticket", r.ticket}}; }
+
+void from_json(const Json& j, ResponseNewGame& r) {
+    RequireObject(j);
+    ReadString(j, "seed", r.seed);
+    ReadString(j, "ticket", r.ticket);
 }
 
 void to_json(Json& j, const ResponseUpdateName& r) { j = Json{{"code", r.code}, {"message", r.message}}; }

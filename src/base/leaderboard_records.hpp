@@ -26,6 +26,13 @@ struct BodyUpdateName {
     std::string name;
 };
 
+/// The reply to newGame: a seed the server drew for the game about to start (lower-case hex) and
+/// the ticket it was handed out with, which the game's record carries back.
+struct ResponseNewGame {
+    std::string seed;
+    std::string ticket;
+};
+
 /// One leaderboard entry.
 struct PlayerScore {
     /// The requester's own device id on its own entries, else a public id.
@@ -73,6 +80,7 @@ struct MyScore {
 /// to text rather than through a JSON tree; it reads back as the record it was written from.
 std::string ToJson(const ResponseGetTop& reply);
 std::string ToJson(const ResponseUpdateName& reply);
+std::string ToJson(const ResponseNewGame& reply);
 
 /// The JSON the records are written in and read from, keys kept in the order written.
 using RecordJson = nlohmann::ordered_json;
@@ -89,6 +97,8 @@ void to_json(RecordJson& j, const ResponseGetTop& r);
 void from_json(const RecordJson& j, ResponseGetTop& r);
 void to_json(RecordJson& j, const ResponseUpdateName& r);
 void from_json(const RecordJson& j, ResponseUpdateName& r);
+void to_json(RecordJson& j, const ResponseNewGame& r);
+void from_json(const RecordJson& j, ResponseNewGame& r);
 void to_json(RecordJson& j, const MyScore& r);
 void from_json(const RecordJson& j, MyScore& r);
 

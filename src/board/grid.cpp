@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "board/block_pool.hpp"
 #include "board/color_control.hpp"
@@ -26,14 +27,22 @@ void Grid::Preload() {
 }
 
 void Grid::NewGame(rules::Start start) {
-    game.emplace(*rules, DealSeeds::Next(), start);
+    DealSeeds::Dealt dealt = DealSeeds::Take();
+    game.emplace(*rules, dealt.seed, start);
+    game->SetRecordVersion(rules::Replay::kVersion, std::move(dealt.ticket));
     pendingMove.reset();
+    lastMoveAt = Time::PreciseRealtime();
 }
 
 rules::Refusal Grid::Place(int slot, int row, int col, rules::Mode mode) {
     rules::Outcome outcome;
-    const rules::Refusal refusal = game->Apply({slot, row, col}, &outcome, mode);
-    if (refusal == rules::Refusal::None) pendingMove = std::move(outcome);
+    const double now = Time::PreciseRealtime();
+    const int tenths = static_cast<int>(std::lround((now - lastMoveAt) * 10));
+    const rules::Refusal refusal = game->Apply({slot, row, col}, &outcome, mode, tenths);
+    if (refusal == rules::Refusal::None) {
+        pendingMove = std::move(outcome);
+        lastMoveAt = now;
+    }
     return refusal;
 }
 

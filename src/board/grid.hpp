@@ -66,6 +66,9 @@ public:
     std::optional<rules::Game> game;
     /// The last move placed, until CheckGrid shows it.
     std::optional<rules::Outcome> pendingMove;
+    /// Real seconds since start-up when the game began or its last move was placed: each move's
+    /// time in the record is taken from here.
+    double lastMoveAt = 0;
 
     /// Creates the empty board and game and takes the block pool and the palette from the registry.
     void Preload();

@@ -126,6 +126,7 @@ bool Grid::LoadDataSave() {
         return false;
     }
     game.emplace(Restored(*rules, *saved, record));
+    lastMoveAt = Time::PreciseRealtime();
     pendingMove.reset();
     ShowBoard();
     MainCanvas::Main()->inGameScript->SetScoreContinue(saved->score);

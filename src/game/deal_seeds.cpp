@@ -7,4 +7,14 @@ namespace tessera {
 
 uint64_t DealSeeds::Next() { return base::SplitMix(state); }
 
+DealSeeds::Dealt DealSeeds::Take() {
+    Dealt dealt{Next(), {}};
+    if (handed) {
+        dealt = std::move(*handed);
+        handed.reset();
+    }
+    if (onTaken) onTaken();
+    return dealt;
+}
+
 }  // namespace tessera

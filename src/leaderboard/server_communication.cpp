@@ -1,4 +1,4 @@
-// The two exchanges with the leaderboard server.
+// The exchanges with the leaderboard server.
 #include "leaderboard/server_communication.hpp"
 
 #include <cstdint>
@@ -108,6 +108,11 @@ void ServerCommunication::UpdatePlayerName(BodyUpdateName bodyUpdateName, Update
                           std::move(callbackOnSuccess), std::move(callbackOnFail));
 }
 
+void ServerCommunication::NewGame(std::string deviceId, NewGameSucceeded callbackOnSuccess, Failed callbackOnFail) {
+    StartCoroutine(RequestRoutineNewGame(ServerConfig::SERVER_API_NEW_GAME(), std::move(deviceId),
+                                         std::move(callbackOnSuccess), std::move(callbackOnFail)));
+}
+
 void ServerCommunication::SendRequestBodyGetTop(std::string url, BodyGetTop bodyGetTop,
                                                 GetTopSucceeded callbackOnSuccess, Failed callbackOnFail) {
     StartCoroutine(RequestRoutineBodyGetTop(std::move(url), std::move(bodyGetTop), std::move(callbackOnSuccess),
@@ -147,6 +152,15 @@ Routine ServerCommunication::RequestRoutineBodyUpdateName(std::string url, BodyU
     const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
     co_await engine::net::WaitForHttp(result);
     Deliver<ResponseUpdateName>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
+}
+
+Routine ServerCommunication::RequestRoutineNewGame(std::string url, std::string deviceId,
+                                                   NewGameSucceeded callbackOnSuccess, Failed callbackOnFail) {
+    HttpRequest request = Request("POST", std::move(url), "application/x-www-form-urlencoded");
+    request.body = HttpClient::FormEncode({{"device_id", deviceId}});
+    const std::shared_ptr<const HttpResult> result = HttpClient::Send(std::move(request));
+    co_await engine::net::WaitForHttp(result);
+    Deliver<ResponseNewGame>(*result, std::move(callbackOnSuccess), std::move(callbackOnFail));
 }
 
 }  // namespace tessera

@@ -1,4 +1,4 @@
-// The leaderboard service: the two exchanges with the leaderboard server and the local copy of
+// The leaderboard service: the exchanges with the leaderboard server and the local copy of
 // the last top lists. Created on first use; lives until the application quits.
 #pragma once
 
@@ -20,6 +20,7 @@ public:
 
     using GetTopSucceeded = std::function<void(std::optional<ResponseGetTop>)>;
     using UpdateNameSucceeded = std::function<void(std::optional<ResponseUpdateName>)>;
+    using NewGameSucceeded = std::function<void(std::optional<ResponseNewGame>)>;
     using Failed = std::function<void(std::string)>;
 
     /// Starts a getTop exchange and returns at once; one of the callbacks (either may be empty)
@@ -27,6 +28,9 @@ public:
     void GetTopPlayer(BodyGetTop bodyGetTop, GetTopSucceeded callbackOnSuccess, Failed callbackOnFail);
     /// Starts an updateName exchange, the same way.
     void UpdatePlayerName(BodyUpdateName bodyUpdateName, UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail);
+
+    /// Asks for a seed and ticket for the device's next game (a form POST), the same way.
+    void NewGame(std::string deviceId, NewGameSucceeded callbackOnSuccess, Failed callbackOnFail);
 
     /// The cache of the last successful getTop, kept in the preferences under "leaderboard".
     void SaveLeaderBoardToCached(const std::optional<ResponseGetTop>& leaderBoad);
@@ -45,6 +49,8 @@ public:
                                      Failed callbackOnFail);
     Routine RequestRoutineBodyUpdateName(std::string url, BodyUpdateName bodyUpdateName,
                                          UpdateNameSucceeded callbackOnSuccess, Failed callbackOnFail);
+    Routine RequestRoutineNewGame(std::string url, std::string deviceId, NewGameSucceeded callbackOnSuccess,
+                                  Failed callbackOnFail);
 
     /// Whether a failure's text is the server's answer with an error status (a 429 for too many
     /// requests, a 5xx) rather than no connection, a time-out or a reply that is not a record.

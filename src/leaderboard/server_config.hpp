@@ -1,4 +1,4 @@
-// Where the leaderboard server is: one base address (a setting) and the two endpoints under it,
+// Where the leaderboard server is: one base address (a setting) and the endpoints under it,
 // how long an exchange with it may take, and how large its reply may be.
 #pragma once
 
@@ -18,6 +18,7 @@ struct ServerConfig {
     /// it; 0 (no limit) until then.
     static inline size_t maxReplyBytes = 0;
     static std::string SERVER_API_GET_TOP() { return baseAddress + "/api/leaderboards/getTop"; }
+    static std::string SERVER_API_NEW_GAME() { return baseAddress + "/api/leaderboards/newGame"; }
     static std::string SERVER_API_UPDATE_NAME() { return baseAddress + "/api/leaderboards/updateName"; }
 };
 

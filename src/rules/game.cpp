@@ -1,6 +1,8 @@
 // Dealing, checking and applying moves.
 #include "rules/game.hpp"
 
+#include <algorithm>
+
 #include "rules/fit.hpp"
 #include "rules/tutorial.hpp"
 
@@ -71,7 +73,7 @@ void Game::DealSet() {
         const int refused = (kinds[0] == r.config().refusedTriple) + (kinds[1] == r.config().refusedTriple) +
                             (kinds[2] == r.config().refusedTriple);
         if (!NoPieceFits() && refused < kSlots) {
-            record_.groups.push_back({kinds, {}});
+            record_.groups.push_back({kinds, {}, {}});
             return;
         }
     }
@@ -114,7 +116,12 @@ Refusal Game::Check(Move move, Mode mode) const {
     return Refusal::None;
 }
 
-Refusal Game::Apply(Move move, Outcome* outcome, Mode mode) {
+void Game::SetRecordVersion(int version, std::string ticket) {
+    record_.version = version;
+    record_.ticket = version >= 2 ? std::move(ticket) : std::string();
+}
+
+Refusal Game::Apply(Move move, Outcome* outcome, Mode mode, int tenths) {
     if (const Refusal refusal = Check(move, mode); refusal != Refusal::None) return refusal;
     Piece& piece = tray[static_cast<size_t>(move.slot)];
     const Mask cells = FootprintOf(move.slot).At(move.row, move.col);
@@ -130,6 +137,7 @@ Refusal Game::Apply(Move move, Outcome* outcome, Mode mode) {
     if (mode == Mode::Normal) {
         if (record_.groups.empty()) record_.groups.push_back({});
         record_.groups.back().moves.push_back(move);
+        if (record_.version >= 2) record_.groups.back().tenths.push_back(std::clamp(tenths, 0, Replay::kMaxTenths));
     }
     const bool dealt = mode == Mode::Normal && TrayEmpty();
     if (dealt) DealSet();
@@ -147,9 +155,10 @@ bool Game::SameState(const Game& other) const {
            over == other.over && stream_ == other.stream_ && nextColour_ == other.nextColour_;
 }
 
-Refusal PlayFirstFit(Game& game) {
+Refusal PlayFirstFit(Game& game, int tenths) {
     for (int slot = 0; slot < kSlots; ++slot)
-        if (const std::optional<Cell> at = game.FirstFit(slot)) return game.Apply({slot, at->r, at->c});
+        if (const std::optional<Cell> at = game.FirstFit(slot))
+            return game.Apply({slot, at->r, at->c}, nullptr, Mode::Normal, tenths);
     return Refusal::GameOver;
 }
 

@@ -85,8 +85,13 @@ public:
     void LayOutTutorial(int n);
     /// Why the move would be refused, or None.
     Refusal Check(Move move, Mode mode = Mode::Normal) const;
-    /// Applies the move unless it is refused; the refusal (None when applied).
-    Refusal Apply(Move move, Outcome* outcome = nullptr, Mode mode = Mode::Normal);
+    /// Applies the move unless it is refused; the refusal (None when applied). `tenths`: the
+    /// tenths of a second since the previous move (the first: since the game began), recorded
+    /// with the move.
+    Refusal Apply(Move move, Outcome* outcome = nullptr, Mode mode = Mode::Normal, int tenths = 0);
+    /// Records the game in another version (1: without times or ticket) or with the ticket its
+    /// seed came with; before the first move.
+    void SetRecordVersion(int version, std::string ticket = {});
     /// True when no piece in the tray fits, an empty tray included.
     bool NoPieceFits() const;
     bool TrayEmpty() const;
@@ -116,7 +121,7 @@ private:
 };
 
 /// Self-play's move: the first tray piece that fits, on its first place. The refusal, None when a
-/// move was made (GameOver when the game is over or nothing fits).
-Refusal PlayFirstFit(Game& game);
+/// move was made (GameOver when the game is over or nothing fits). `tenths`: the move's time.
+Refusal PlayFirstFit(Game& game, int tenths = 0);
 
 }  // namespace tessera::rules

@@ -13,6 +13,7 @@
 #include "leaderboard/cup_shaker.hpp"
 #include "leaderboard/leader_board.hpp"
 #include "leaderboard/player_data.hpp"
+#include "leaderboard/seed_tickets.hpp"
 #include "leaderboard/server_config.hpp"
 #include "platform/core/state_dump.hpp"
 #include "platform/render/art/sprites.hpp"
@@ -293,6 +294,7 @@ void BuildScreen(Scene& scene, MainCanvas& canvas, const LeaderboardValues& v, c
 void BuildLeaderboard(Scene& scene, MainCanvas& canvas, const SceneValues& values, const GameArt& art) {
     // Every request to the server is held to this, whether or not the screen is built yet.
     ServerConfig::maxReplyBytes = values.leaderboard.maxReplyBytes;
+    SeedTickets::Start();
     canvas.buildLeaderboard = [&scene, &canvas, v = values.leaderboard, look = Look{CanvasPixels(values.canvas)}, art] {
         BuildScreen(scene, canvas, v, look, art);
     };

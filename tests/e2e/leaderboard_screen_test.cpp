@@ -110,8 +110,13 @@ TEST(LeaderboardScreen, AServerThatNeverAnswersEndsInTheNoticeAndARetryAndLeaves
     auto allClosed = [&] { return server.WaitFor([](int, int open) { return open == 0; }); };
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(), {"--leaderboard", server.BaseAddress()});
     ASSERT_TRUE(PlayToGameOver(game));
-    Click(game, "leaderboard");
+    // The game asked for a seed at launch; that ask has timed out and closed by the game's end.
     ASSERT_TRUE(accepted(1));
+    ASSERT_TRUE(allClosed());
+    const int seedAsks = server.Accepted();
+    auto screenAsked = [&](int n) { return accepted(seedAsks + n); };
+    Click(game, "leaderboard");
+    ASSERT_TRUE(screenAsked(1));
     game.Send("wait 3.5");
     Json state = game.Dump();
     EXPECT_FALSE(state["leaderboardStatus"]["notice"].get<bool>()) << "still within the connect time-out";
@@ -121,22 +126,22 @@ TEST(LeaderboardScreen, AServerThatNeverAnswersEndsInTheNoticeAndARetryAndLeaves
         << "the request never ended: " << state["leaderboardStatus"];
     EXPECT_FALSE(state["leaderboardStatus"]["loading"].get<bool>());
     EXPECT_EQ(state["state"], "LeaderBorad");
-    EXPECT_EQ(server.Accepted(), 1);
+    EXPECT_EQ(server.Accepted(), seedAsks + 1);
 
     game.Send("wait 2");
-    ASSERT_TRUE(accepted(2)) << "the screen asks again after a timed-out request";
+    ASSERT_TRUE(screenAsked(2)) << "the screen asks again after a timed-out request";
     EXPECT_TRUE(game.Dump()["leaderboardStatus"]["notice"].get<bool>());
-    EXPECT_EQ(server.Accepted(), 2);
+    EXPECT_EQ(server.Accepted(), seedAsks + 2);
 
     Click(game, "closeLeaderboard");
     game.Send("wait 4.5");
     EXPECT_TRUE(allClosed()) << "every connection the game opened is closed while it runs on";
     Click(game, "leaderboard");
-    ASSERT_TRUE(accepted(3));
+    ASSERT_TRUE(screenAsked(3));
     Click(game, "closeLeaderboard");
     game.Send("wait 4.5");
     EXPECT_TRUE(allClosed()) << "a request left behind by a closed screen still ends";
-    EXPECT_EQ(server.Accepted(), 3);
+    EXPECT_EQ(server.Accepted(), seedAsks + 3);
 }
 
 }  // namespace

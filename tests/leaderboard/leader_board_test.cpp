@@ -125,17 +125,10 @@ TEST_F(LeaderBoardTest, FiveRetriesAtMostInOneOpeningAndReopeningStartsAgain) {
 }
 
 // Through the real client against a port that refuses every connection: each request fails at
-// once, and the screen's retries are all there is.
+// once, and the screen's retries are all there is. The seed the game asked for at its start is
+// refused with the rest, so that nothing is left waiting on a server that never answers.
 TEST_F(LeaderBoardTest, WithNoServerSixRequestsAreMadeInOneOpeningAndNoMore) {
-    const int sockets = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(sockets, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(sockets, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(sockets);
-    ServerConfig::baseAddress = "https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    ServerRefuses();
     auto failures = [this] {
         return std::count_if(logged.begin(), logged.end(),
                              [](const std::string& l) { return l.rfind("k load dc data: ", 0) == 0; });

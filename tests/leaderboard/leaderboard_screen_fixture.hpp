@@ -50,9 +50,8 @@ protected:
         Log::sink = nullptr;
         ServerConfig::baseAddress = savedAddress;
         std::tie(ServerConfig::connectTimeoutSeconds, ServerConfig::timeoutSeconds) = savedTimeouts;
-        // The requests left waiting fail now (their queued connections are reset), so that the
-        // next test starts with none.
-        ::close(listener);
+        // The requests left waiting fail now, so that the next test starts with none.
+        ServerRefuses();
         engine::net::HttpClient::AwaitReplies();
     }
 
@@ -60,6 +59,12 @@ protected:
     void Open() {
         WalkTo(MainState::State::GameOver);
         lb->OpenLoeaderBoard();
+    }
+    /// From now on the server's port refuses every connection, and the requests already waiting
+    /// on it (the game's seed ask from its start among them) fail, their queued connections reset.
+    void ServerRefuses() {
+        if (listener >= 0) ::close(listener);
+        listener = -1;
     }
     /// Requests sent since the test began.
     int Sent() const { return engine::net::HttpClient::Pending() - pendingAtStart; }

@@ -50,6 +50,14 @@ std::optional<std::string> FormField(const std::string& form, const std::string&
     return std::nullopt;
 }
 
+// The getTop requests among those the server received (the game asks newGame for seeds too).
+std::vector<ScriptedHttpsServer::Received> GetTops(ScriptedHttpsServer& server) {
+    std::vector<ScriptedHttpsServer::Received> getTops;
+    for (auto& request : server.ReceivedSoFar())
+        if (request.target == "/api/leaderboards/getTop") getTops.push_back(std::move(request));
+    return getTops;
+}
+
 // The binary on fresh preferences, its leaderboard the server at `address` trusted through `caFile`.
 std::vector<std::string> LeaderboardAt(const std::string& address, const std::string& caFile) {
     return {"--leaderboard", address, "--ca-file", caFile};
@@ -80,9 +88,13 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
     leaderboard::testing::TempDir dir;
     constexpr int kProven = 4321;
     ScriptedHttpsServer server(dir.Path(),
-                               {{422, R"({"error":"the score is below what the record proves"})"},
-                                {200, R"({"myScore":{"id":"x","score":4321,"name":"Mai","updateTime":1},"posToday":2,)"
-                                      R"("topTopday":[{"id":"y","score":9000,"name":"Lê","updateTime":1}]})"}});
+                               {{422, R"({"error":"the score is below what the record proves"})", {}, "bestscore"},
+                                {200,
+                                 R"({"myScore":{"id":"x","score":4321,"name":"Mai","updateTime":1},"posToday":2,)"
+                                 R"("topTopday":[{"id":"y","score":9000,"name":"Lê","updateTime":1}]})",
+                                 {},
+                                 "bestscore"},
+                                {404, R"({"code":4,"message":"No such path."})"}});
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
                      LeaderboardAt(server.BaseAddress(), server.CaFile().string()));
     const Json over = PlayedToTheEnd(game);
@@ -91,7 +103,7 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
     ASSERT_GT(best, 0);
     ASSERT_NE(best, kProven) << "the own row must tell the server's score from the game's";
     ASSERT_TRUE(over["prefs"].contains("bestreplay"));
-    EXPECT_TRUE(server.ReceivedSoFar().empty()) << "nothing is sent before the leaderboard opens";
+    EXPECT_TRUE(GetTops(server).empty()) << "no score is sent before the leaderboard opens";
 
     Click(game, "leaderboard");
     const Json shown = OnceTheOwnRowIsFilled(game);
@@ -100,7 +112,7 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
     EXPECT_EQ(shown["ownEntry"]["name"], "(You) Mai");
     EXPECT_EQ(shown["ownEntry"]["position"], "2");
 
-    const auto sent = server.ReceivedSoFar();
+    const auto sent = GetTops(server);
     ASSERT_EQ(sent.size(), 2u) << "the refused request, then the screen's retry";
     for (const auto& request : sent) {
         EXPECT_EQ(FormField(request.body, "bestscore"), std::to_string(best)) << request.body;
@@ -118,11 +130,11 @@ TEST(BestGameReport, TheRequestCarriesTheBestGamesRecordAndTheOwnRowShowsTheServ
     }
 }
 
-// The game's own server, ranking only proven scores, plays the game's record again, ranks the
+// The game's own server, ranking every proven score, plays the game's record again, ranks the
 // game and answers with the player's entry, which the own row shows as the game scored it.
 TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) {
     leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite, [](leaderboard::Config& config) {
-        config.scores = leaderboard::ScorePolicy::Verified;
+        config.scores = leaderboard::ScorePolicy::Proven;
     });
     GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
                      LeaderboardAt("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile().string()));
@@ -143,7 +155,7 @@ TEST(BestGameReport, TheLeaderboardServerRanksTheGameAndTheOwnRowShowsItsScore) 
 // that its score is that game's.
 TEST(BestGameReport, ABestFromBeforeRecordsLeavesTheBestRecordedGameRankedAndNoted) {
     leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite, [](leaderboard::Config& config) {
-        config.scores = leaderboard::ScorePolicy::Verified;
+        config.scores = leaderboard::ScorePolicy::Proven;
     });
     constexpr int kOldBest = 100000;
     GameProcess game(7, GameProcess::PrefsWith({{"timeplay", 1}, {"best", kOldBest}}),
@@ -159,6 +171,35 @@ TEST(BestGameReport, ABestFromBeforeRecordsLeavesTheBestRecordedGameRankedAndNot
     const Json shown = OnceTheOwnRowIsFilled(game);
     EXPECT_EQ(shown["ownEntry"]["score"], ScoreFormat(played));
     EXPECT_EQ(shown["ownEntry"]["note"], "Best recorded game");
+}
+
+// Under the verified policy a game ranks only on a seed the server handed out: the game asks for
+// one at launch, the next game started plays on it and records its ticket, and the server ranks it.
+TEST(BestGameReport, AGameOnAHandedOutSeedRanksUnderTheVerifiedPolicy) {
+    leaderboard::testing::TestServer server(leaderboard::testing::Backend::Sqlite, [](leaderboard::Config& config) {
+        config.scores = leaderboard::ScorePolicy::Verified;
+    });
+    GameProcess game(7, GameProcess::ReturningPlayerPrefs(),
+                     LeaderboardAt("https://127.0.0.1:" + std::to_string(server.Port()), server.CaFile().string()));
+    game.Send("wait 1");
+    game.Send("wait-network");
+    game.Send("click pause");
+    game.Send("wait 0.5");
+    game.Send("click restart");
+    game.Send("wait 1");
+    const Json over = PlayedToTheEnd(game);
+    ASSERT_EQ(over["state"], "GameOver");
+    const int best = over["best"];
+    ASSERT_GT(best, 0);
+    const std::optional<rules::Replay> replay = rules::DecodeReplay(over["prefs"]["bestreplay"].get<std::string>());
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->version, 2);
+    EXPECT_FALSE(replay->ticket.empty()) << "the game restarted on the seed handed out at launch";
+
+    Click(game, "leaderboard");
+    const Json shown = OnceTheOwnRowIsFilled(game);
+    EXPECT_EQ(shown["ownEntry"]["score"], ScoreFormat(best));
+    EXPECT_EQ(shown["ownEntry"]["position"], "1");
 }
 
 }  // namespace

@@ -48,10 +48,51 @@ TEST(RulesReplay, TextIsCompact) {
     const Rules rules(test::SmallConfig());
     const Game played = SelfPlay(rules, 3, 60);
     const std::string text = EncodeReplay(played.record());
-    EXPECT_EQ(text.rfind("1.8x8.", 0), 0u) << text;
-    // Two characters a move, four a set (three kinds and a separator), and a short header.
+    EXPECT_EQ(text.rfind("2.8x8.", 0), 0u) << text;
+    // Three characters a move (slot, cell and a time under 3.2 s), four a set (three kinds and a
+    // separator), and a short header.
     EXPECT_LE(text.size(),
-              40 + 2 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
+              40 + 3 * static_cast<size_t>(played.record().MoveCount()) + 4 * static_cast<size_t>(played.count));
+}
+
+// Each move's time since the one before rides with it, one character below 3.2 s; the ticket
+// the seed came with is kept whole.
+TEST(RulesReplay, TimesAndTicketRoundTrip) {
+    const Rules rules(test::SmallConfig());
+    Game game(rules, 5);
+    game.SetRecordVersion(2, "18d3c2-0f9a");
+    game.DealSet();
+    const std::vector<int> times = {0, 31, 32, 1023, 1024, Replay::kMaxTenths, 7};
+    for (const int tenths : times) ASSERT_EQ(PlayFirstFit(game, tenths), Refusal::None);
+    const std::string text = EncodeReplay(game.record());
+    EXPECT_NE(text.find(".18d3c2-0f9a."), std::string::npos) << text;
+    const std::optional<Replay> decoded = DecodeReplay(text);
+    ASSERT_TRUE(decoded) << text;
+    EXPECT_EQ(*decoded, game.record());
+    EXPECT_EQ(decoded->TotalTenths(), 0 + 31 + 32 + 1023 + 1024 + int64_t{Replay::kMaxTenths} + 7);
+    const std::optional<Game> again = PlayReplay(rules, *decoded);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->record(), game.record());
+}
+
+// Records from before moves were timed are read and played as they always were.
+TEST(RulesReplay, VersionOneRecordsStillPlayBack) {
+    const Rules rules(test::SmallConfig());
+    for (uint64_t seed = 0; seed < 50; ++seed) {
+        Game game(rules, seed * 31);
+        game.SetRecordVersion(1);
+        game.DealSet();
+        while (!game.over && PlayFirstFit(game) == Refusal::None) {}
+        const std::string text = EncodeReplay(game.record());
+        ASSERT_EQ(text.rfind("1.8x8.", 0), 0u) << text;
+        const std::optional<Replay> decoded = DecodeReplay(text);
+        ASSERT_TRUE(decoded) << text;
+        EXPECT_EQ(decoded->version, 1);
+        const std::optional<Game> again = PlayReplay(rules, *decoded);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->score, game.score);
+        EXPECT_EQ(EncodeReplay(again->record()), text);
+    }
 }
 
 TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
@@ -64,7 +105,7 @@ TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
     std::string badKind = good;
     badKind[body] = badKind[body] == 'A' ? 'B' : 'A';  // the first set's first kind
     std::string overlap = good;
-    overlap.insert(body + 3, overlap.substr(body + 3, 2));  // the first move played twice
+    overlap.insert(body + 3, overlap.substr(body + 3, 3));  // the first move, with its time, twice
     struct Case {
         const char* name;
         std::string text;
@@ -75,11 +116,16 @@ TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
     const std::vector<Case> cases = {
         {"empty text", "", ReplayError::Malformed},
         {"not a replay", "hello", ReplayError::Malformed},
-        {"future version", std::string("2").append(good, 1), ReplayError::UnknownVersion},
+        {"future version", std::string("3").append(good, 1), ReplayError::UnknownVersion},
         {"missing field", good.substr(0, body - 3), ReplayError::Malformed},
         {"odd body", good + "0", ReplayError::Malformed},
         {"slot out of range", good.substr(0, body + 3) + "7A", ReplayError::Malformed},
         {"cell out of range", "1.2x2.1.N.AAA0Z", ReplayError::Malformed},
+        {"a move without its time", good.substr(0, body + 5), ReplayError::Malformed},
+        {"a time with a needless digit", "2.8x8.1.N..AAA0AgA", ReplayError::Malformed},
+        {"a time that runs out", "2.8x8.1.N..AAA0A_", ReplayError::Malformed},
+        {"a time past the limit", "2.8x8.1.N..AAA0A______B", ReplayError::Malformed},
+        {"a ticket with a capital", "2.8x8.1.N.Ab.", ReplayError::Malformed},
         {"bad seed", "1.8x8.xyz.N.", ReplayError::Malformed},
         {"bad start", "1.8x8.1.Q.", ReplayError::Malformed},
         {"other board size", "1.9x7.1.N.", ReplayError::BoardSize},
@@ -90,9 +136,9 @@ TEST(RulesReplay, RefusedTextsAndGamesSayWhy) {
         {"first kind changed", badKind, ReplayError::DealMismatch},
         {"a move played twice", overlap, ReplayError::IllegalMove},
         // One spelling per game, so that the same game always has the same text.
-        {"version 01", "0" + good, ReplayError::Malformed},
-        {"board 08x08", "1.08x08" + good.substr(5), ReplayError::Malformed},
-        {"zero-padded seed", "1.8x8.0" + good.substr(6), ReplayError::Malformed},
+        {"version 02", "0" + good, ReplayError::Malformed},
+        {"board 08x08", "2.08x08" + good.substr(5), ReplayError::Malformed},
+        {"zero-padded seed", "2.8x8.0" + good.substr(6), ReplayError::Malformed},
         {"upper-case seed", "1.8x8.AB.N.", ReplayError::Malformed},
         {"a trailing separator", good + "/", ReplayError::Malformed},
     };

@@ -97,6 +97,12 @@ HttpResult HttpsClient::GetTop(const std::string& deviceId, long long bestscore,
   return Request("POST", "/api/leaderboards/getTop", body, "application/x-www-form-urlencoded");
 }
 
+HttpResult HttpsClient::NewGame(const std::string& deviceId) {
+  CURL* curl = static_cast<CURL*>(curl_);
+  return Request("POST", "/api/leaderboards/newGame", "device_id=" + FormEscape(curl, deviceId),
+                 "application/x-www-form-urlencoded");
+}
+
 HttpResult HttpsClient::UpdateName(const std::string& deviceId, const std::string& name) {
   const std::string body = nlohmann::json{{"device_id", deviceId}, {"name", name}}.dump();
   return Request("PUT", "/api/leaderboards/updateName", body, "application/json");

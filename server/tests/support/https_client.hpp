@@ -34,6 +34,8 @@ public:
   /// POST getTop as the game sends it, without and with the replay of its best game.
   HttpResult GetTop(const std::string& deviceId, long long bestscore);
   HttpResult GetTop(const std::string& deviceId, long long bestscore, const std::string& replay);
+  /// POST newGame as the game sends it when a game starts.
+  HttpResult NewGame(const std::string& deviceId);
   /// PUT updateName as the game sends it.
   HttpResult UpdateName(const std::string& deviceId, const std::string& name);
 
