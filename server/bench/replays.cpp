@@ -8,6 +8,9 @@
 #include "replay_check.hpp"
 #include "rules/game.hpp"
 
+// A person's pace: a second and a half a move, well above the server's floors.
+constexpr int kTenthsPerMove = 15;
+
 int main(int argc, char** argv) {
   using namespace tessera;
   const long games = argc > 1 ? std::atol(argv[1]) : 10'000;
@@ -16,8 +19,11 @@ int main(int argc, char** argv) {
     rules::Game game(rules, static_cast<uint64_t>(seed) * 0xD1B54A32D192ED03ull);
     game.DealSet();
     while (!game.over) rules::PlayFirstFit(game);
+    rules::Replay record = game.record();
+    for (rules::Replay::Group& group : record.groups)
+      group.tenths.assign(group.moves.size(), kTenthsPerMove);
     std::string line = std::to_string(game.score) + ' ';
-    for (const char c : rules::EncodeReplay(game.record())) {
+    for (const char c : rules::EncodeReplay(record)) {
       if (c == '/') line += "%2F";
       else line += c;
     }

@@ -14,8 +14,8 @@
 #include "replay_check.hpp"
 #include "server.hpp"
 #include "store.hpp"
-#include "web_routes.hpp"
 #include "ticket.hpp"
+#include "web_routes.hpp"
 
 namespace tessera::leaderboard {
 

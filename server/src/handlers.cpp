@@ -80,7 +80,8 @@ Router Handlers::MakeRouter() {
 
 // The device is limited by its public id, so the limiter's table holds no device ids either;
 // the address was asked before the body was read.
-std::optional<HttpReply> Handlers::Throttled(const HttpRequest& request, const std::string& deviceId) {
+std::optional<HttpReply> Handlers::Throttled(const HttpRequest& request,
+                                             const std::string& deviceId) {
   if (devices_.Allow(rankings_.PublicId(deviceId))) return std::nullopt;
   if (metrics_) metrics_->RateLimited(request.path);
   return ErrorReply(429, ResultCode::TooManyRequests, "Too many requests; slow down.");

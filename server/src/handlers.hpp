@@ -1,8 +1,8 @@
 // The endpoints: getTop, updateName and the health check, from a parsed request to a reply.
 #pragma once
 
-#include "metrics.hpp"
 #include "clock.hpp"
+#include "metrics.hpp"
 #include "rankings.hpp"
 #include "rate_limiter.hpp"
 #include "replay_check.hpp"
