@@ -76,8 +76,12 @@ TEST_P(Tickets, AGameOnATicketRanksAndIsSentAgainWithEveryVisit) {
 
 TEST_P(Tickets, ATicketRanksOneGame) {
   const Handed handed = NewGame("player");
-  const PlayedGame first = TicketedSelfPlay(GameRules(), handed.seed, handed.ticket, 12);
-  const PlayedGame second = TicketedSelfPlay(GameRules(), handed.seed, handed.ticket, 15);
+  // The server draws the seed, so its game may end early: the two games are the whole game and
+  // the same one a move short of its end, two games whatever the seed.
+  const PlayedGame second = TicketedSelfPlay(GameRules(), handed.seed, handed.ticket, 1'000'000);
+  const int moves = second.game.record().MoveCount();
+  const PlayedGame first = TicketedSelfPlay(GameRules(), handed.seed, handed.ticket, moves - 1);
+  ASSERT_NE(first.replay, second.replay);
   server_.Clock().Advance(second.game.record().TotalTenths() * 100);
   ASSERT_EQ(Report("player", first).status, 200);
   const HttpResult again = Report("player", second);
