@@ -125,6 +125,18 @@ TEST(Options, SymbolsMarkTheGemsAtOnceAndOffRestoresTheirLook) {
     EXPECT_EQ(ReadFile(dir + "plain-again.png"), plain);
 }
 
+// Takes the middle slot's piece, carries the pointer to (x, y) and lets go there.
+void DragMiddleSlotTo(GameProcess& game, float x, float y) {
+    const scene::TrayValues& tray = scene::Values().tray;
+    const Vector2 slot = tray.slotPositions[1] + tray.bottomPosition.xy();
+    game.Send("press " + std::to_string(slot.x) + " " + std::to_string(slot.y));
+    game.Send("frames 12");
+    game.Send("move " + std::to_string(x) + " " + std::to_string(y));
+    game.Send("frames 2");
+    game.Send("release");
+    game.Send("wait 0.6");
+}
+
 // The O1 (2 × 2) of seed 1's middle slot released with its anchor at (6.6, 6.6): the nearest
 // cell, (7, 7), puts it off the board; the snap drops it on (6, 6), within half a cell.
 TEST(Options, SnapDropsOnAFittingNeighbourWithinHalfACell) {
@@ -133,15 +145,9 @@ TEST(Options, SnapDropsOnAFittingNeighbourWithinHalfACell) {
         game.Send("wait 1");
         ASSERT_EQ(game.Dump()["tray"][1]["type"], "O1");
         const scene::TrayValues& tray = scene::Values().tray;
-        const Vector2 slot = tray.slotPositions[1] + tray.bottomPosition.xy();
-        game.Send("press " + std::to_string(slot.x) + " " + std::to_string(slot.y));
-        game.Send("frames 12");
         // The anchor is half a cell below and left of the piece's centre.
         const float x = 6.6f + 0.5f, y = 6.6f + 0.5f - tray.drag.distanceTouch;
-        game.Send("move " + std::to_string(x) + " " + std::to_string(y));
-        game.Send("frames 2");
-        game.Send("release");
-        game.Send("wait 0.6");
+        DragMiddleSlotTo(game, x, y);
         const Board board = game.Dump()["board"].get<Board>();
         for (const std::string& row : {board[6].substr(6), board[7].substr(6)})
             EXPECT_EQ(Filled(row), snap ? 2 : 0) << "snap " << snap;
@@ -155,15 +161,9 @@ TEST(Options, SnapHoldsThePieceHigherOnSmallCells) {
         game.Send("wait 1");
         ASSERT_EQ(game.Dump()["tray"][1]["type"], "O1");
         const scene::TrayValues& tray = scene::Values().tray;
-        const Vector2 slot = tray.slotPositions[1] + tray.bottomPosition.xy();
-        game.Send("press " + std::to_string(slot.x) + " " + std::to_string(slot.y));
-        game.Send("frames 12");
         // With the pointer held for the larger distance, the anchor is over (3, 3) only then.
         const float x = 3 + 0.5f, y = 3 + 0.5f - tray.drag.distanceTouchSmall;
-        game.Send("move " + std::to_string(x) + " " + std::to_string(y));
-        game.Send("frames 2");
-        game.Send("release");
-        game.Send("wait 0.6");
+        DragMiddleSlotTo(game, x, y);
         // The O1 covers rows 3 and 4 from there, or rows 2 and 3 a cell lower without the snap.
         const Board board = game.Dump()["board"].get<Board>();
         EXPECT_EQ(Filled(board[3].substr(3, 2)), 2) << "snap " << snap;
